@@ -1,0 +1,10 @@
+// The last-error value that WinGetLastError reports.
+#pragma once
+#include "pm_types.h"
+
+namespace pm::errors {
+
+void Set(USHORT code);  // a failed Win call: severity error, this code
+void Clear();
+
+}  // namespace pm::errors

@@ -1,0 +1,47 @@
+// The desktop framebuffer: 32-bit pixels 0x00RRGGBB, addressed with the
+// origin at the lower-left corner and y growing upward, as PM addresses
+// the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pm::gfx {
+
+using Rgb = std::uint32_t;
+
+// A rectangle of pixels: x0 <= x < x1, y0 <= y < y1.
+struct Rect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    Rect Intersect(const Rect& o) const;
+    Rect Union(const Rect& o) const;  // the bounding rectangle; an empty side is ignored
+    Rect Offset(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+    bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    bool operator==(const Rect&) const = default;
+};
+
+class Surface {
+public:
+    Surface(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Rect Bounds() const { return {0, 0, width_, height_}; }
+
+    Rgb Pixel(int x, int y) const;        // 0 outside
+    void SetPixel(int x, int y, Rgb c);   // ignored outside
+    void Fill(const Rect& r, Rgb c);      // clipped to the surface
+    // Moves the pixels of `r` by (dx, dy), clipped to `clip`.
+    void Move(const Rect& r, int dx, int dy, const Rect& clip);
+    // Rows from the top of the screen down, `Width()` pixels each.
+    const Rgb* TopRow() const { return pixels_.data(); }
+
+private:
+    int width_, height_;
+    std::vector<Rgb> pixels_;
+};
+
+// Writes the surface as an 8-bit RGB PNG; false with `error` set on failure.
+bool WritePng(const Surface& surface, const std::string& path, std::string* error);
+
+}  // namespace pm::gfx

@@ -1,0 +1,13 @@
+/* The PM and kernel stand-in, whole. */
+#ifndef PM_H
+#define PM_H
+
+#include "pm_types.h"
+#include "pm_kernel.h"
+#include "pm_sys.h"
+#include "pm_win.h"
+#include "pm_gpi.h"
+#include "pm_menu.h"
+#include "pm_dialog.h"
+
+#endif

@@ -1,0 +1,35 @@
+// Desktop input as the display backends and the input script deliver it,
+// before the window system turns it into PM messages.
+#pragma once
+#include <string>
+#include "pm_types.h"
+
+namespace pm::input {
+
+enum class Kind {
+    KeyDown,     // a key pressed (repeats arrive as further KeyDowns)
+    KeyUp,
+    MouseMove,   // pointer at (x, y)
+    ButtonDown,  // button 1 or 2 at (x, y), before SV_SWAPBUTTON is applied
+    ButtonUp,
+    Wait,        // let `waitMs` of desktop time pass
+    Screenshot,  // write the screen to `path`
+    Close,       // the host closed the desktop's window
+};
+
+struct Event {
+    Kind kind = Kind::KeyDown;
+    // Keys: the virtual key (VK_*, 0 for a plain character) and the
+    // code page 850 character (0 for none), as a PM keyboard reports them;
+    // modifier keys themselves arrive as VK_SHIFT, VK_CTRL, VK_ALT.
+    USHORT vk = 0;
+    UCHAR ch = 0;
+    UCHAR scan = 0;
+    bool shift = false, ctrl = false, alt = false;
+    int x = 0, y = 0;  // desktop pixels, origin lower-left
+    int button = 1;
+    ULONG waitMs = 0;
+    std::string path;
+};
+
+}  // namespace pm::input

@@ -1,0 +1,32 @@
+// The live system settings of the desktop session, shared by every process
+// through the session store, and the user profile they start from.
+#pragma once
+#include <vector>
+#include "pm_types.h"
+
+namespace pm::settings {
+
+// What changed in the session since the last Poll, made by other processes.
+struct Changes {
+    bool colours = false;
+    std::vector<SHORT> values;  // system-value indices
+    bool Any() const { return colours || !values.empty(); }
+};
+
+// Re-reads the session store if another process changed it.  Cheap when
+// nothing changed (one stat).
+Changes Poll();
+
+// Called after this process changed colours or a value, so that the window
+// system can tell its frames and repaint.
+using Listener = void (*)(const Changes&);
+void SetLocalChangeListener(Listener listener);
+
+// Live values, as WinQuerySysColor and WinQuerySysValue report them.
+LONG Colour(LONG index);   // -41 .. -10
+LONG Value(SHORT index);   // 0, 1, 4, 5, 6, 9, 67 and the fixed metrics
+
+// Ends the session: the next start is a system start (pmdesk reset).
+bool Reset();
+
+}  // namespace pm::settings

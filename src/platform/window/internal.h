@@ -1,0 +1,30 @@
+// What the stand-in's window core offers its menus, dialogs and controls
+// beyond the public API, and what they offer it.
+#pragma once
+#include "../gfx/canvas.h"
+#include "pm_win.h"
+
+namespace pm::win {
+
+// The canvas of a presentation space from WinBeginPaint or WinGetPS; drawing
+// through it honours the presentation space's clip.
+gfx::Canvas* CanvasOf(HPS hps);
+
+// As WinGetMsg for a modal loop (dialog, message box, menu): a posted
+// WM_QUIT is left in the queue for the program's own loop.  Input script
+// events are handed over here too.
+BOOL ModalGetMsg(HAB hab, PQMSG pqmsg);
+
+// Calls the help hook of the program's queue, if one is set.
+BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic);
+
+}  // namespace pm::win
+
+namespace pm::menu {
+void RegisterClasses();              // WC_MENU and WC_SCROLLBAR
+HWND CreateSystemMenu(HWND frame);   // the FID_SYSMENU control of a frame
+}  // namespace pm::menu
+
+namespace pm::dialog {
+void RegisterClasses();  // WC_STATIC, WC_BUTTON, WC_LISTBOX, WC_ENTRYFIELD
+}  // namespace pm::dialog
