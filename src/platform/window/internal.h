@@ -20,6 +20,10 @@ BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic);
 
 }  // namespace pm::win
 
+namespace pm::frame {
+void RegisterClasses();  // WC_FRAME, WC_TITLEBAR, WC_MINMAX
+}  // namespace pm::frame
+
 namespace pm::menu {
 void RegisterClasses();              // WC_MENU and WC_SCROLLBAR
 HWND CreateSystemMenu(HWND frame);   // the FID_SYSMENU control of a frame
