@@ -218,6 +218,15 @@ typedef struct _SWP {
 #define FCF_ICON 0x00004000L
 #define FCF_ACCELTABLE 0x00008000L
 
+/* Control data of a WC_FRAME window (WinCreateWindow's ctlData): the frame
+   makes its frame controls from these flags when it is created. */
+typedef struct _FRAMECDATA {
+    USHORT cb;
+    ULONG flCreateFlags;
+    HMODULE hmodResources;
+    USHORT idResources;
+} FRAMECDATA, *PFRAMECDATA;
+
 /* Frame styles. */
 #define FS_ICON 0x00000001L
 #define FS_ACCELTABLE 0x00000002L
