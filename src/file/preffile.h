@@ -1,0 +1,16 @@
+/* The preference file varnek.ini: found once at start-up, read into slots 1
+   onward, written back whole. */
+#ifndef VARNEK_PREFFILE_H
+#define VARNEK_PREFFILE_H
+
+#include "appstate.h"
+
+#define PREFERENCE_FILE_NAME "varnek.ini"
+
+VOID ReadPreferenceFile(VOID);
+/* TRUE when the whole list reached the disk; a failure has been reported. */
+BOOL WritePreferenceFile(VOID);
+PCH SkipBlanks(PCH text);
+PCH TrimTrailing(PCH text);
+
+#endif
