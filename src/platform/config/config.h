@@ -2,6 +2,7 @@
 // value is reported on stderr, naming the variable, and ends the process
 // with exit code 2.
 #pragma once
+#include <functional>
 #include <string>
 #include "pm_types.h"
 
@@ -18,8 +19,21 @@ struct Config {
     std::string tracePath;    // PM_TRACE, empty for none
     std::string sessionDir;   // PM_SESSION or its default
     std::string profilePath;  // USER_INI or its default
+    std::string failSpec;     // PM_FAIL, already checked to be well formed
 };
 
 const Config& Get();
+
+// Looks a variable up; nullptr when it is not set.
+using Lookup = std::function<const char*(const char*)>;
+
+// Builds a configuration from `env`.  False with `error` (one line naming
+// the variable, its value and what was expected) on a bad value.  Relative
+// paths are made absolute against the current directory.
+bool Load(const Lookup& env, Config* config, std::string* error);
+
+// The pieces of Load, for callers that check one value.
+bool ParseVersion(const std::string& text, USHORT* version);
+bool ParseScreen(const std::string& text, int* width, int* height);
 
 }  // namespace pm::config

@@ -1,5 +1,8 @@
 // Fault injection (PM_FAIL): `Name[@N][=code]`, comma-separated.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
 #include "pm_types.h"
 
 namespace pm::fail {
@@ -7,5 +10,28 @@ namespace pm::fail {
 // Counts a call of `service`; true when this call is to fail.  `code`
 // receives the error code given in PM_FAIL, or `defaultCode` when none was.
 bool Injected(const char* service, ULONG defaultCode, ULONG* code);
+
+// One entry of PM_FAIL.
+struct Rule {
+    std::string service;
+    ULONG call = 0;       // the N-th call to fail; 0 for every call
+    ULONG code = 0;       // 0 when none was given
+};
+
+// Parses a PM_FAIL value.  False with `error` saying what is wrong with
+// which entry.  `rules` may be null when only checking.
+bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error);
+
+// The rules and a call counter per service they name.  Injected uses the
+// one built from PM_FAIL.
+class Injector {
+public:
+    explicit Injector(std::vector<Rule> rules);
+    bool Fail(const char* service, ULONG defaultCode, ULONG* code);
+
+private:
+    std::vector<Rule> rules_;
+    std::vector<std::pair<std::string, ULONG>> calls_;  // service, calls so far
+};
 
 }  // namespace pm::fail

@@ -1,0 +1,119 @@
+#include "trace/trace.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "config/config.h"
+#include "pm_win.h"
+
+namespace pm::trace {
+namespace {
+
+struct File {
+    std::mutex mutex;
+    int fd = -1;
+};
+
+// Opened on first use; one write per line with O_APPEND keeps lines whole
+// when several processes trace into the same file.
+File& Shared() {
+    static File* file = [] {
+        auto* f = new File;  // never closed: services still trace from atexit
+        const std::string& path = config::Get().tracePath;
+        if (!path.empty()) {
+            f->fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            if (f->fd < 0)
+                std::fprintf(stderr, "%s: PM_TRACE \"%s\" cannot be opened (%s); not tracing\n",
+                             program_invocation_short_name, path.c_str(), std::strerror(errno));
+        }
+        return f;
+    }();
+    return *file;
+}
+
+char HexDigit(unsigned v) { return "0123456789ABCDEF"[v & 15]; }
+
+}  // namespace
+
+bool Enabled() { return Shared().fd >= 0; }
+
+void Line(const std::string& text) {
+    File& f = Shared();
+    if (f.fd < 0) return;
+    std::string line = text + "\n";
+    std::lock_guard lock(f.mutex);
+    const char* p = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t n = write(f.fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a full disk costs trace lines, never the program
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+std::string Str(const char* s) {
+    if (!s) return "NULL";
+    return Str(s, std::strlen(s));
+}
+
+std::string Str(const char* s, std::size_t n) {
+    if (!s) return "NULL";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c > 0x7E) {
+            out += "\\x";
+            out += HexDigit(c >> 4);
+            out += HexDigit(c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Hwnd(HWND h) {
+    switch (h) {
+        case HWND_DESKTOP: return "HWND_DESKTOP";
+        case HWND_OBJECT: return "HWND_OBJECT";
+        case HWND_TOP: return "HWND_TOP";
+        case HWND_BOTTOM: return "HWND_BOTTOM";
+        default: return "hwnd:" + std::to_string(h);
+    }
+}
+
+std::string Rgb(LONG colour) {
+    const auto v = static_cast<ULONG>(colour);
+    char buf[16];
+    // A stray high byte is shown, not hidden.
+    std::snprintf(buf, sizeof buf, v > 0xFFFFFF ? "0x%08X" : "0x%06X", static_cast<unsigned>(v));
+    return buf;
+}
+
+std::string Hex4(ULONG value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04X", static_cast<unsigned>(value));
+    return buf;
+}
+
+std::string Table(const LONG* colours, ULONG n) {
+    if (!colours) return "NULL";
+    std::string out = "[";
+    for (ULONG i = 0; i < n; ++i) {
+        if (i) out += ' ';
+        out += Rgb(colours[i]);
+    }
+    return out + "]";
+}
+
+}  // namespace pm::trace
