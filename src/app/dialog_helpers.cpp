@@ -1,0 +1,39 @@
+/* What every dialog shares: the list of names and the placement. */
+#include "app/dialogs.h"
+#include "appstate.h"
+
+VOID FillNameList(HWND dialog, USHORT listId) {
+    WinSendDlgItemMsg(dialog, listId, LM_DELETEALL, MPVOID, MPVOID);
+    for (SHORT slot = 1; slot < preferenceList.count; slot++)
+        WinSendDlgItemMsg(dialog, listId, LM_INSERTITEM, MPFROMSHORT(LIT_END),
+                          MPFROMP(preferenceList.records[slot].name));
+}
+
+static SHORT Clamp(SHORT value, SHORT room) {
+    if (value > room) value = room;
+    return value < 0 ? 0 : value;
+}
+
+VOID CenterDialog(HWND dialog) {
+    SHORT screenWidth = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    SHORT screenHeight = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    HWND owner = WinQueryWindow(dialog, QW_OWNER, FALSE);
+    HWND client = WinWindowFromID(owner, FID_CLIENT);
+    SWP ownerPos = {}, clientPos = {};
+    RECTL rect;
+    WinQueryWindowPos(owner, &ownerPos);
+    if (client) {
+        WinQueryWindowPos(client, &clientPos);
+    } else {
+        /* An owner without a client: centre over the owner itself. */
+        clientPos.cx = ownerPos.cx;
+        clientPos.cy = ownerPos.cy;
+    }
+    WinQueryWindowRect(dialog, &rect);
+    SHORT width = (SHORT)(rect.xRight - rect.xLeft);
+    SHORT height = (SHORT)(rect.yTop - rect.yBottom);
+    SHORT x = (SHORT)((SHORT)(clientPos.cx - width) / 2 + ownerPos.x + clientPos.x);
+    SHORT y = (SHORT)((SHORT)(clientPos.cy - height) / 2 + ownerPos.y + clientPos.y);
+    WinSetWindowPos(dialog, HWND_TOP, Clamp(x, (SHORT)(screenWidth - width)),
+                    Clamp(y, (SHORT)(screenHeight - height)), 0, 0, SWP_MOVE);
+}

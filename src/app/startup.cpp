@@ -1,0 +1,108 @@
+/* Start-up in its fixed order, the one message loop, and shutdown. */
+#include "app/startup.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "app/mainwnd.h"
+#include "app/report.h"
+#include "appstate.h"
+#include "bridge.h"
+#include "file/preffile.h"
+#include "help/help.h"
+#include "preferences.h"
+
+static HMQ messageQueue;
+
+/* The preferences of a later version than 1.1 are all available. */
+static VOID TestVersion(VOID) {
+    USHORT version = 0;
+    DosGetVersion(&version);
+    appState.extendedSettings = HIUCHAR(version) >= 10 && LOUCHAR(version) > 10;
+}
+
+static VOID CreateMainWindow(VOID) {
+    ULONG flags = MAIN_FRAME_FLAGS;
+    WinRegisterClass(appState.anchorBlock, MAIN_CLASS, PREFWNDPROC, 0, 0);
+    InstallHelp(appState.anchorBlock, messageQueue);
+    appState.frameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_CLASS, MAIN_TITLE, 0,
+                                              0, 1, &appState.clientWindow);
+}
+
+static VOID AddSwitchEntry(VOID) {
+    SWCNTRL entry;
+    memset(&entry, 0, sizeof entry);
+    entry.hwnd = appState.frameWindow;
+    snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", MAIN_TITLE);
+    WinAddSwitchEntry(&entry);
+}
+
+static VOID ReportUnknownName(PCSZ name) {
+    CHAR text[256]; /* snprintf cuts a notice that would run longer */
+    snprintf(text, sizeof text, "\"%s\" is not in the list of preferences.", name);
+    ShowNotice(text);
+}
+
+/* A name found is restored and the program ends without showing itself. */
+static VOID RestoreFromCommandLine(PCSZ name) {
+    SHORT slot = FindPreference(name);
+    if (slot < 0) {
+        ReportUnknownName(name);
+        return;
+    }
+    appState.currentIndex = slot;
+    RestoreCurrent();
+    WinPostMsg(appState.frameWindow, WM_QUIT, MPVOID, MPVOID);
+}
+
+static VOID LoadPreferences(PCSZ name) {
+    if (!GrowPreferenceList()) {
+        ReportFatal("Not enough memory");
+        return;
+    }
+    CapturePreference(0);
+    ReadPreferenceFile();
+    appState.currentName[0] = '\0';
+    if (preferenceList.count <= 1) return; /* a name is ignored without a word */
+    appState.listEmpty = FALSE;
+    if (name) RestoreFromCommandLine(name);
+}
+
+static VOID ShowMainWindow(VOID) {
+    if (appState.currentIndex != 0 || preferenceList.capacity <= 0) return;
+    WinShowWindow(appState.frameWindow, TRUE);
+    WinSetFocus(HWND_DESKTOP, appState.clientWindow);
+}
+
+static VOID RunMessageLoop(VOID) {
+    QMSG message;
+    while (WinGetMsg(appState.anchorBlock, &message, 0, 0, 0))
+        WinDispatchMsg(appState.anchorBlock, &message);
+}
+
+static VOID ShutDown(VOID) {
+    if (preferenceList.capacity > 0) {
+        DosFreeSeg(preferenceList.selector);
+        preferenceList.records = NULL;
+        preferenceList.capacity = 0;
+    }
+    WinDestroyWindow(appState.frameWindow);
+    RemoveHelp(appState.anchorBlock, messageQueue);
+    WinDestroyMsgQueue(messageQueue);
+    WinTerminate(appState.anchorBlock);
+    DosExit(EXIT_PROCESS, 0);
+}
+
+VOID RunVarnek(PCSZ name) {
+    TestVersion();
+    appState.anchorBlock = WinInitialize(0);
+    messageQueue = WinCreateMsgQueue(appState.anchorBlock, 0);
+    ShowWaitPointer();
+    CreateMainWindow();
+    AddSwitchEntry();
+    LoadPreferences(name);
+    ShowMainWindow();
+    ShowArrowPointer();
+    RunMessageLoop();
+    ShutDown();
+}
