@@ -1,0 +1,114 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/report.h"
+#include "linesource.h"
+#include "preferences.h"
+#include "preffile.h"
+#include "text.h"
+
+#define SEARCH_HERE_THEN_VARIABLE (SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT)
+
+static VOID FindPreferenceFile(VOID)
+{
+    if (DosSearchPath(SEARCH_HERE_THEN_VARIABLE, "DPATH", PREFERENCE_FILE_NAME,
+                      (PBYTE)appState.preferenceFilePath, PATH_SIZE) != NO_ERROR)
+        strcpy(appState.preferenceFilePath, PREFERENCE_FILE_NAME);
+    /* Whatever the search left, the path is a terminated text. */
+    appState.preferenceFilePath[PATH_SIZE - 1] = '\0';
+}
+
+/* Only a regular file is read: a FIFO or a device of that name would
+   block or never end.  Non-blocking so that opening a FIFO cannot hang. */
+static int OpenForReading(PCSZ path)
+{
+    int fd;
+    do {
+        fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/* A header line, `text` just after its "[": the slot it opens, reset to
+   the defaults and named, or -1 when the list cannot grow. */
+static SHORT OpenSection(PCH text)
+{
+    PCH name = SkipBlanks(text);
+    PCH close = strchr(name, ']');
+    if (close)
+        *close = '\0';
+    TrimTrailing(name);
+    /* Names are matched as they are stored, so a repeated long header finds
+       its first appearance. */
+    if (strlen(name) >= NAME_SIZE)
+        name[NAME_SIZE - 1] = '\0';
+
+    SHORT slot = FindPreference(name);
+    if (slot < 0) {
+        slot = AddPreferenceSlot();
+        if (slot < 0)
+            return -1;
+    }
+    PreferenceRecord *record = &preferenceList.records[slot];
+    *record = DefaultPreference;
+    strcpy(record->name, name);
+    return slot;
+}
+
+static VOID ReadKeyLine(PCH text, SHORT slot)
+{
+    PCH colon = strchr(text, ':');
+    if (!colon)
+        return;
+    *colon = '\0';
+    SHORT row = FindSetting(TrimTrailing(text));
+    if (row < 0 || slot < 0)
+        return;
+    const SettingEntry *entry = &SettingsCatalogue[row];
+    PreferenceRecord *record = &preferenceList.records[slot];
+    if (entry->kind == SETTING_COLOUR)
+        record->colours[entry->slot] = ReadColour(colon + 1);
+    else
+        record->values[entry->slot] = ReadNumber(colon + 1);
+}
+
+VOID ReadPreferenceFile(VOID)
+{
+    preferenceList.count = 1;
+    FindPreferenceFile();
+
+    int fd = OpenForReading(appState.preferenceFilePath);
+    if (fd < 0)
+        return;
+
+    LineSource source;
+    OpenLineSource(&source, fd);
+    CHAR line[LINE_SIZE];
+    SHORT slot = -1;
+    while (NextLinePiece(&source, line)) {
+        PCH text = SkipBlanks(line);
+        if (*text == '\0')
+            continue;
+        if (*text != '[') {
+            ReadKeyLine(text, slot);
+            continue;
+        }
+        slot = OpenSection(text + 1);
+        if (slot < 0) {
+            close(fd);
+            ReportFatal("Not enough memory");
+            return;
+        }
+    }
+    close(fd);
+}

@@ -1,0 +1,44 @@
+/* Replacing a file so that a failure part-way leaves the old one whole:
+   the text goes to a new file beside the target, reaches the disk, and is
+   renamed over it.  Where no file can be made beside the target, the
+   target is written in place after its room has been reserved. */
+#ifndef VARNEK_REPLACEMENT_H
+#define VARNEK_REPLACEMENT_H
+
+#include <limits.h>
+#include <stddef.h>
+#include <sys/types.h>
+
+#include "pm.h"
+
+typedef struct _Replacement {
+    int targetFd;        /* the target, open for writing, never truncated */
+    int outputFd;        /* the new file, or the target when in place */
+    BOOL inPlace;
+    BOOL createdTarget;  /* the target did not exist before */
+    off_t oldSize;       /* the target's size when opened */
+    off_t written;       /* bytes written to outputFd */
+    CHAR targetPath[PATH_MAX];   /* the file itself, symbolic links resolved */
+    CHAR newPath[PATH_MAX + 8];  /* the new file beside it */
+} Replacement;
+
+/* Opens `path` for writing without truncating it (creating it when it
+   does not exist) and prepares the output.  FALSE when the target cannot
+   be opened for writing; nothing is changed then. */
+BOOL BeginReplacement(Replacement *replacement, PCSZ path);
+
+/* Reserves `size` bytes for a replacement in place; does nothing for a new
+   file.  FALSE when the room cannot be had; the target is as it was. */
+BOOL ReserveReplacement(Replacement *replacement, off_t size);
+
+BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length);
+
+/* Brings the text to the disk and puts it in the target's place.  On
+   FALSE the replacement has been abandoned. */
+BOOL FinishReplacement(Replacement *replacement);
+
+/* Removes the new file (and a target this replacement created) and
+   closes everything; the old file stays as it was. */
+VOID AbandonReplacement(Replacement *replacement);
+
+#endif

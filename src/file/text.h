@@ -1,0 +1,18 @@
+/* Reading the pieces of a preference file's lines. */
+#ifndef VARNEK_FILE_TEXT_H
+#define VARNEK_FILE_TEXT_H
+
+#include "pm.h"
+
+/* HT, LF, VT, FF, CR and blank; nothing from 0x80 up. */
+BOOL IsWhiteSpace(CHAR c);
+
+/* Blanks and tabs, one sign, digits; no digits gives 0.  Wraps modulo 2^32. */
+LONG ReadNumber(PCSZ text);
+
+/* Three numbers as 0x00RRGGBB, each component taken modulo 256.  After
+   each number the next is read from where the pass over its digits and
+   minus signs ends, so "+5 6 7" reads 5 5 5. */
+LONG ReadColour(PCSZ text);
+
+#endif

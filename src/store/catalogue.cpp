@@ -1,0 +1,64 @@
+#include "preferences.h"
+
+#include <string.h>
+
+/* Row order is the order of the file's key lines, the profile writes and
+   the system-value changes. */
+const SettingEntry SettingsCatalogue[SETTING_COUNT] = {
+    {"ButtonLight", SETTING_COLOUR, 0, SYSCLR_BUTTONLIGHT},
+    {"ButtonMiddle", SETTING_COLOUR, 1, SYSCLR_BUTTONMIDDLE},
+    {"ButtonDark", SETTING_COLOUR, 2, SYSCLR_BUTTONDARK},
+    {"ButtonDefault", SETTING_COLOUR, 3, SYSCLR_BUTTONDEFAULT},
+    {"TitleBottom", SETTING_COLOUR, 4, SYSCLR_TITLEBOTTOM},
+    {"Shadow", SETTING_COLOUR, 5, SYSCLR_SHADOW},
+    {"IconText", SETTING_COLOUR, 6, SYSCLR_ICONTEXT},
+    {"DialogBackground", SETTING_COLOUR, 7, SYSCLR_DIALOGBACKGROUND},
+    {"HiliteForeground", SETTING_COLOUR, 8, SYSCLR_HILITEFOREGROUND},
+    {"HiliteBackground", SETTING_COLOUR, 9, SYSCLR_HILITEBACKGROUND},
+    {"InactiveTitleTextBgnd", SETTING_COLOUR, 10, SYSCLR_INACTIVETITLETEXTBGND},
+    {"ActiveTitleTextBgnd", SETTING_COLOUR, 11, SYSCLR_ACTIVETITLETEXTBGND},
+    {"InactiveTitleText", SETTING_COLOUR, 12, SYSCLR_INACTIVETITLETEXT},
+    {"ActiveTitleText", SETTING_COLOUR, 13, SYSCLR_ACTIVETITLETEXT},
+    {"OutputText", SETTING_COLOUR, 14, SYSCLR_OUTPUTTEXT},
+    {"WindowStaticText", SETTING_COLOUR, 15, SYSCLR_WINDOWSTATICTEXT},
+    {"Scrollbar", SETTING_COLOUR, 16, SYSCLR_SCROLLBAR},
+    {"Background", SETTING_COLOUR, 17, SYSCLR_BACKGROUND},
+    {"ActiveTitle", SETTING_COLOUR, 18, SYSCLR_ACTIVETITLE},
+    {"InactiveTitle", SETTING_COLOUR, 19, SYSCLR_INACTIVETITLE},
+    {"Menu", SETTING_COLOUR, 20, SYSCLR_MENU},
+    {"Window", SETTING_COLOUR, 21, SYSCLR_WINDOW},
+    {"WindowFrame", SETTING_COLOUR, 22, SYSCLR_WINDOWFRAME},
+    {"MenuText", SETTING_COLOUR, 23, SYSCLR_MENUTEXT},
+    {"WindowText", SETTING_COLOUR, 24, SYSCLR_WINDOWTEXT},
+    {"TitleText", SETTING_COLOUR, 25, SYSCLR_TITLETEXT},
+    {"ActiveBorder", SETTING_COLOUR, 26, SYSCLR_ACTIVEBORDER},
+    {"InactiveBorder", SETTING_COLOUR, 27, SYSCLR_INACTIVEBORDER},
+    {"AppWorkspace", SETTING_COLOUR, 28, SYSCLR_APPWORKSPACE},
+    {"HelpBackground", SETTING_COLOUR, 29, SYSCLR_HELPBACKGROUND},
+    {"HelpText", SETTING_COLOUR, 30, SYSCLR_HELPTEXT},
+    {"HelpHilite", SETTING_COLOUR, 31, SYSCLR_HELPHILITE},
+    {"BorderWidth", SETTING_VALUE, 0, SV_CXSIZEBORDER},
+    {"Beep", SETTING_VALUE, 1, SV_ALARM},
+    {"CursorBlinkRate", SETTING_VALUE, 2, SV_CURSORRATE},
+    {"DoubleClickSpeed", SETTING_VALUE, 3, SV_DBLCLKTIME},
+    {"SwapMouseButtons", SETTING_VALUE, 4, SV_SWAPBUTTON},
+    {"TaskListMouseAccess", SETTING_VALUE, 5, SV_TASKLISTMOUSEACCESS},
+};
+
+const PreferenceRecord DefaultPreference = {
+    {0xFFFFFF, 0xCCCCCC, 0x808080, 0x000000, 0xCCCCCC, 0x808080, 0x000000, 0xFFFFFF,
+     0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x000080,
+     0xE0E0E0, 0xCCCCCC, 0x004080, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x808080, 0x000000,
+     0x000000, 0xFFFFFF, 0xFFFF00, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x00007F, 0x007F7F},
+    {4, 1, 700, 500, 0, 116},
+    {0},
+};
+
+SHORT FindSetting(PCSZ key)
+{
+    for (SHORT row = 0; row < SETTING_COUNT; row++) {
+        if (strcmp(key, SettingsCatalogue[row].key) == 0)
+            return row;
+    }
+    return -1;
+}

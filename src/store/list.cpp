@@ -1,0 +1,77 @@
+#include "preferences.h"
+
+#include <string.h>
+
+static int FoldCase(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+/* Only A to Z fold; bytes from 0x80 up match only themselves. */
+static BOOL NamesEqual(PCSZ a, PCSZ b)
+{
+    const unsigned char *x = (const unsigned char *)a;
+    const unsigned char *y = (const unsigned char *)b;
+    for (;; x++, y++) {
+        if (FoldCase(*x) != FoldCase(*y))
+            return FALSE;
+        if (*x == 0)
+            return TRUE;
+    }
+}
+
+SHORT FindPreference(PCSZ name)
+{
+    for (SHORT slot = 1; slot < preferenceList.count; slot++) {
+        if (NamesEqual(name, preferenceList.records[slot].name))
+            return slot;
+    }
+    return -1;
+}
+
+SHORT GrowPreferenceList(void)
+{
+    if (preferenceList.records == NULL) {
+        SEL selector = 0;
+        if (DosAllocSeg(LIST_GROWTH * sizeof(PreferenceRecord), &selector, SEG_NONSHARED) != NO_ERROR)
+            return 0;
+        preferenceList.selector = selector;
+    } else {
+        if (preferenceList.capacity >= LIST_LIMIT)
+            return 0;
+        USHORT size = (USHORT)((preferenceList.capacity + LIST_GROWTH) * sizeof(PreferenceRecord));
+        if (DosReallocSeg(size, preferenceList.selector) != NO_ERROR)
+            return 0;
+    }
+    preferenceList.records = (PreferenceRecord *)MAKEP(preferenceList.selector, 0);
+    preferenceList.capacity += LIST_GROWTH;
+    return 1;
+}
+
+SHORT AddPreferenceSlot(void)
+{
+    if (preferenceList.count == preferenceList.capacity && !GrowPreferenceList())
+        return -1;
+    return preferenceList.count++;
+}
+
+VOID DeletePreference(SHORT slot)
+{
+    if (slot == appState.currentIndex) {
+        appState.currentIndex = 0;
+        appState.previousIndex = 0;
+        appState.currentName[0] = '\0';
+        WinSetWindowText(appState.frameWindow, "Varnek");
+    }
+    if (slot == appState.previousIndex)
+        appState.previousIndex = 0;
+    for (SHORT i = slot + 1; i < preferenceList.count; i++) {
+        preferenceList.records[i - 1] = preferenceList.records[i];
+        if (appState.currentIndex == i)
+            appState.currentIndex = i - 1;
+        if (appState.previousIndex == i)
+            appState.previousIndex = i - 1;
+    }
+    preferenceList.count--;
+    appState.listChanged = 1;
+}
