@@ -2,6 +2,7 @@
 // origin at the lower-left corner and y growing upward, as PM addresses
 // the screen.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     const Rgb* TopRow() const { return pixels_.data(); }
 
 private:
+    // The pixel (x, y); the caller has checked that it is on the surface.
+    Rgb* At(int x, int y) {
+        return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
+    }
+    const Rgb* At(int x, int y) const { return const_cast<Surface*>(this)->At(x, y); }
+
     int width_, height_;
     std::vector<Rgb> pixels_;
 };
