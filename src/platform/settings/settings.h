@@ -1,8 +1,11 @@
 // The live system settings of the desktop session, shared by every process
 // through the session store, and the user profile they start from.
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 #include "pm_types.h"
+#include "settings/profile_text.h"
 
 namespace pm::settings {
 
@@ -28,5 +31,15 @@ LONG Value(SHORT index);   // 0, 1, 4, 5, 6, 9, 67 and the fixed metrics
 
 // Ends the session: the next start is a system start (pmdesk reset).
 bool Reset();
+
+// Sets `count` colours from index `first` on (the range already checked),
+// or one live value (an index of kLiveIndices).  When the session cannot
+// take the change it is held in this process only.  Then the local
+// listener is called.
+void SetColours(LONG first, ULONG count, const LONG* rgb);
+void SetValue(SHORT index, LONG value);
+
+// Every entry of the user profile, in file order (pmdesk profile).
+std::vector<ProfileEntry> ProfileEntries();
 
 }  // namespace pm::settings
