@@ -14,7 +14,9 @@ public:
     // Reads and checks the whole script; exits 2 on any bad line.
     static std::unique_ptr<Script> Load(const std::string& path);
     // Parses script text; false with `error` ("line N: ...") on a bad line.
-    static bool Parse(const std::string& text, std::deque<Event>* events, std::string* error);
+    // Mouse positions must lie on a screen of the given size.
+    static bool Parse(const std::string& text, std::deque<Event>* events, std::string* error,
+                      int screenWidth = 32768, int screenHeight = 32768);
 
     bool Next(Event* event);  // false when used up
     bool Empty() const { return events_.empty(); }
