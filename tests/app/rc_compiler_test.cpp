@@ -1,0 +1,170 @@
+// The resource compiler on small scripts: expressions, headers, icons,
+// missing files and the errors a script author sees.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "preprocess.h"
+#include "resource_reader.h"
+#include "script.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class Rc : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/varnek-rc-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& text) {
+        fs::create_directories((fs::path(dir_) / name).parent_path());
+        std::ofstream(fs::path(dir_) / name, std::ios::binary) << text;
+    }
+
+    // Compiles `script` with the project's PM headers on the include path.
+    std::vector<rc::Resource> Compile(const std::string& script) {
+        Write("test.rc", script);
+        rc::Symbols symbols;
+        rc::Preprocessor pre({std::string(VARNEK_SOURCE_DIR) + "/src/platform/include"}, symbols);
+        auto tokens = pre.Script(dir_ + "/test.rc");
+        rc::ScriptCompiler compiler(std::move(tokens), symbols, dir_, warnings_);
+        return compiler.Compile();
+    }
+
+    std::string ErrorOf(const std::string& script) {
+        try {
+            Compile(script);
+        } catch (const rc::Error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    std::string dir_;
+    std::ostringstream warnings_;
+};
+
+struct ExprCase {
+    const char* defines;
+    const char* expression;
+    std::int64_t value;
+};
+
+class RcExpression : public Rc, public testing::WithParamInterface<ExprCase> {};
+
+TEST_P(RcExpression, EvaluatesToTheConstant) {
+    auto r = Compile("#include <pm.h>\n" + std::string(GetParam().defines) + "\nMENU 1 BEGIN MENUITEM \"x\", 1, 0, " +
+                     GetParam().expression + " END\n");
+    ASSERT_EQ(r.size(), 1u);
+    apptest::Reader reader(r[0].bytes.data(), r[0].bytes.size());
+    auto items = apptest::ReadMenu(reader);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].attribute, static_cast<std::uint16_t>(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RcExpression,
+    testing::Values(ExprCase{"", "0x4000", 0x4000}, ExprCase{"", "12 + 3 - 5", 10},
+                    ExprCase{"", "1 | 2 | 0x40", 0x43}, ExprCase{"#define A (0x10L)", "A | 1", 0x11},
+                    ExprCase{"#define A ((USHORT)7)", "A", 7}, ExprCase{"#define A 3\n#define B (A + 1)", "B", 4},
+                    ExprCase{"", "-(-5)", 5}, ExprCase{"", "~0xFFFE", 1},
+                    ExprCase{"", "MIA_DISABLED | MIA_CHECKED", 0x6000},
+                    ExprCase{"#define L(x) x\n#define V 9 /* note */", "V", 9},
+                    ExprCase{"#define LONG_ONE 1 + \\\n  2", "LONG_ONE", 3}));
+
+TEST_F(Rc, HeadersGiveOnlyTheirDefines) {
+    Write("ids.h",
+          "#ifndef IDS_H\n#define IDS_H\n#include <stdint.h>\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n"
+          "typedef int WHATEVER;\n#define IDM_X 300 // trailing\n#endif\n");
+    auto r = Compile("#include \"ids.h\"\nMENU IDM_X BEGIN END\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].type, 3);
+    EXPECT_EQ(r[0].id, 300);
+    EXPECT_EQ(r[0].bytes, (std::vector<std::uint8_t>{0, 0}));
+}
+
+TEST_F(Rc, IconPixelsSetTheMasks) {
+    // transparent, black, white, inverted: AND 1 0 0 1, XOR 0 0 1 1.
+    Write("i.txt", ".#o!....\n........\n");
+    auto r = Compile("POINTER 5 \"i.txt\"\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].type, 1);
+    EXPECT_EQ(r[0].bytes, (std::vector<std::uint8_t>{8, 0, 2, 0, 4, 0, 1, 0, 0x9F, 0xFF, 0x30, 0x00}));
+}
+
+TEST_F(Rc, RawResourceIsCopiedByteForByte) {
+    std::string bytes("a\0b\xFF\r\n", 6);
+    Write("help/1.txt", bytes);
+    auto r = Compile("RESOURCE 1024 257 \"help/1.txt\"\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].type, 1024);
+    EXPECT_EQ(std::string(r[0].bytes.begin(), r[0].bytes.end()), bytes);
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(Rc, MissingRawResourceIsLeftOutWithAWarning) {
+    Write("help/1.txt", "one");
+    auto r = Compile("RESOURCE 1024 1 \"help/1.txt\"\nRESOURCE 1024 2 \"help/2.txt\"\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].id, 1);
+    EXPECT_NE(warnings_.str().find("test.rc:2: warning: help/2.txt is not there"), std::string::npos)
+        << warnings_.str();
+}
+
+TEST_F(Rc, DialogControlTextMayNameAResource) {
+    auto r = Compile(
+        "#include <pm.h>\nDLGTEMPLATE 9 BEGIN DIALOG \"T\", 9, 1, 2, 3, 4, WS_VISIBLE, FCF_TITLEBAR\n"
+        "BEGIN CONTROL 7, -1, 5, 6, 7, 8, WC_STATIC, SS_ICON END END\n");
+    ASSERT_EQ(r.size(), 1u);
+    apptest::Reader reader(r[0].bytes.data(), r[0].bytes.size());
+    auto w = apptest::ReadWindow(reader);
+    EXPECT_EQ(w.text, "T");
+    EXPECT_EQ(w.style, 0x80000000u);
+    EXPECT_EQ(w.createFlags, 1u);
+    ASSERT_EQ(w.children.size(), 1u);
+    EXPECT_EQ(w.children[0].text, "#7");
+    EXPECT_EQ(w.children[0].className, "#5");
+    EXPECT_EQ(w.children[0].id, -1);
+}
+
+struct ErrorCase {
+    const char* script;
+    const char* message;  // with the line it names
+};
+
+class RcError : public Rc, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(RcError, NamesTheProblemAndTheLine) {
+    Write("bad.txt", "........\n.......\n");
+    Write("odd.txt", "..x.....\n");
+    std::string error = ErrorOf(GetParam().script);
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RcError,
+    testing::Values(ErrorCase{"MENU 1\nBEGIN MENUITEM \"a\", NOWHERE END", "test.rc:2: unknown name NOWHERE"},
+                    ErrorCase{"MENU 1 BEGIN MENUITEM \"a, 1 END", "test.rc:1: string not closed"},
+                    ErrorCase{"MENU 1 BEGIN MENUITEM \"a\" 1 END", "',' expected"},
+                    ErrorCase{"MENU 1 BEGIN END\nMENU 1 BEGIN END", "test.rc:2: resource 3 1 given twice"},
+                    ErrorCase{"BITMAP 1 \"x\"", "unknown statement BITMAP"},
+                    ErrorCase{"POINTER 1 \"bad.txt\"", "bad.txt:2: row has 7 pixels"},
+                    ErrorCase{"POINTER 1 \"odd.txt\"", "odd.txt:1: unknown pixel 'x'"},
+                    ErrorCase{"POINTER 1 \"none.txt\"", "cannot read"},
+                    ErrorCase{"#include <pm.h>\nACCELTABLE 1 BEGIN 65, 1, CONTROL END", "say what the key is"},
+                    ErrorCase{"#include <pm.h>\nACCELTABLE 1 BEGIN \"a\", 1, SHIFTY END",
+                              "unknown accelerator option 'SHIFTY'"},
+                    ErrorCase{"MENU 70000 BEGIN END", "does not fit 16 bits"},
+                    ErrorCase{"MENU \"x\" BEGIN END", "a number is expected"},
+                    ErrorCase{"#define A B\n#define B A\nMENU A BEGIN END", "refers to itself"},
+                    ErrorCase{"#include \"nothere.h\"", "cannot find include file"},
+                    ErrorCase{"MENU 1 BEGIN", "unexpected end of the script"},
+                    ErrorCase{"MENU 1 BEGIN MENUITEM SEPARATOR END", "MIS_SEPARATOR is not defined"}));
+
+}  // namespace
