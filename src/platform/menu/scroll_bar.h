@@ -1,0 +1,23 @@
+// The WC_SCROLLBAR window (vertical).  It reports the user's requests to
+// its owner as WM_VSCROLL and moves its slider only when told to
+// (SBM_SETPOS, SBM_SETSCROLLBAR), so the owner decides where it stands.
+#pragma once
+#include "pm_menu.h"
+#include "scroll_geometry.h"
+
+namespace pm::menu {
+
+struct ScrollData {
+    ScrollRange range;
+    ScrollPart held = ScrollPart::None;  // the part button 1 went down on
+    POINTL pointer{0, 0};                // latest pointer while held
+    int grab = 0;                        // pointer y less the slider top, while dragging
+    int dragTop = 0;                     // slider top drawn while dragging
+    SHORT trackPos = 0;                  // latest position reported while dragging
+};
+
+MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+ScrollGeometry GeometryOf(HWND hwnd);
+void PaintScrollBar(HWND hwnd, const ScrollData& data);
+
+}  // namespace pm::menu

@@ -1,0 +1,63 @@
+// The look of a vertical scroll bar: arrows and slider in the button
+// colours on a shaft of SYSCLR_SCROLLBAR; disabled, greyed arrows and no slider.
+#include "gfx/canvas.h"
+#include "pm_sys.h"
+#include "scroll_bar.h"
+#include "window/internal.h"
+
+namespace pm::menu {
+
+namespace {
+
+gfx::Rgb Colour(LONG index) {
+    return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0));
+}
+
+void Button(gfx::Canvas& c, const RECTL& r, bool pressed) {
+    c.Fill(r, Colour(SYSCLR_BUTTONMIDDLE));
+    RECTL inner{r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
+    if (pressed)
+        c.Bevel(inner, Colour(SYSCLR_BUTTONDARK), Colour(SYSCLR_BUTTONLIGHT));
+    else
+        c.Bevel(inner, Colour(SYSCLR_BUTTONLIGHT), Colour(SYSCLR_BUTTONDARK));
+    c.Frame(r, Colour(SYSCLR_WINDOWFRAME));
+}
+
+// A triangle pointing up or down, centred in `r`.
+void Arrow(gfx::Canvas& c, const RECTL& r, bool up, gfx::Rgb colour) {
+    int w = r.xRight - r.xLeft, h = r.yTop - r.yBottom;
+    int half = (w < h ? w : h) / 4;
+    if (half < 1) return;
+    int cx = r.xLeft + w / 2, cy = r.yBottom + h / 2;
+    for (int row = 0; row < half; ++row) {
+        int y = up ? cy + half / 2 - row : cy - half / 2 + row;
+        c.HLine(cx - row - 1, cx + row + 1, y, colour);
+    }
+}
+
+}  // namespace
+
+void PaintScrollBar(HWND hwnd, const ScrollData& d) {
+    HPS hps = WinBeginPaint(hwnd, 0, nullptr);
+    gfx::Canvas* c = hps ? win::CanvasOf(hps) : nullptr;
+    if (c) {
+        ScrollGeometry g = GeometryOf(hwnd);
+        RECTL all{};
+        WinQueryWindowRect(hwnd, &all);
+        bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
+        c->Fill(all, Colour(SYSCLR_SCROLLBAR));
+        c->Frame(all, Colour(SYSCLR_WINDOWFRAME));
+        gfx::Rgb glyph = Colour(enabled ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
+        Button(*c, g.UpArrow(), enabled && d.held == ScrollPart::LineUp);
+        Arrow(*c, g.UpArrow(), true, glyph);
+        Button(*c, g.DownArrow(), enabled && d.held == ScrollPart::LineDown);
+        Arrow(*c, g.DownArrow(), false, glyph);
+        if (enabled && g.SliderFits()) {
+            int top = d.held == ScrollPart::Slider ? d.dragTop : g.SliderTop(d.range);
+            Button(*c, g.SliderAt(top), false);
+        }
+    }
+    if (hps) WinEndPaint(hps);
+}
+
+}  // namespace pm::menu
