@@ -1,0 +1,49 @@
+// The frame controls a frame makes for its creation flags.
+#include "../window/internal.h"
+#include "frame.h"
+#include "pm_sys.h"
+
+namespace pm::frame {
+namespace {
+
+USHORT createError = 0;
+
+HWND Control(HWND frame, PCSZ cls, PCSZ text, ULONG style, USHORT id) {
+    return WinCreateWindow(frame, cls, text, style | WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, id,
+                           nullptr, nullptr);
+}
+
+bool Fail(USHORT error) {
+    createError = error;
+    return false;
+}
+
+}  // namespace
+
+USHORT TakeCreateError() {
+    const USHORT e = createError;
+    createError = 0;
+    return e;
+}
+
+bool MakeControls(HWND frame, FrameState& state, HMODULE hmod, USHORT id) {
+    const ULONG flags = state.createFlags;
+    if (flags & FCF_TITLEBAR) Control(frame, WC_TITLEBAR, TitleOf(frame).c_str(), 0, FID_TITLEBAR);
+    if (flags & FCF_SYSMENU) pm::menu::CreateSystemMenu(frame);
+    if (flags & FCF_MINMAX) Control(frame, WC_MINMAX, "", 0, FID_MINMAX);
+    // A program asking for its menu or keys cannot work without them; an
+    // icon it can do without (a plain one stands in when minimised).
+    if ((flags & FCF_MENU) && !WinLoadMenu(frame, hmod, id)) return Fail(PMERR_RESOURCE_NOT_FOUND);
+    if (flags & FCF_ACCELTABLE) {
+        state.accelTable = WinLoadAccelTable(0, hmod, id);
+        if (!state.accelTable) return Fail(PMERR_RESOURCE_NOT_FOUND);
+        WinSetAccelTable(0, state.accelTable, frame);
+    }
+    if ((flags & FCF_ICON) && DosGetResource(hmod, RT_POINTER, id, &state.iconSegment) != NO_ERROR)
+        state.iconSegment = 0;
+    if (flags & FCF_VERTSCROLL) Control(frame, WC_SCROLLBAR, "", SBS_VERT, FID_VERTSCROLL);
+    if (flags & FCF_HORZSCROLL) Control(frame, WC_SCROLLBAR, "", SBS_HORZ, FID_HORZSCROLL);
+    return true;
+}
+
+}  // namespace pm::frame

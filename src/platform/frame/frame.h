@@ -1,0 +1,66 @@
+// The frame classes' procedures and the pieces of frame behaviour they
+// share.
+#pragma once
+#include <string>
+#include "../gfx/surface.h"
+#include "layout.h"
+#include "state.h"
+
+namespace pm::frame {
+
+// Class of the window that stands for a minimised frame on the desktop.
+inline constexpr const char* kIconClass = "PM_FRAMEICON";
+
+MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY TitleBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY MinMaxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY IconProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+
+// Makes the frame controls that its creation flags ask for; false
+// (the reason kept for TakeCreateError) when a resource the frame cannot do
+// without is missing.
+bool MakeControls(HWND frame, FrameState& state, HMODULE hmod, USHORT id);
+// The error that made the last frame creation fail, 0 if none did.
+USHORT TakeCreateError();
+
+Parts PartsOf(HWND frame, const FrameState& state);
+Layout CurrentLayout(HWND frame, const FrameState& state);
+void LayoutFrame(HWND frame, const FrameState& state);
+
+void PaintFrame(HWND frame, const FrameState& state);
+void InvalidateBorder(HWND frame, const FrameState& state);
+
+// Carries out SWP_MAXIMIZE, SWP_MINIMIZE and SWP_RESTORE by changing the
+// record, after the client has seen it.
+void AdjustPosition(HWND frame, FrameState& state, SWP* swp, HWND client);
+// The frame's geometry when maximised in its parent.
+Geometry MaximizedGeometry(HWND frame, const FrameState& state);
+
+// Sizing border drags; each returns true when it used the message.
+bool StartSizing(HWND frame, FrameState& state, POINTL at);
+bool TrackSizing(HWND frame, FrameState& state, POINTL at);
+bool EndSizing(FrameState& state);
+unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at);
+
+// The frame's own keys: the action bar and system menu keys.  True when
+// the key was used, with the result in `*result`.
+bool FrameKey(HWND frame, MPARAM mp1, MPARAM mp2, MRESULT* result);
+
+void ShowIcon(HWND frame, FrameState& state);
+void HideIcon(FrameState& state);
+
+// A point of `hwnd` in the coordinates of its frame's parent.
+POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at);
+POINTL MousePoint(MPARAM mp1);
+gfx::Rgb SysColour(LONG index);
+
+// The desktop font's line height and descender.
+struct TextMetrics {
+    int lineHeight = 0, descender = 0;
+};
+TextMetrics DesktopText();
+// The frame's title; `fit` > 0 cuts it to the characters that fit that
+// many pixels.
+std::string TitleOf(HWND hwnd, int fit = 0);
+
+}  // namespace pm::frame

@@ -1,0 +1,87 @@
+// Resizing a frame by dragging its sizing border.
+#include <algorithm>
+#include "frame.h"
+#include "pm_sys.h"
+
+namespace pm::frame {
+
+POINTL MousePoint(MPARAM mp1) {
+    return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+}
+
+POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at) {
+    HWND parent = WinQueryWindow(frame, QW_PARENT, FALSE);
+    WinMapWindowPoints(hwnd, parent ? parent : HWND_DESKTOP, &at, 1);
+    return at;
+}
+
+unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at) {
+    // The grab area is as wide as the border, and a corner reaches along
+    // each edge as far as the title bar is high.
+    const int gx = std::max<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER), 1);
+    const int gy = std::max<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER), 1);
+    const int reachX = gx + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    const int reachY = gy + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    if (state.border != Border::Sizing) return 0;
+    if (at.x < 0 || at.y < 0 || at.x >= cx || at.y >= cy) return 0;
+    unsigned edges = 0;
+    if (at.x < gx) edges |= kLeft;
+    if (at.x >= cx - gx) edges |= kRight;
+    if (at.y < gy) edges |= kBottom;
+    if (at.y >= cy - gy) edges |= kTop;
+    if (edges & (kLeft | kRight)) {
+        if (at.y < reachY) edges |= kBottom;
+        if (at.y >= cy - reachY) edges |= kTop;
+    }
+    if (edges & (kBottom | kTop)) {
+        if (at.x < reachX) edges |= kLeft;
+        if (at.x >= cx - reachX) edges |= kRight;
+    }
+    return edges;
+}
+
+bool StartSizing(HWND frame, FrameState& state, POINTL at) {
+    if (WinQueryWindowULong(frame, QWL_STYLE) & (WS_MAXIMIZED | WS_MINIMIZED)) return false;
+    const Geometry g = PositionOf(frame);
+    const unsigned edges = EdgesAt(state, g.cx, g.cy, at);
+    if (!edges) return false;
+    state.sizingEdges = edges;
+    state.sizingStart = InFrameParent(frame, frame, at);
+    state.sizingFrom = g;
+    WinSetCapture(HWND_DESKTOP, frame);
+    return true;
+}
+
+bool TrackSizing(HWND frame, FrameState& state, POINTL at) {
+    if (!state.sizingEdges) return false;
+    const POINTL now = InFrameParent(frame, frame, at);
+    const int dx = now.x - state.sizingStart.x, dy = now.y - state.sizingStart.y;
+    int minCx = 0, minCy = 0;
+    MinimumSize(QueryMetrics(state.border), PartsOf(frame, state), &minCx, &minCy);
+    const Geometry& from = state.sizingFrom;
+    int x = from.x, y = from.y, cx = from.cx, cy = from.cy;
+    if (state.sizingEdges & kRight) cx = std::max(from.cx + dx, minCx);
+    if (state.sizingEdges & kLeft) {
+        cx = std::max(from.cx - dx, minCx);
+        x = from.x + from.cx - cx;
+    }
+    if (state.sizingEdges & kTop) cy = std::max(from.cy + dy, minCy);
+    if (state.sizingEdges & kBottom) {
+        cy = std::max(from.cy - dy, minCy);
+        y = from.y + from.cy - cy;
+    }
+    const Geometry g = PositionOf(frame);
+    if (g.x != x || g.y != y || g.cx != cx || g.cy != cy)
+        WinSetWindowPos(frame, 0, static_cast<SHORT>(x), static_cast<SHORT>(y), static_cast<SHORT>(cx),
+                        static_cast<SHORT>(cy), SWP_MOVE | SWP_SIZE);
+    return true;
+}
+
+bool EndSizing(FrameState& state) {
+    if (!state.sizingEdges) return false;
+    state.sizingEdges = 0;
+    WinSetCapture(HWND_DESKTOP, 0);
+    return true;
+}
+
+}  // namespace pm::frame

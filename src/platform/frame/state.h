@@ -1,0 +1,64 @@
+// What the frame classes remember about each frame window.  The title bar,
+// the min/max buttons and the minimised icon find their frame's record here,
+// so the window words stay free for dialogs and programs that subclass a
+// frame.
+#pragma once
+#include <vector>
+#include "pm_kernel.h"
+#include "pm_menu.h"
+#include "pm_win.h"
+
+namespace pm::frame {
+
+enum class Border { None, Thin, Dialog, Sizing };
+
+// Which edges a sizing drag moves.
+enum Edge : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
+
+struct Geometry {
+    SHORT x = 0, y = 0, cx = 0, cy = 0;
+};
+
+struct FrameState {
+    ULONG createFlags = 0;
+    Border border = Border::None;
+    bool active = false;
+
+    SEL iconSegment = 0;  // the FCF_ICON pointer resource, 0 for none
+    HWND iconWindow = 0;  // shown while minimised
+    HACCEL accelTable = 0;  // loaded for FCF_ACCELTABLE, destroyed with the frame
+
+    Geometry restore;  // where SWP_RESTORE goes back to
+    bool maximizedBeforeMinimize = false;
+
+    // A drag on the sizing border: edges moved, pointer and frame at its start
+    // (pointer in the parent's coordinates).
+    unsigned sizingEdges = 0;
+    POINTL sizingStart{};
+    Geometry sizingFrom;
+
+    // A drag on the title bar, pointer in the parent's coordinates.
+    bool moving = false;
+    POINTL moveStart{};
+    Geometry moveFrom;
+
+    // The min/max button held down (an SC_ command, 0 for none) and whether
+    // the pointer is still over it.
+    USHORT pressedButton = 0;
+    bool pressedInside = false;
+};
+
+FrameState& AddFrame(HWND frame);
+void RemoveFrame(HWND frame);
+// The record of a frame window, nullptr for anything else (or a frame that
+// is being destroyed).
+FrameState* FindFrame(HWND frame);
+// The record of the frame that `control` belongs to.
+FrameState* FrameOfControl(HWND control, HWND* frame);
+
+// The icons of the frames that are minimised now.
+std::vector<HWND> IconWindows();
+
+Geometry PositionOf(HWND hwnd);
+
+}  // namespace pm::frame

@@ -1,0 +1,30 @@
+// Window titles and the desktop font's metrics, as the frame classes draw them.
+#include <algorithm>
+#include "../gfx/canvas.h"
+#include "frame.h"
+#include "pm_gpi.h"
+
+namespace pm::frame {
+
+TextMetrics DesktopText() {
+    TextMetrics t;
+    HPS hps = WinGetPS(HWND_DESKTOP);
+    FONTMETRICS fm{};
+    if (GpiQueryFontMetrics(hps, sizeof fm, &fm)) {
+        t.lineHeight = fm.lMaxBaselineExt;
+        t.descender = fm.lMaxDescender;
+    }
+    WinReleasePS(hps);
+    return t;
+}
+
+std::string TitleOf(HWND hwnd, int fit) {
+    std::string title(static_cast<std::size_t>(std::max<SHORT>(WinQueryWindowTextLength(hwnd), 0)) + 1, '\0');
+    const SHORT n = WinQueryWindowText(hwnd, static_cast<SHORT>(title.size()), title.data());
+    title.resize(static_cast<std::size_t>(std::max<SHORT>(n, 0)));
+    if (fit > 0)
+        while (!title.empty() && gfx::Canvas::TextWidth(title.data(), title.size()) > fit) title.pop_back();
+    return title;
+}
+
+}  // namespace pm::frame
