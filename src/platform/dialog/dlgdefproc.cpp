@@ -1,0 +1,136 @@
+// WinDefDlgProc: the keyboard interface of every dialog, and dismissal by
+// command.
+#include <cctype>
+#include <string>
+#include "dlgmanager.h"
+#include "dlgstate.h"
+#include "keys.h"
+#include "mnemonic.h"
+
+namespace pm::dialog {
+namespace {
+
+bool Focusable(HWND w) {
+    return (WinQueryWindowULong(w, QWL_STYLE) & WS_TABSTOP) && WinIsWindowVisible(w) &&
+           WinIsWindowEnabled(w);
+}
+
+// The control that holds the focus, or is the focus window's ancestor.
+int FocusIndex(const DialogState& state) {
+    for (HWND f = WinQueryFocus(HWND_DESKTOP, FALSE); f && f != HWND_DESKTOP;
+         f = WinQueryWindow(f, QW_PARENT, FALSE))
+        for (std::size_t i = 0; i < state.controls.size(); ++i)
+            if (state.controls[i] == f) return static_cast<int>(i);
+    return -1;
+}
+
+void MoveFocus(const DialogState& state, int step) {
+    int n = static_cast<int>(state.controls.size());
+    if (n == 0) return;
+    int at = FocusIndex(state);
+    if (at < 0) at = step > 0 ? n - 1 : 0;
+    for (int i = 1; i <= n; ++i) {
+        HWND c = state.controls[((at + step * i) % n + n) % n];
+        if (Focusable(c)) {
+            WinSetFocus(HWND_DESKTOP, c);
+            return;
+        }
+    }
+}
+
+bool IsButtonOfKind(HWND w, ULONG kind) {
+    char cls[8] = {};
+    WinQueryClassName(w, sizeof cls, cls);
+    return std::string(cls) == "#3" && (WinQueryWindowULong(w, QWL_STYLE) & 0xF) == kind;
+}
+
+bool IsPushButton(HWND w) { return IsButtonOfKind(w, BS_PUSHBUTTON); }
+
+// Enter presses the push button that has the focus, else the default one;
+// a dialog without either gets DID_OK.
+void PressDefault(HWND dialog, const DialogState& state) {
+    int at = FocusIndex(state);
+    if (at >= 0 && IsPushButton(state.controls[at])) {
+        WinSendMsg(state.controls[at], BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+        return;
+    }
+    for (HWND c : state.controls)
+        if (IsPushButton(c) && (WinQueryWindowULong(c, QWL_STYLE) & BS_DEFAULT) &&
+            WinIsWindowEnabled(c)) {
+            WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+            return;
+        }
+    WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+}
+
+bool PressMnemonic(const DialogState& state, unsigned char ch) {
+    for (HWND c : state.controls) {
+        if (!WinIsWindowVisible(c) || !WinIsWindowEnabled(c)) continue;
+        char cls[8] = {};
+        WinQueryClassName(c, sizeof cls, cls);
+        if (std::string(cls) != "#3") continue;
+        char text[256] = {};
+        WinQueryWindowText(c, sizeof text, text);
+        if (MnemonicMatches(text, ch)) {
+            WinSetFocus(HWND_DESKTOP, c);
+            WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+            return true;
+        }
+    }
+    return false;
+}
+
+MRESULT DialogChar(HWND dialog, const DialogState& state, const Key& key) {
+    if (key.Up()) return MRFROMSHORT(FALSE);
+    if (key.Virtual(VK_BACKTAB) || (key.Virtual(VK_TAB) && key.Shift())) {
+        MoveFocus(state, -1);
+    } else if (key.Virtual(VK_TAB)) {
+        MoveFocus(state, +1);
+    } else if (key.Enter()) {
+        PressDefault(dialog, state);
+    } else if (key.Virtual(VK_ESC)) {
+        WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+    } else if ((key.flags & KC_CHAR) && !key.Ctrl() && key.ch > ' ' && key.ch <= 0xFF) {
+        return MRFROMSHORT(PressMnemonic(state, static_cast<unsigned char>(key.ch)));
+    } else {
+        return MRFROMSHORT(FALSE);  // keys no control uses have no effect
+    }
+    return MRFROMSHORT(TRUE);
+}
+
+}  // namespace
+
+}  // namespace pm::dialog
+
+using namespace pm::dialog;
+
+MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    DialogState* state = FindDialog(hwnd);
+    if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    switch (msg) {
+    case WM_INITDLG:
+        return MRFROMSHORT(FALSE);
+    case WM_CHAR:
+        return DialogChar(hwnd, *state, Key::From(mp1, mp2));
+    case WM_COMMAND:
+        WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+        return 0;
+    case WM_CONTROL:
+        return 0;
+    case WM_SYSCOMMAND:
+        if (SHORT1FROMMP(mp1) != SC_CLOSE) break;
+        [[fallthrough]];
+    case WM_CLOSE:
+        WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        return 0;
+    case WM_DESTROY: {
+        PFNWP frameProc = state->frameProc;
+        RemoveDialog(hwnd);
+        return frameProc ? frameProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+    default:
+        break;
+    }
+    return state->frameProc ? state->frameProc(hwnd, msg, mp1, mp2)
+                            : WinDefWindowProc(hwnd, msg, mp1, mp2);
+}

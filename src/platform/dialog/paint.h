@@ -1,0 +1,42 @@
+// Painting helpers shared by the controls: live system colours, a
+// WinBeginPaint scope with its canvas, text placement and the focus mark.
+#pragma once
+#include <string>
+#include "gfx/canvas.h"
+#include "pm_sys.h"
+#include "pm_win.h"
+
+namespace pm::dialog {
+
+gfx::Rgb Sys(LONG sysColour);
+
+class PaintScope {
+public:
+    explicit PaintScope(HWND hwnd);
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    bool Ok() const { return canvas_ != nullptr; }
+    gfx::Canvas& Canvas() { return *canvas_; }
+    const RECTL& Rect() const { return rect_; }  // the whole window
+
+private:
+    HPS hps_ = 0;
+    gfx::Canvas* canvas_ = nullptr;
+    RECTL rect_{};
+};
+
+// The baseline that centres one line of text in a band [y0, y1).
+int CentredBaseline(int y0, int y1);
+// The baseline of a line at the top of a band that ends at y1.
+int TopBaseline(int y1);
+
+// A dotted rectangle: the mark of the control that has the focus.
+void FocusMark(gfx::Canvas& canvas, const RECTL& r, gfx::Rgb colour);
+
+std::string WindowText(HWND hwnd);
+HWND OwnerOf(HWND hwnd);  // the owner, or the parent when there is none
+bool HasFocus(HWND hwnd);
+
+}  // namespace pm::dialog

@@ -1,0 +1,136 @@
+// WC_STATIC: text (left, centred or right, optionally word-wrapped), an
+// icon from an RT_POINTER resource, and the message box's system icons.
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "controls.h"
+#include "paint.h"
+#include "perwindow.h"
+#include "pm_dialog.h"
+#include "pm_kernel.h"
+#include "sysicons.h"
+#include "wrap.h"
+
+namespace pm::dialog {
+namespace {
+
+struct StaticState {
+    std::vector<unsigned char> icon;  // SS_ICON: the RT_POINTER bytes
+};
+
+PerWindow<StaticState>& States() {
+    static PerWindow<StaticState> states;
+    return states;
+}
+
+ULONG Kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFF; }
+
+// "#N": the resource or icon number a static's text names; 0 for none.
+USHORT NumberOf(const std::string& text) {
+    if (text.size() < 2 || text[0] != '#') return 0;
+    char* end = nullptr;
+    long n = std::strtol(text.c_str() + 1, &end, 10);
+    return (*end || n <= 0 || n > 0xFFFF) ? 0 : static_cast<USHORT>(n);
+}
+
+std::vector<unsigned char> LoadIcon(USHORT id) {
+    SEL sel = 0;
+    if (!id || DosGetResource(0, RT_POINTER, id, &sel) != NO_ERROR) return {};
+    ULONG size = 0;
+    DosSizeSeg(sel, &size);
+    auto* p = static_cast<const unsigned char*>(MAKEP(sel, 0));
+    std::vector<unsigned char> bytes(p, p + size);
+    DosFreeSeg(sel);
+    return bytes;
+}
+
+// An icon static takes the icon's own size, keeping its lower-left corner.
+void FitToIcon(HWND hwnd, const std::vector<unsigned char>& icon) {
+    if (icon.size() < 4) return;
+    SHORT cx = static_cast<SHORT>(icon[0] | icon[1] << 8), cy = static_cast<SHORT>(icon[2] | icon[3] << 8);
+    WinSetWindowPos(hwnd, 0, 0, 0, cx, cy, SWP_SIZE);
+}
+
+void PaintText(HWND hwnd, PaintScope& p) {
+    auto& c = p.Canvas();
+    const RECTL& r = p.Rect();
+    ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
+    std::string text = WindowText(hwnd);
+    gfx::Rgb colour = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    std::vector<std::string> lines;
+    if (style & DT_WORDBREAK)
+        lines = WrapText(text, r.xRight - r.xLeft);
+    else
+        lines.push_back(text);
+    const int lineHeight = gfx::Font::Desktop().BaselineExt();
+    const int block = lineHeight * static_cast<int>(lines.size());
+    int top = r.yTop;
+    if (style & DT_VCENTER) top = r.yTop - (r.yTop - r.yBottom - block) / 2;
+    else if (style & DT_BOTTOM) top = r.yBottom + block;
+    for (const auto& line : lines) {
+        int w = (style & DT_MNEMONIC) ? gfx::Canvas::MnemonicTextWidth(line.data(), line.size())
+                                      : gfx::Canvas::TextWidth(line.data(), line.size());
+        int x = r.xLeft;
+        if (style & DT_CENTER) x = r.xLeft + (r.xRight - r.xLeft - w) / 2;
+        else if (style & DT_RIGHT) x = r.xRight - w;
+        if (style & DT_MNEMONIC)
+            c.MnemonicText(x, TopBaseline(top), line.data(), line.size(), colour);
+        else
+            c.Text(x, TopBaseline(top), line.data(), line.size(), colour);
+        top -= lineHeight;
+    }
+}
+
+void Paint(HWND hwnd) {
+    PaintScope p(hwnd);
+    if (!p.Ok()) return;
+    p.Canvas().Fill(p.Rect(), Sys(SYSCLR_DIALOGBACKGROUND));
+    switch (Kind(hwnd)) {
+    case SS_ICON:
+        if (auto* s = States().Find(hwnd); s && !s->icon.empty())
+            p.Canvas().Icon(0, 0, s->icon.data(), s->icon.size());
+        break;
+    case SS_SYSICON:
+        DrawSysIcon(p.Canvas(), 0, 0, NumberOf(WindowText(hwnd)));
+        break;
+    case SS_TEXT:
+        PaintText(hwnd, p);
+        break;
+    default:
+        break;
+    }
+}
+
+MRESULT EXPENTRY StaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+    case WM_CREATE: {
+        StaticState& s = States().Make(hwnd);
+        if (Kind(hwnd) == SS_ICON) {
+            s.icon = LoadIcon(NumberOf(WindowText(hwnd)));
+            FitToIcon(hwnd, s.icon);
+        } else if (Kind(hwnd) == SS_SYSICON) {
+            WinSetWindowPos(hwnd, 0, 0, 0, kSysIconSize, kSysIconSize, SWP_SIZE);
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        States().Drop(hwnd);
+        return 0;
+    case WM_PAINT:
+        Paint(hwnd);
+        return 0;
+    case WM_SETWINDOWPARAMS:
+    case WM_ENABLE:
+        WinInvalidateRect(hwnd, nullptr, FALSE);
+        break;
+    default:
+        break;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+PFNWP StaticWindowProc() { return StaticProc; }
+
+}  // namespace pm::dialog
