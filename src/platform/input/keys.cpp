@@ -54,6 +54,12 @@ const NamedKey* FindNamedKey(std::string_view name) {
     return nullptr;
 }
 
+const NamedKey* NamedKeyOf(USHORT vk) {
+    for (const NamedKey& key : kNamedKeys)
+        if (key.vk == vk) return &key;
+    return nullptr;
+}
+
 bool IsModifier(USHORT vk) { return vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT; }
 
 CharKey KeyOfChar(UCHAR ch) {

@@ -16,6 +16,7 @@ struct NamedKey {
 
 // The key of that name (letters compared without case), or null.
 const NamedKey* FindNamedKey(std::string_view name);
+const NamedKey* NamedKeyOf(USHORT vk);  // the named key with that virtual key, or null
 bool IsModifier(USHORT vk);  // VK_SHIFT, VK_CTRL, VK_ALT
 
 struct CharKey {

@@ -1,0 +1,138 @@
+#include "sdl_input.h"
+
+#include <algorithm>
+
+#include "../gfx/cp850.h"
+#include "../input/keys.h"
+#include "pm_win.h"
+
+namespace pm::display {
+namespace {
+
+struct VirtualKey {
+    SDL_Keycode sym;
+    USHORT vk;
+    UCHAR ch;
+};
+
+constexpr VirtualKey kVirtualKeys[] = {
+    {SDLK_RETURN, VK_NEWLINE, 0x0D},   {SDLK_KP_ENTER, VK_ENTER, 0x0D}, {SDLK_ESCAPE, VK_ESC, 0x1B},
+    {SDLK_TAB, VK_TAB, 0x09},          {SDLK_SPACE, VK_SPACE, ' '},     {SDLK_BACKSPACE, VK_BACKSPACE, 0x08},
+    {SDLK_DELETE, VK_DELETE, 0},       {SDLK_INSERT, VK_INSERT, 0},     {SDLK_UP, VK_UP, 0},
+    {SDLK_DOWN, VK_DOWN, 0},           {SDLK_LEFT, VK_LEFT, 0},         {SDLK_RIGHT, VK_RIGHT, 0},
+    {SDLK_HOME, VK_HOME, 0},           {SDLK_END, VK_END, 0},           {SDLK_PAGEUP, VK_PAGEUP, 0},
+    {SDLK_PAGEDOWN, VK_PAGEDOWN, 0},   {SDLK_F1, VK_F1, 0},             {SDLK_F2, VK_F2, 0},
+    {SDLK_F3, VK_F3, 0},               {SDLK_F4, VK_F4, 0},             {SDLK_F5, VK_F5, 0},
+    {SDLK_F6, VK_F6, 0},               {SDLK_F7, VK_F7, 0},             {SDLK_F8, VK_F8, 0},
+    {SDLK_F9, VK_F9, 0},               {SDLK_F10, VK_F10, 0},           {SDLK_F11, VK_F11, 0},
+    {SDLK_F12, VK_F12, 0},             {SDLK_CAPSLOCK, VK_CAPSLOCK, 0}, {SDLK_NUMLOCKCLEAR, VK_NUMLOCK, 0},
+    {SDLK_SCROLLLOCK, VK_SCRLLOCK, 0}, {SDLK_PAUSE, VK_PAUSE, 0},       {SDLK_PRINTSCREEN, VK_PRINTSCRN, 0},
+    {SDLK_LSHIFT, VK_SHIFT, 0},        {SDLK_RSHIFT, VK_SHIFT, 0},      {SDLK_LCTRL, VK_CTRL, 0},
+    {SDLK_RCTRL, VK_CTRL, 0},          {SDLK_LALT, VK_ALT, 0},          {SDLK_RALT, VK_ALT, 0},
+};
+
+const VirtualKey* FindVirtualKey(SDL_Keycode sym) {
+    for (const VirtualKey& key : kVirtualKeys)
+        if (key.sym == sym) return &key;
+    return nullptr;
+}
+
+// Decodes one UTF-8 sequence at `s`, advancing it; U+FFFD for a bad one.
+char32_t NextCodePoint(const unsigned char*& s) {
+    const unsigned lead = *s++;
+    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if ((*s & 0xC0) != 0x80) return 0xFFFD;
+        cp = cp << 6 | (*s++ & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+void SdlInput::Pointer(int x, int y, input::Event* e) const {
+    e->x = std::clamp(x / zoom_, 0, width_ - 1);
+    e->y = std::clamp(height_ - 1 - y / zoom_, 0, height_ - 1);
+}
+
+void SdlInput::Translate(const SDL_Event& e, std::deque<input::Event>* out) {
+    switch (e.type) {
+    case SDL_QUIT:
+        out->emplace_back().kind = input::Kind::Close;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        Key(e.key, e.type == SDL_KEYDOWN, out);
+        break;
+    case SDL_TEXTINPUT:
+        Text(e.text.text, out);
+        break;
+    case SDL_MOUSEMOTION: {
+        input::Event& m = out->emplace_back();
+        m.kind = input::Kind::MouseMove;
+        Pointer(e.motion.x, e.motion.y, &m);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+        input::Event& b = out->emplace_back();
+        b.kind = e.type == SDL_MOUSEBUTTONDOWN ? input::Kind::ButtonDown : input::Kind::ButtonUp;
+        b.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+        Pointer(e.button.x, e.button.y, &b);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Event>* out) {
+    const SDL_Keycode sym = k.keysym.sym;
+    input::Event e;
+    e.kind = down ? input::Kind::KeyDown : input::Kind::KeyUp;
+    if (const VirtualKey* key = FindVirtualKey(sym)) {
+        e.vk = key->vk;
+        e.ch = key->ch;
+        if (key->vk == VK_SHIFT) shift_ = down;
+        if (key->vk == VK_CTRL) ctrl_ = down;
+        if (key->vk == VK_ALT) alt_ = down;
+        if (sym == SDLK_LALT) leftAlt_ = down;
+    } else if (sym >= 0x20 && sym <= 0x7E) {
+        // A plain press arrives as SDL_TEXTINPUT; only Ctrl and Alt make it ours.
+        if (down && !ctrl_ && !leftAlt_) return;
+        e.ch = static_cast<UCHAR>(shift_ ? input::ShiftedChar(static_cast<UCHAR>(sym)) : sym);
+        e.scan = input::KeyOfChar(static_cast<UCHAR>(sym)).scan;
+    } else {
+        return;
+    }
+    if (e.vk == VK_TAB && shift_) {
+        e.vk = VK_BACKTAB;
+        e.ch = 0;
+    }
+    if (const input::NamedKey* named = e.vk ? input::NamedKeyOf(e.vk) : nullptr) e.scan = named->scan;
+    e.shift = shift_;
+    e.ctrl = ctrl_;
+    e.alt = alt_;
+    out->push_back(e);
+}
+
+void SdlInput::Text(const char* utf8, std::deque<input::Event>* out) {
+    // Ctrl and Alt presses were taken from the key symbol already.
+    if (ctrl_ || leftAlt_) return;
+    for (auto s = reinterpret_cast<const unsigned char*>(utf8); *s;) {
+        const int code = gfx::UnicodeToCp850(NextCodePoint(s));
+        if (code < 0 || code == ' ') continue;  // the space bar is a virtual key
+        input::Event e;
+        e.kind = input::Kind::KeyDown;
+        e.ch = static_cast<UCHAR>(code);
+        e.scan = input::KeyOfChar(e.ch).scan;
+        e.shift = shift_;
+        e.alt = alt_;
+        out->push_back(e);
+    }
+}
+
+}  // namespace pm::display

@@ -1,0 +1,32 @@
+// Host input to desktop input: SDL keyboard and mouse events become
+// input::Event values in desktop coordinates, with PM virtual keys and code
+// page 850 characters.  Typed characters come from SDL_TEXTINPUT; keys with
+// Ctrl or Alt and virtual keys come from the key symbol, so each press gives
+// exactly one KeyDown.
+#pragma once
+#include <SDL.h>
+
+#include <deque>
+
+#include "../input/event.h"
+
+namespace pm::display {
+
+class SdlInput {
+public:
+    // A desktop of `width` x `height` pixels shown at `zoom`.
+    SdlInput(int width, int height, int zoom) : width_(width), height_(height), zoom_(zoom) {}
+    // Appends what `e` means to `out`; events of no meaning here add nothing.
+    void Translate(const SDL_Event& e, std::deque<input::Event>* out);
+
+private:
+    void Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Event>* out);
+    void Text(const char* utf8, std::deque<input::Event>* out);
+    void Pointer(int x, int y, input::Event* e) const;
+
+    int width_, height_, zoom_;
+    // Modifiers held, as the key events told them.
+    bool shift_ = false, ctrl_ = false, alt_ = false, leftAlt_ = false;
+};
+
+}  // namespace pm::display
