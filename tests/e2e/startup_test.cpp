@@ -1,0 +1,126 @@
+// Start-up, command-line restore and shutdown, run as a user would.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "window_support.h"
+
+namespace e2e {
+namespace {
+
+const std::string twoPreferences = PreferenceFile({{"Work", "1 2 3"}, {"Night", "0 0 128"}});
+
+TEST(Startup, RunsInOrderAndEndsWithExitZero) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, "key alt+f4\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    int version = Find(run, "DosGetVersion(");
+    int wait = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_WAIT)");
+    int create = Find(run, "WinCreateStdWindow(HWND_DESKTOP, 0, 0xC43F, \"Varnek\", \"Varnek\"");
+    int sw = Find(run, "WinAddSwitchEntry(\"Varnek\", hwnd:");
+    int show = Find(run, "WinShowWindow(hwnd:");
+    int arrow = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)");
+    int exit = Find(run, "DosExit(EXIT_PROCESS, 0)");
+    ASSERT_GE(version, 0);
+    EXPECT_LT(version, wait);
+    EXPECT_LT(wait, create);
+    EXPECT_LT(create, sw);
+    EXPECT_LT(sw, show);
+    EXPECT_LT(show, arrow);
+    EXPECT_LT(arrow, exit);
+    EXPECT_EQ(exit, static_cast<int>(run.trace.size()) - 1);
+    // The frame is made hidden and shown only once the list is ready.
+    std::string frame = run.trace[create].substr(run.trace[create].rfind("= ") + 2);
+    EXPECT_NE(run.trace[show].find(frame + ", 1)"), std::string::npos) << run.trace[show];
+    EXPECT_NE(run.trace[sw].find(frame), std::string::npos);
+}
+
+TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {
+    Desk desk;
+    desk.Set("PM_FAIL", "DosAllocSeg");
+    e2e::Run run = desk.Varnek({});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Calls(run, "WinMessageBox(HWND_DESKTOP, hwnd:").size(), 1u);
+    EXPECT_GE(Find(run, "WinMessageBox(HWND_DESKTOP, hwnd:"), 0);
+    EXPECT_NE(Calls(run, "WinMessageBox(")[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"),
+              std::string::npos);
+    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+}
+
+struct VersionCase {
+    const char* version;
+    bool extended;
+};
+
+class StartupVersion : public testing::TestWithParam<VersionCase> {};
+
+// With the extended settings all 32 colours are set from -41; without, the
+// 17 from SYSCLR_WINDOWSTATICTEXT (-26).
+TEST_P(StartupVersion, DecidesTheExtendedSettings) {
+    Desk desk;
+    desk.Write("work/varnek.ini", twoPreferences);
+    desk.Set("PM_VERSION", GetParam().version);
+    e2e::Run run = desk.Varnek({"night"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto sets = Calls(run, "WinSetSysColors(");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NE(sets[0].find(GetParam().extended ? ", -41, 32, [" : ", -26, 17, ["), std::string::npos) << sets[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupVersion,
+                         testing::Values(VersionCase{"10.10", false}, VersionCase{"10.20", true},
+                                         VersionCase{"20.00", false}, VersionCase{"20.10", false}));
+
+TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
+    Desk desk;
+    desk.Write("work/varnek.ini", twoPreferences);
+    e2e::Run run = desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Night"});
+    EXPECT_EQ(desk.Show()["SYSCLR -24"], "0 0 128");
+    EXPECT_EQ(desk.Read("work/varnek.ini"), twoPreferences);  // never written
+    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());  // never permanent
+}
+
+struct UnknownNameCase {
+    std::string name;
+    std::string notice;  // the box's text as the trace shows it
+};
+
+class StartupUnknownName : public testing::TestWithParam<UnknownNameCase> {};
+
+TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
+    Desk desk;
+    desk.Write("work/varnek.ini", twoPreferences);
+    e2e::Run run = desk.Varnek({GetParam().name}, "key alt+f4\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto boxes = Calls(run, "WinMessageBox(");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(", \"" + GetParam().notice + "\", \"Varnek\", 0, 0x4000)"), std::string::npos)
+        << boxes[0];
+    EXPECT_LT(Find(run, "WinMessageBox("), Find(run, "WinShowWindow("));
+    EXPECT_TRUE(Titles(run).empty());
+}
+
+// A name is taken exactly as the shell delivered it: quotes and
+// backslashes stay.  A notice that would pass 255 characters is cut there.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupUnknownName,
+    testing::Values(
+        UnknownNameCase{"Day", "\\\"Day\\\" is not in the list of preferences."},
+        UnknownNameCase{"Night work", "\\\"Night work\\\" is not in the list of preferences."},
+        UnknownNameCase{"a\"b\\\\c\\", "\\\"a\\\"b\\\\\\\\c\\\\\\\" is not in the list of preferences."},
+        UnknownNameCase{std::string(300, 'x'), "\\\"" + std::string(254, 'x')}));
+
+TEST(Startup, NameIsIgnoredWithoutPreferences) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({"Work"}, "key alt+f4\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_EQ(Calls(run, "WinShowWindow(").size(), 1u);
+}
+
+}  // namespace
+}  // namespace e2e

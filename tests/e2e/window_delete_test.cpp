@@ -1,0 +1,110 @@
+// Delete, the close question and a file that cannot be written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "harness.h"
+#include "window_support.h"
+
+namespace e2e {
+namespace {
+
+const std::string fileABC = PreferenceFile({{"A", "10 20 30"}, {"B", "40 50 60"}, {"C", "70 80 90"}});
+// Deletes A and C: the cursor starts on A, Space selects, Enter ends with OK.
+const std::string deleteAC = "key ctrl+d\nkey space\nkey down\nkey down\nkey space\nkey enter\n";
+const std::string question = "Save preference list changes?";
+
+struct CloseCase {
+    const char* answers;  // keys after each F3
+    int questions;
+    bool written;
+};
+
+class WindowCloseQuestion : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(WindowCloseQuestion, AnswersDecide) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileABC);
+    e2e::Run run = desk.Varnek({}, deleteAC + GetParam().answers);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(BoxTexts(run), std::vector<std::string>(GetParam().questions, question));
+    for (auto& box : Calls(run, "WinMessageBox("))
+        EXPECT_NE(box.find(", 0, 0x0015)"), std::string::npos) << box;
+    std::string file = desk.Read("work/varnek.ini");
+    if (GetParam().written)
+        EXPECT_EQ(SectionNames(file), std::vector<std::string>{"B"});
+    else
+        EXPECT_EQ(file, fileABC);
+}
+
+// Cancel keeps the window (a second F3 asks again); No ends unwritten;
+// Yes writes the shorter list.
+INSTANTIATE_TEST_SUITE_P(Table, WindowCloseQuestion,
+                         testing::Values(CloseCase{"key f3\nkey esc\nkey f3\nkey n\n", 2, false},
+                                         CloseCase{"key f3\nkey n\n", 1, false},
+                                         CloseCase{"key f3\nkey y\n", 1, true}));
+
+TEST(WindowDelete, DeletingTheCurrentPreferenceRetitles) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileABC);
+    // Restore B, then delete B (second in the list).
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\nkey ctrl+d\nkey down\nkey space\nkey enter\nkey f3\nkey n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - B", "Varnek"}));
+}
+
+TEST(WindowDelete, DeletingEveryPreferenceDisablesRestoreAndDelete) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileABC);
+    e2e::Run run = desk.Varnek({}, "key ctrl+d\nkey space\nkey down\nkey space\nkey down\nkey space\nkey enter\n"
+                              "key alt+p\nkey esc\nkey esc\nkey ctrl+r\nkey f3\nkey y\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto openings = MenuOpenings(run);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(Calls(run, "WinDlgBox(").size(), 1u);  // Ctrl+R did nothing
+    EXPECT_EQ(desk.Read("work/varnek.ini"), "");     // an empty list is an empty file
+}
+
+TEST(WindowDelete, SaveAfterDeleteWritesAndExitNoLongerAsks) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileABC);
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\n" + deleteAC + "key ctrl+s\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_EQ(SectionNames(desk.Read("work/varnek.ini")), std::vector<std::string>{"B"});
+}
+
+// The program run as an unprivileged user against a file it may not write.
+class WindowReadOnlyFile : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileABC);
+    for (const char* dir : {"", "/work", "/session", "/dpath"}) chmod((desk.Dir() + dir).c_str(), 0777);
+    chmod(desk.Path("work/varnek.ini").c_str(), 0444);
+    chmod(desk.Path("work").c_str(), 0555);
+    e2e::Run run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                         std::string(VARNEK_BIN_DIR) + "/varnek"},
+                        deleteAC + GetParam().answers);
+    chmod(desk.Path("work").c_str(), 0777);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    int questions = 0, errors = 0;
+    for (auto& box : Calls(run, "WinMessageBox(")) {
+        if (box.find("\"" + question + "\"") != std::string::npos) ++questions;
+        if (box.find("\"Varnek Error\", 0, 0x4020)") != std::string::npos) ++errors;
+    }
+    EXPECT_EQ(questions, GetParam().questions);
+    EXPECT_EQ(errors, GetParam().questions - 1);  // every Yes but the last answer failed
+    EXPECT_EQ(desk.Read("work/varnek.ini"), fileABC);
+    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+}
+
+// Yes fails and asks again: No ends; Yes tries again; Cancel in the inner
+// question still ends, as the outer request carries on to quit.
+INSTANTIATE_TEST_SUITE_P(Table, WindowReadOnlyFile,
+                         testing::Values(CloseCase{"key f3\nkey y\nkey n\n", 2, false},
+                                         CloseCase{"key f3\nkey y\nkey y\nkey n\n", 3, false},
+                                         CloseCase{"key f3\nkey y\nkey esc\n", 2, false}));
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,134 @@
+// The Preference menu's enabling, Save As, and the accelerators.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "window_support.h"
+
+namespace e2e {
+namespace {
+
+const std::vector<int> itemOrder = {257, 261, 258, 259};  // Restore, Delete, Undo, Save
+
+TEST(WindowMenu, RightAfterStartupOnlySaveAsAndExitAreEnabled) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto openings = MenuOpenings(run);
+    ASSERT_GE(openings.size(), 1u);
+    EXPECT_EQ(openings[0].ids, itemOrder);
+    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(Titles(run).empty());  // still "Varnek", as created
+    EXPECT_EQ(Calls(run, "WinDlgBox(HWND_DESKTOP, hwnd:").size(), 1u);  // Save As opened
+    EXPECT_NE(Calls(run, "WinDlgBox(")[0].find(", 0, 512) = 0"), std::string::npos);
+    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);  // and Exit ended it
+}
+
+TEST(WindowMenu, SaveAsIntoAnEmptyList) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string file = desk.Read("work/varnek.ini");
+    EXPECT_EQ(SectionNames(file), std::vector<std::string>{"Work"});
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_EQ(lines, 40u);  // header, 38 settings, an empty line
+    EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Work"});
+    auto openings = MenuOpenings(run);
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_EQ(openings[1].disabled, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());  // written, so no question at Exit
+}
+
+TEST(WindowMenu, SaveAsOverAnotherLetterCaseAsksAndYesReplaces) {
+    Desk desk;
+    desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}, {"Night", "0 0 128"}}));
+    e2e::Run run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey y\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto boxes = Calls(run, "WinMessageBox(");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"Replace existing 'WORK'?\", \"Varnek\", 0, 0x0014) = 6"), std::string::npos)
+        << boxes[0];
+    std::string file = desk.Read("work/varnek.ini");
+    EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"WORK", "Night"}));
+    EXPECT_EQ(file.find("Background: 1 2 3"), std::string::npos);  // captured the live settings
+    EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - WORK"});
+}
+
+TEST(WindowMenu, SaveAsOverAnotherLetterCaseNoChangesNothing) {
+    Desk desk;
+    std::string original = PreferenceFile({{"Work", "1 2 3"}});
+    desk.Write("work/varnek.ini", original);
+    e2e::Run run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey n\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(desk.Read("work/varnek.ini"), original);
+    EXPECT_TRUE(Titles(run).empty());
+    EXPECT_EQ(BoxTexts(run), std::vector<std::string>{"Replace existing 'WORK'?"});
+}
+
+struct DisabledKeyCase {
+    const char* key;
+};
+
+class WindowDisabledCommand : public testing::TestWithParam<DisabledKeyCase> {};
+
+// With no named preference (nor a current one) these commands' items are
+// disabled, so their keys do nothing: no dialog, no capture, no file.
+TEST_P(WindowDisabledCommand, IsIgnored) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, std::string("key ") + GetParam().key + "\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Calls(run, "WinDlgBox(").empty());
+    EXPECT_TRUE(Calls(run, "WinSetSysColors(").empty());
+    EXPECT_FALSE(desk.Exists("work/varnek.ini"));
+    EXPECT_TRUE(Titles(run).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowDisabledCommand,
+                         testing::Values(DisabledKeyCase{"ctrl+r"}, DisabledKeyCase{"ctrl+d"},
+                                         DisabledKeyCase{"ctrl+s"}, DisabledKeyCase{"alt+backspace"}));
+
+TEST(WindowMenu, SaveWithAPreferenceCurrentWritesTheFile) {
+    Desk desk;
+    desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+s\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string file = desk.Read("work/varnek.ini");
+    EXPECT_EQ(SectionNames(file), std::vector<std::string>{"Work"});
+    EXPECT_NE(file.find("Background: 1 2 3\r\n"), std::string::npos);
+    EXPECT_NE(file.find("ButtonLight: "), std::string::npos);  // written whole
+}
+
+struct AcceleratorCase {
+    const char* keys;
+    const char* dialog;  // the WinDlgBox it runs, or "" for none
+};
+
+class WindowAccelerator : public testing::TestWithParam<AcceleratorCase> {};
+
+TEST_P(WindowAccelerator, ActsAsItsMenuItem) {
+    Desk desk;
+    desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
+    e2e::Run run = desk.Varnek({}, std::string(GetParam().keys) + "key esc\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto boxes = Calls(run, "WinDlgBox(");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(GetParam().dialog), std::string::npos) << boxes[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowAccelerator,
+                         testing::Values(AcceleratorCase{"key ctrl+r\n", ", 0, 256) = 0"},
+                                         AcceleratorCase{"key ctrl+a\n", ", 0, 512) = 0"},
+                                         AcceleratorCase{"key ctrl+d\n", ", 0, 768) = 0"},
+                                         AcceleratorCase{"key alt+h\nkey a\n", ", 0, 1024) = 1"}));
+
+TEST(WindowMenu, UndoKeyAndF3ActAsTheirItems) {
+    Desk desk;
+    desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+backspace\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - Work", "Varnek"}));
+    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+}
+
+}  // namespace
+}  // namespace e2e

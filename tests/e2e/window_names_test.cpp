@@ -1,0 +1,64 @@
+// Names typed into Save As are taken as typed, cut at 99 characters.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "window_support.h"
+
+namespace e2e {
+namespace {
+
+struct NameCase {
+    std::string typed;   // the script's `type` text
+    std::string stored;  // the name as the file holds it
+};
+
+class WindowSaveAsName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(WindowSaveAsName, IsStoredAsTyped) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string file = desk.Read("work/varnek.ini");
+    EXPECT_EQ(file.rfind("[" + GetParam().stored + "]\r\n", 0), 0u) << file.substr(0, 120);
+    EXPECT_EQ(Titles(run).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowSaveAsName,
+    testing::Values(NameCase{"Caf\\x82 \\x9C\\xFE", "Caf\x82 \x9C\xFE"},  // code page 850 bytes
+                    NameCase{"   ", "   "},                                // blanks only
+                    NameCase{"a]b", "a]b"}, NameCase{"[x", "[x"},
+                    NameCase{std::string(99, 'n'), std::string(99, 'n')},
+                    NameCase{std::string(100, 'n'), std::string(99, 'n')},
+                    NameCase{std::string(120, 'm'), std::string(99, 'm')}));
+
+TEST(WindowSaveAs, EmptyFieldEndsWithoutSaving) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, Menu('a') + "key enter\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(desk.Exists("work/varnek.ini"));
+    EXPECT_TRUE(Titles(run).empty());
+}
+
+TEST(WindowSaveAs, FieldOffersTheCurrentNameSelected) {
+    Desk desk;
+    desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
+    // Typing replaces the proposal; Save As of the same name asks first.
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+a\nkey end\ntype 2\nkey enter\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SectionNames(desk.Read("work/varnek.ini")), (std::vector<std::string>{"Work", "Work2"}));
+}
+
+TEST(WindowKeys, KeysNoControlUsesChangeNothing) {
+    Desk desk;
+    std::string original = PreferenceFile({{"Work", "1 2 3"}});
+    desk.Write("work/varnek.ini", original);
+    e2e::Run run = desk.Varnek({}, "key f5\nkey ctrl+q\nkey z\nkey insert\nkey f12\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Calls(run, "WinDlgBox(").empty());
+    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_EQ(desk.Read("work/varnek.ini"), original);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,105 @@
+// Restore, Undo Restore, the start-up settings and permanence.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "window_support.h"
+
+namespace e2e {
+namespace {
+
+const std::string fileAB = PreferenceFile({{"A", "10 20 30"}, {"B", "40 50 60"}});
+const std::string restoreFirst = "key ctrl+r\nkey enter\n";
+const std::string restoreSecond = "key ctrl+r\nkey down\nkey enter\n";
+const std::string undo = "key alt+backspace\n";
+
+// The Background colour (-24) of each WinSetSysColors call, as "r g b".
+std::vector<std::string> BackgroundsApplied(const Run& run) {
+    std::vector<std::string> found;
+    for (auto& line : Calls(run, "WinSetSysColors(")) {
+        std::size_t table = line.find('[');
+        if (table == std::string::npos) continue;
+        int first = 0;
+        std::sscanf(line.c_str() + line.find("LCOLF_CONSECRGB, ") + 17, "%d", &first);
+        unsigned rgb = 0;
+        std::size_t at = table + 1 + static_cast<std::size_t>(-24 - first) * 9;
+        std::sscanf(line.c_str() + at, "0x%x", &rgb);
+        found.push_back(std::to_string(rgb >> 16) + " " + std::to_string((rgb >> 8) & 255) + " " +
+                        std::to_string(rgb & 255));
+    }
+    return found;
+}
+
+// The values written into the profile for Background, in order.
+std::vector<std::string> ProfileBackgrounds(const Run& run) {
+    std::vector<std::string> found;
+    for (auto& line : Calls(run, "WinWriteProfileString(")) {
+        std::size_t at = line.find("\"PM_Colors\", \"Background\", \"");
+        if (at != std::string::npos) found.push_back(line.substr(at + 29, line.find('"', at + 29) - at - 29));
+    }
+    return found;
+}
+
+TEST(WindowRestore, TwoRestoresThenUndoTwiceSwitchesBetweenThem) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileAB);
+    e2e::Run run = desk.Varnek({}, restoreFirst + restoreSecond + undo + undo + "key f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30", "40 50 60"}));
+    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek - B", "Varnek - A", "Varnek - B"}));
+    EXPECT_EQ(desk.Show()["SYSCLR -24"], "40 50 60");
+    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());
+    EXPECT_EQ(desk.Read("work/varnek.ini"), fileAB);
+}
+
+TEST(WindowRestore, UndoAfterTheFirstRestoreReturnsToTheStartupSettings) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileAB);
+    std::string before = desk.Show()["SYSCLR -24"];
+    e2e::Run run = desk.Varnek({}, restoreFirst + undo + "key alt+p\nkey esc\nkey esc\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", before}));
+    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek"}));
+    EXPECT_EQ(desk.Show()["SYSCLR -24"], before);
+    auto openings = MenuOpenings(run);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{false, false, true, true}));
+}
+
+TEST(WindowRestore, OriginalPreferenceTickedWritesTheStartupSettingsIntoTheProfile) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileAB);
+    std::string before = desk.Show()["SYSCLR -24"];
+    // Tab order: list, check box, OK, Cancel, Original Preference.
+    e2e::Run run = desk.Varnek({}, restoreSecond + "key ctrl+r\nkey tab\nkey space\nkey tab\nkey tab\nkey tab\nkey space\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - B", "Varnek"}));
+    EXPECT_EQ(ProfileBackgrounds(run), std::vector<std::string>{before});
+    EXPECT_EQ(desk.Show()["SYSCLR -24"], before);
+}
+
+TEST(WindowRestore, PermanentStaysSetSoUndoWritesThePreferenceItReturnsTo) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileAB);
+    // Ticked once; the box then opens ticked for the second restore.
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey enter\n" + restoreSecond + undo + "key f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ProfileBackgrounds(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30"}));
+    std::string profile = desk.Pmdesk("profile").out;
+    EXPECT_NE(profile.find("PM_Colors Background 10 20 30"), std::string::npos) << profile;
+}
+
+TEST(WindowRestore, TickingThenCancelChangesNothing) {
+    Desk desk;
+    desk.Write("work/varnek.ini", fileAB);
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey esc\n" + restoreFirst + "key f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(BackgroundsApplied(run), std::vector<std::string>{"10 20 30"});  // only the second run restored
+    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());
+    auto dialogs = Calls(run, "WinDlgBox(");
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_NE(dialogs[0].find(", 0, 256) = 0"), std::string::npos);
+    EXPECT_NE(dialogs[1].find(", 0, 256) = 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
