@@ -1,0 +1,60 @@
+// Any bytes as varnek.ini: the reader must neither crash, hang nor read
+// past a buffer.  Seeds: tests/file/fixtures/.
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "appstate.h"
+#include "file/preffile.h"
+#include "preferences.h"
+
+namespace {
+
+// A private desktop in a scratch folder, made current; message boxes
+// ("Not enough memory") are answered by the input script.
+bool SetUpDesk() {
+    char pattern[] = "/tmp/varnek-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) abort();
+    std::string root = pattern;
+    std::string script = root + "/script";
+    FILE* out = fopen(script.c_str(), "w");
+    if (!out) abort();
+    for (int i = 0; i < 1000000; ++i) fputs("key enter\n", out);
+    fclose(out);
+    setenv("PM_SESSION", root.c_str(), 1);
+    setenv("USER_INI", (root + "/os2.ini").c_str(), 1);
+    setenv("PM_DISPLAY", "headless", 1);
+    setenv("PM_SCRIPT", script.c_str(), 1);
+    unsetenv("PM_TRACE");
+    unsetenv("PM_FAIL");
+    unsetenv("DPATH");
+    if (chdir(pattern) != 0) abort();
+    appState.anchorBlock = WinInitialize(0);
+    WinCreateMsgQueue(appState.anchorBlock, 0);
+    return GrowPreferenceList() == 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = SetUpDesk();
+    if (!ready) abort();
+    FILE* file = fopen("varnek.ini", "wb");
+    if (!file) abort();
+    if (size && fwrite(data, 1, size, file) != size) abort();
+    fclose(file);
+
+    ReadPreferenceFile();
+
+    if (preferenceList.count < 1 || preferenceList.count > preferenceList.capacity) abort();
+    for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
+        if (memchr(preferenceList.records[slot].name, '\0', NAME_SIZE) == nullptr) abort();
+        // Names are unique by the lookup's own rule.
+        if (FindPreference(preferenceList.records[slot].name) != slot) abort();
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "readerfixture.h"
+
+#include "../store/testdesk.h"
+#include "preferences.h"
+#include "file/preffile.h"
+#include "settingtext.h"
+
+void ReaderTest::SetUp() {
+    ListTest::SetUp();
+    testdesk::InitializeWindows();
+}
+
+void ReaderTest::ReadText(const std::string& bytes) {
+    folder = testdesk::EnterNewFolder();
+    testdesk::WriteFile(folder + "/varnek.ini", bytes);
+    ReadPreferenceFile();
+}
+
+std::string ReaderTest::Setting(SHORT slot, const char* key) const {
+    SHORT row = FindSetting(key);
+    EXPECT_GE(row, 0) << key;
+    if (row < 0 || slot >= preferenceList.count) return "(no such setting)";
+    CHAR text[SETTING_TEXT_SIZE];
+    FormatSetting(row, &preferenceList.records[slot], text);
+    return text;
+}
+
+std::string Fixture(const std::string& name) {
+    return testdesk::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/tests/file/fixtures/" + name);
+}

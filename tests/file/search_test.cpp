@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../store/testdesk.h"
+#include "file/preffile.h"
+#include "preferences.h"
+#include "readerfixture.h"
+
+namespace fs = std::filesystem;
+
+class SearchTest : public ReaderTest {
+protected:
+    void TearDown() override {
+        unsetenv("DPATH");
+        ReaderTest::TearDown();
+    }
+};
+
+TEST_F(SearchTest, FileFoundOnlyAlongDpathIsWrittenBackThere) {
+    std::string elsewhere = testdesk::Root() + "/dpath-only";
+    fs::create_directories(elsewhere);
+    testdesk::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\nBeep: 0\r\n");
+    std::string cwd = testdesk::EnterNewFolder();
+    setenv("DPATH", (testdesk::Root() + "/missing;" + elsewhere).c_str(), 1);
+
+    ReadPreferenceFile();
+
+    EXPECT_EQ(std::string(appState.preferenceFilePath), elsewhere + "/varnek.ini");
+    ASSERT_EQ(Names(), "Far");
+    strcpy(preferenceList.records[1].name, "Near");
+    ASSERT_TRUE(WritePreferenceFile());
+    EXPECT_EQ(testdesk::ReadFile(elsewhere + "/varnek.ini").substr(0, 8), "[Near]\r\n");
+    EXPECT_FALSE(fs::exists(cwd + "/varnek.ini"));
+}
+
+TEST_F(SearchTest, TheCurrentFolderComesFirst) {
+    std::string elsewhere = testdesk::Root() + "/dpath-second";
+    fs::create_directories(elsewhere);
+    testdesk::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\n");
+    std::string cwd = testdesk::EnterNewFolder();
+    testdesk::WriteFile(cwd + "/varnek.ini", "[Here]\r\n");
+    setenv("DPATH", elsewhere.c_str(), 1);
+    ReadPreferenceFile();
+    EXPECT_EQ(Names(), "Here");
+}
+
+TEST_F(SearchTest, NoFileAnywhereGivesAnEmptyList) {
+    testdesk::EnterNewFolder();
+    setenv("DPATH", (testdesk::Root() + "/none:/nonexistent").c_str(), 1);
+    ReadPreferenceFile();
+    EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
+    EXPECT_EQ(preferenceList.count, 1);
+}
+
+TEST_F(SearchTest, ThousandsOfEntriesAndNonDirectoriesAreSearched) {
+    std::string last = testdesk::Root() + "/dpath-last";
+    fs::create_directories(last);
+    testdesk::WriteFile(last + "/varnek.ini", "[Last]\r\n");
+    testdesk::WriteFile(testdesk::Root() + "/plain-file", "x");
+    std::string dpath;
+    for (int i = 0; i < 5000; ++i)
+        dpath += (i % 3 == 0 ? testdesk::Root() + "/plain-file" : "/nonexistent/d" + std::to_string(i)) + ";";
+    dpath += ";:" + last;
+    testdesk::EnterNewFolder();
+    setenv("DPATH", dpath.c_str(), 1);
+    ReadPreferenceFile();
+    EXPECT_EQ(std::string(appState.preferenceFilePath), last + "/varnek.ini");
+    EXPECT_EQ(Names(), "Last");
+}
+
+TEST_F(SearchTest, PathLongerThanTheFieldIsAFailedSearch) {
+    std::string deep = testdesk::Root() + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+    fs::create_directories(deep);
+    testdesk::WriteFile(deep + "/varnek.ini", "[Deep]\r\n");
+    ASSERT_GT(deep.size() + 11, (size_t)PATH_SIZE - 1);
+    testdesk::EnterNewFolder();
+    setenv("DPATH", deep.c_str(), 1);
+    ReadPreferenceFile();
+    EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
+    EXPECT_EQ(preferenceList.count, 1);
+}
+
+TEST_F(SearchTest, FifoOfThatNameNeitherHangsNorIsReplaced) {
+    std::string cwd = testdesk::EnterNewFolder();
+    ASSERT_EQ(mkfifo("varnek.ini", 0644), 0);
+    ReadPreferenceFile();
+    EXPECT_EQ(preferenceList.count, 1);
+    preferenceList.count = 2;
+    preferenceList.records[1] = DefaultPreference;
+    size_t mark = testdesk::TraceMark();
+    EXPECT_FALSE(WritePreferenceFile());
+    EXPECT_EQ(testdesk::TraceSince(mark, "WinMessageBox(").size(), 1u);
+    struct stat status;
+    ASSERT_EQ(lstat((cwd + "/varnek.ini").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
