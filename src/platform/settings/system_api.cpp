@@ -1,4 +1,5 @@
 // WinQuerySysColor, WinSetSysColors, WinQuerySysValue, WinSetSysValue.
+#include <algorithm>
 #include <string>
 
 #include "errors/errors.h"
@@ -16,6 +17,11 @@ using namespace pm;
 
 std::string Format(ULONG format) {
     return format == LCOLF_CONSECRGB ? "LCOLF_CONSECRGB" : std::to_string(format);
+}
+
+// The table as far as colours exist: an absurd count reads no further.
+std::string Shown(const LONG* table, ULONG count) {
+    return trace::Table(table, std::min<ULONG>(count, settings::kColourCount));
 }
 
 bool Fail(USHORT code) {
@@ -66,7 +72,7 @@ BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat,
     if (trace::Enabled())
         trace::Line("WinSetSysColors(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(flOptions) +
                     ", " + Format(flFormat) + ", " + std::to_string(clrFirst) + ", " +
-                    std::to_string(cclr) + ", " + (pclr ? trace::Table(pclr, cclr) : "NULL") +
+                    std::to_string(cclr) + ", " + Shown(pclr, cclr) +
                     ") = " + std::to_string(ok));
     return ok ? TRUE : FALSE;
 }

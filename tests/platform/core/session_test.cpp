@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -115,9 +116,10 @@ TEST(Session, SetAndQueryInProcess) {
         {-41, 33, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE}, {-9, 1, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
         {-41, 1, LCOLF_RGB, PMERR_INVALID_PARAMETER},
     };
-    const LONG white = 0xFFFFFF;
+    LONG white[33];
+    std::fill(std::begin(white), std::end(white), 0xFFFFFF);
     for (const auto& b : bad) {
-        EXPECT_FALSE(WinSetSysColors(HWND_DESKTOP, 0, b.format, b.first, b.count, const_cast<LONG*>(&white))) << b.first;
+        EXPECT_FALSE(WinSetSysColors(HWND_DESKTOP, 0, b.format, b.first, b.count, white)) << b.first;
         EXPECT_EQ(ERRORIDERROR(WinGetLastError(1)), b.error) << b.first;
     }
     EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, -10, 0), (31 * 0x010203) & 0xFFFFFF) << "nothing changed";
