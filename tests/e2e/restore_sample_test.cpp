@@ -54,7 +54,7 @@ TEST(RestoreSample, NameInOtherCaseTakesEffectWithoutAWindow) {
     std::string fileBefore = desk.Read("work/varnek.ini");
     std::string profileBefore = desk.Pmdesk("profile").out;
 
-    Run run = desk.Varnek({"night work"});
+    e2e::Run run = desk.Varnek({"night work"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
@@ -73,7 +73,7 @@ TEST(RestoreSample, OnOs2Version11OnlyTheSmallerSetChanges) {
     std::map<std::string, std::string> before = desk.Show();
     std::map<std::string, std::string> expected = SampleSection("Night Work");
 
-    Run run = desk.Varnek({"NIGHT WORK"});
+    e2e::Run run = desk.Varnek({"NIGHT WORK"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> colours = Calls(run, "WinSetSysColors(");
@@ -102,7 +102,7 @@ TEST(RestoreSample, EverySampleRestoresByName) {
     for (const char* name : {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue",
                              "Forest Green"}) {
         SCOPED_TRACE(name);
-        Run run = desk.Varnek({name});
+        e2e::Run run = desk.Varnek({name});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
         std::map<std::string, std::string> shown = desk.Show();
@@ -114,7 +114,7 @@ TEST(RestoreSample, FileFoundAlongDpathIsRestoredFrom) {
     Desk desk;
     desk.Write("dpath/varnek.ini", "[Far Away]\r\nBackground: 1 2 3\r\n");
     desk.Set("DPATH", desk.Path("nowhere") + ";" + desk.Path("dpath"));
-    Run run = desk.Varnek({"far away"});
+    e2e::Run run = desk.Varnek({"far away"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "1 2 3");
