@@ -44,7 +44,7 @@ bool Try(std::string_view dir, std::string_view name, const std::string& cwd, st
 }
 
 USHORT Search(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result, USHORT resultLength) {
-    if (!fileName || !*fileName || !result || std::strchr(fileName, '/'))
+    if (!fileName || !*fileName || !result)
         return ERROR_INVALID_PARAMETER;
     const std::string cwd = CurrentDir();
     std::string found;
