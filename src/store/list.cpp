@@ -50,7 +50,8 @@ SHORT GrowPreferenceList(void)
 
 SHORT AddPreferenceSlot(void)
 {
-    if (preferenceList.count == preferenceList.capacity && !GrowPreferenceList())
+    /* Also when there is no block yet: count 1 is then past capacity 0. */
+    if (preferenceList.count >= preferenceList.capacity && !GrowPreferenceList())
         return -1;
     return preferenceList.count++;
 }

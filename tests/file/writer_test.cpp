@@ -150,7 +150,7 @@ TEST_F(WriterTest, FullListIsFortyCrLfLinesEach) {
     EXPECT_EQ(lines, 255u * 40u);
     ReadPreferenceFile();
     EXPECT_EQ(preferenceList.count, 256);
-    EXPECT_EQ(Names().substr(0, 27), "Preference 1,Preference 2,");
+    EXPECT_EQ(Names().substr(0, 26), "Preference 1,Preference 2,");
 }
 
 TEST_F(WriterTest, ReplacesTheFileKeepingItsPermissions) {
