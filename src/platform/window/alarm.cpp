@@ -1,0 +1,12 @@
+// The alarm: a beep, when the user has not turned it off (SV_ALARM).
+#include "../settings/settings.h"
+#include "core.h"
+#include "pm_sys.h"
+
+using namespace pm::win;
+
+BOOL APIENTRY WinAlarm(HWND /*hwndDesktop*/, USHORT type) {
+    if (type > WA_ERROR) return FALSE;
+    if (pm::settings::Value(SV_ALARM) != 0 && D().backend) D().backend->Beep();
+    return TRUE;
+}

@@ -1,0 +1,87 @@
+// The anchor block and the queue: bringing the desktop up and down.
+#include <memory>
+#include "../config/config.h"
+#include "../errors/errors.h"
+#include "core.h"
+#include "internal.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+namespace {
+
+void MakeRootWindow(HWND handle, const char* className, ULONG style, int cx, int cy) {
+    auto w = std::make_unique<Window>();
+    w->handle = handle;
+    w->className = className;
+    w->proc = WinDefWindowProc;
+    w->style = style;
+    w->cx = cx;
+    w->cy = cy;
+    D().windows[handle] = std::move(w);
+}
+
+void OnLocalChange(const settings::Changes& changes) { OnSettingsChange(changes, true); }
+
+}  // namespace
+}  // namespace pm::win
+
+using namespace pm::win;
+namespace gfx = pm::gfx;
+
+HAB APIENTRY WinInitialize(USHORT /*options*/) {
+    Desktop& d = D();
+    if (d.initialised) return kHab;
+    const auto& cfg = pm::config::Get();
+    d.started = std::chrono::steady_clock::now();
+    // A bad script stops the program before anything is shown.
+    LoadScript(cfg.scriptPath);
+    d.backend = pm::display::Open(cfg.display, cfg.screenWidth, cfg.screenHeight);
+    d.screen = std::make_unique<pm::gfx::Surface>(cfg.screenWidth, cfg.screenHeight);
+    d.screenDirty = true;
+    MakeRootWindow(HWND_DESKTOP, "Desktop", WS_VISIBLE, cfg.screenWidth, cfg.screenHeight);
+    MakeRootWindow(HWND_OBJECT, "Object", 0, 0, 0);
+    d.pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+    d.initialised = true;
+    pm::settings::SetLocalChangeListener(OnLocalChange);
+    pm::frame::RegisterClasses();
+    pm::menu::RegisterClasses();
+    pm::dialog::RegisterClasses();
+    return kHab;
+}
+
+BOOL APIENTRY WinTerminate(HAB hab) {
+    Desktop& d = D();
+    if (!d.initialised || hab != kHab) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    pm::settings::SetLocalChangeListener(nullptr);
+    for (HWND root : {HWND_DESKTOP, HWND_OBJECT}) {
+        std::vector<HWND> children = Find(root)->children;
+        for (HWND child : children) WinDestroyWindow(child);
+    }
+    d = Desktop{};
+    return TRUE;
+}
+
+HMQ APIENTRY WinCreateMsgQueue(HAB hab, SHORT /*queueSize*/) {
+    Desktop& d = D();
+    if (!d.initialised || hab != kHab || d.queue) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return 0;
+    }
+    d.queue = true;
+    return kHmq;
+}
+
+BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
+    Desktop& d = D();
+    if (!d.queue || hmq != kHmq) {
+        pm::errors::Set(PMERR_INVALID_HMQ);
+        return FALSE;
+    }
+    d.queue = false;
+    d.posted.clear();
+    d.helpHooks.clear();
+    return TRUE;
+}

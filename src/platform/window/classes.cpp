@@ -1,0 +1,42 @@
+// Window classes: registration, names and subclassing.
+#include <cstring>
+#include "../errors/errors.h"
+#include "core.h"
+#include "pm_sys.h"
+
+using namespace pm::win;
+
+BOOL APIENTRY WinRegisterClass(HAB /*hab*/, PCSZ className, PFNWP proc, ULONG style,
+                               USHORT cbWindowData) {
+    if (!className || !*className || !proc) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // Registering a name again replaces the class for windows made later.
+    D().classes[className] = WindowClass{proc, style, cbWindowData};
+    return TRUE;
+}
+
+SHORT APIENTRY WinQueryClassName(HWND hwnd, SHORT cchMax, PCH buffer) {
+    Window* w = Checked(hwnd);
+    if (!w || cchMax <= 0 || !buffer) {
+        if (w) pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::size_t n = std::min<std::size_t>(w->className.size(), static_cast<std::size_t>(cchMax - 1));
+    std::memcpy(buffer, w->className.data(), n);
+    buffer[n] = '\0';
+    return static_cast<SHORT>(n);
+}
+
+PFNWP APIENTRY WinSubclassWindow(HWND hwnd, PFNWP proc) {
+    Window* w = Checked(hwnd);
+    if (!w) return nullptr;
+    if (!proc) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    PFNWP old = w->proc;
+    w->proc = proc;
+    return old;
+}

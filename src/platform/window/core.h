@@ -1,0 +1,70 @@
+// How the files of the window core call one another.
+#pragma once
+#include <string>
+#include "../input/event.h"
+#include "../settings/settings.h"
+#include "state.h"
+
+namespace pm::win {
+
+// messages.cpp
+MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);  // untraced
+void Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool input);
+void SendToFrames(USHORT msg, MPARAM mp1, MPARAM mp2);  // the desktop's WC_FRAME children
+
+// attributes.cpp
+void SetVisibility(HWND hwnd, bool show);
+
+// queue.cpp
+bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bool keepQuit);
+
+// update.cpp
+// Adds `area` (window coordinates) to the update rectangle of the window,
+// its children and what is painted over it.
+void Invalidate(HWND hwnd, const gfx::Rect& area);
+void InvalidateEverything();
+void Validate(HWND hwnd, const gfx::Rect& area);
+HWND NextToPaint(HWND filter);  // 0 when nothing waits for WM_PAINT
+void PaintNow(HWND hwnd);       // WM_PAINT to it and its children that need it
+
+// surfaces.cpp
+void AttachSurface(Window& w);               // when it becomes top-level
+void ResizeSurface(Window& w);               // after its size changed
+void MarkScreenDirty();
+const gfx::Surface& ComposedScreen();
+void PresentScreen();
+
+// focus.cpp
+void Activate(HWND topLevel, HWND focusTarget);
+void ForgetWindow(HWND hwnd);     // a window goes: focus, activation, capture
+void DropStaleReferences();       // after windows were erased
+void ActivateAnother(HWND gone);  // the active window went away or hid
+bool Activatable(HWND topLevel);
+
+// timers.cpp
+bool TakeTimer(PQMSG q, HWND filter, bool remove);
+void RemoveTimers(HWND hwnd);
+long MsUntilNextTimer();  // -1 when no timer runs
+void AdvanceTime(ULONG ms);
+
+// input.cpp
+void HandleInput(const input::Event& e);
+// Translates a keyboard or mouse message as it is taken; false to drop it.
+bool TranslateInput(PQMSG q);
+
+// wait.cpp
+void WaitForInput();
+void OnSettingsChange(const settings::Changes& changes, bool local);
+void LoadScript(const std::string& path);
+
+// ps.cpp
+void DropPresentationSpaces(HWND hwnd);
+
+// names.cpp
+bool TracedMessage(USHORT msg);
+std::string MessageName(USHORT msg);
+std::string RectText(const RECTL* r);
+std::string HpsText(HPS hps);
+std::string UnsignedText(MPARAM mp);
+
+}  // namespace pm::win

@@ -1,0 +1,163 @@
+// Focus, activation and mouse capture.
+#include <algorithm>
+#include "../errors/errors.h"
+#include "core.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+namespace {
+
+bool Inside(HWND hwnd, HWND ancestor) {
+    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
+        if (w->handle == ancestor) return true;
+    }
+    return false;
+}
+
+void MoveFocus(HWND to) {
+    Desktop& d = D();
+    HWND old = d.focus;
+    if (old == to) return;
+    d.focus = to;
+    if (Find(old)) Send(old, WM_SETFOCUS, MPFROMHWND(to), MPFROMSHORT(FALSE));
+    if (d.focus == to && Find(to)) Send(to, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
+}
+
+void Raise(HWND topLevel) {
+    auto& list = Find(HWND_DESKTOP)->children;
+    auto it = std::find(list.begin(), list.end(), topLevel);
+    if (it == list.end() || it == list.begin()) return;
+    list.erase(it);
+    list.insert(list.begin(), topLevel);
+    MarkScreenDirty();
+}
+
+// Where the focus goes when a window is activated and nothing was asked:
+// where it was when the window was last active, else its client.
+HWND FocusOnActivation(HWND topLevel) {
+    Window* w = Find(topLevel);
+    if (Find(w->lastFocus) && Inside(w->lastFocus, topLevel)) return w->lastFocus;
+    for (HWND c : w->children) {
+        if (Find(c)->id == FID_CLIENT) return c;
+    }
+    return topLevel;
+}
+
+}  // namespace
+
+bool Activatable(HWND topLevel) {
+    Window* w = Find(topLevel);
+    // Pull-down menus take the focus without taking the activation.
+    return w && IsTopLevel(*w) && !w->destroying && !ClassIs(*w, WC_MENU);
+}
+
+void Activate(HWND topLevel, HWND focusTarget) {
+    Desktop& d = D();
+    if (!Activatable(topLevel)) {
+        if (focusTarget) MoveFocus(focusTarget);
+        return;
+    }
+    Raise(topLevel);
+    HWND old = d.active;
+    if (old != topLevel) {
+        if (Window* o = Find(old); o && Inside(d.focus, old)) o->lastFocus = d.focus;
+        d.active = topLevel;
+        if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(topLevel));
+        if (d.active == topLevel && Find(topLevel)) {
+            Send(topLevel, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
+        }
+    }
+    if (d.active != topLevel || !Find(topLevel)) return;
+    if (focusTarget) {
+        MoveFocus(focusTarget);
+    } else if (!Inside(d.focus, topLevel)) {
+        MoveFocus(FocusOnActivation(topLevel));
+    }
+}
+
+void ActivateAnother(HWND gone) {
+    Desktop& d = D();
+    auto usable = [&](HWND top, bool needEnabled) {
+        return top && !Inside(top, gone) && Activatable(top) && IsShowing(top) &&
+               (!needEnabled || IsEnabledDeep(top));
+    };
+    HWND next = 0;
+    if (Window* g = Find(gone)) {
+        HWND ownerTop = TopLevelOf(g->owner);
+        if (usable(ownerTop, false)) next = ownerTop;
+    }
+    for (HWND top : Find(HWND_DESKTOP)->children) {
+        if (!next && usable(top, true)) next = top;
+    }
+    if (next) {
+        Activate(next, 0);
+        return;
+    }
+    HWND old = d.active;
+    d.active = 0;
+    if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(0));
+    if (Inside(d.focus, gone)) MoveFocus(0);
+}
+
+void ForgetWindow(HWND hwnd) {
+    Desktop& d = D();
+    if (Inside(d.capture, hwnd)) d.capture = 0;
+    if (Inside(d.active, hwnd)) ActivateAnother(hwnd);
+    if (Inside(d.focus, hwnd)) {
+        HWND top = TopLevelOf(hwnd);
+        MoveFocus(top && !Inside(top, hwnd) ? top : 0);
+    }
+}
+
+void DropStaleReferences() {
+    Desktop& d = D();
+    if (!Find(d.focus)) d.focus = 0;
+    if (!Find(d.active)) d.active = 0;
+    if (!Find(d.capture)) d.capture = 0;
+}
+
+}  // namespace pm::win
+
+using namespace pm::win;
+
+BOOL APIENTRY WinSetFocus(HWND /*hwndDesktop*/, HWND hwnd) {
+    if (hwnd == 0 || hwnd == HWND_DESKTOP) {
+        MoveFocus(0);
+        return TRUE;
+    }
+    if (!Checked(hwnd)) return FALSE;
+    HWND top = TopLevelOf(hwnd);
+    if (top && top != D().active && Activatable(top)) {
+        Activate(top, hwnd);
+    } else {
+        MoveFocus(hwnd);
+    }
+    return TRUE;
+}
+
+HWND APIENTRY WinQueryFocus(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().focus; }
+
+BOOL APIENTRY WinSetActiveWindow(HWND /*hwndDesktop*/, HWND hwnd) {
+    if (!Checked(hwnd)) return FALSE;
+    HWND top = TopLevelOf(hwnd);
+    if (!Activatable(top)) {
+        pm::errors::Set(PMERR_INVALID_HWND);
+        return FALSE;
+    }
+    Activate(top, 0);
+    return TRUE;
+}
+
+HWND APIENTRY WinQueryActiveWindow(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().active; }
+
+BOOL APIENTRY WinSetCapture(HWND /*hwndDesktop*/, HWND hwnd) {
+    if (hwnd == 0) {
+        D().capture = 0;
+        return TRUE;
+    }
+    if (!Checked(hwnd)) return FALSE;
+    D().capture = hwnd;
+    return TRUE;
+}
+
+HWND APIENTRY WinQueryCapture(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().capture; }

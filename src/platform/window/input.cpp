@@ -1,0 +1,122 @@
+// Keyboard and mouse input turned into PM messages, and the translation
+// of keys as the queue hands them out.
+#include <cstdlib>
+#include "../settings/settings.h"
+#include "core.h"
+#include "pm_menu.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+namespace {
+
+bool IsModifier(USHORT vk) { return vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT; }
+
+void Key(const input::Event& e) {
+    Desktop& d = D();
+    bool up = e.kind == input::Kind::KeyUp;
+    USHORT flags = 0;
+    if (e.ch && !up) flags |= KC_CHAR;
+    if (e.vk) flags |= KC_VIRTUALKEY;
+    if (e.scan) flags |= KC_SCANCODE;
+    if (e.shift) flags |= KC_SHIFT;
+    if (e.ctrl) flags |= KC_CTRL;
+    if (e.alt) flags |= KC_ALT;
+    if (up) {
+        flags |= KC_KEYUP;
+        // Alt, Ctrl or Shift let go with no other key between.
+        if (IsModifier(e.vk) && d.loneKey == e.vk) flags |= KC_LONEKEY;
+        d.loneKey = 0;
+    } else {
+        d.loneKey = IsModifier(e.vk) ? e.vk : 0;
+    }
+    HWND target = d.focus ? d.focus : d.active;
+    if (!target) return;
+    Post(target, WM_CHAR, MPFROM2SHORT(flags, MAKEUSHORT(1, e.scan)), MPFROM2SHORT(e.ch, e.vk),
+         true);
+}
+
+bool IsDoubleClick(const Click& c, HWND hwnd, int button, int x, int y) {
+    if (!c.armed || c.hwnd != hwnd || c.button != button) return false;
+    ULONG interval = static_cast<ULONG>(settings::Value(SV_DBLCLKTIME));
+    LONG cx = settings::Value(SV_CXDBLCLK), cy = settings::Value(SV_CYDBLCLK);
+    return Now() - c.time <= interval && std::abs(x - c.x) * 2 <= cx &&
+           std::abs(y - c.y) * 2 <= cy;
+}
+
+void Mouse(const input::Event& e) {
+    Desktop& d = D();
+    d.pointerX = e.x;
+    d.pointerY = e.y;
+    int button = e.button;
+    if (settings::Value(SV_SWAPBUTTON) && (button == 1 || button == 2)) button = 3 - button;
+    POINTL at{e.x, e.y};
+    HWND target = d.capture ? d.capture : WinWindowFromPoint(HWND_DESKTOP, &at, TRUE, FALSE);
+    if (!target || target == HWND_DESKTOP) return;
+    bool enabled = IsEnabledDeep(target);
+    USHORT msg = WM_MOUSEMOVE;
+    if (e.kind == input::Kind::ButtonDown) {
+        d.loneKey = 0;
+        if (!enabled) {
+            WinAlarm(HWND_DESKTOP, WA_WARNING);
+            return;
+        }
+        HWND top = TopLevelOf(target);
+        if (!d.capture && top != d.active && Activatable(top)) Activate(top, 0);
+        if (!Find(target)) return;
+        if (IsDoubleClick(d.click, target, button, e.x, e.y)) {
+            msg = button == 1 ? WM_BUTTON1DBLCLK : WM_BUTTON2DBLCLK;
+            d.click.armed = false;
+        } else {
+            msg = button == 1 ? WM_BUTTON1DOWN : WM_BUTTON2DOWN;
+            d.click = Click{target, button, Now(), e.x, e.y, true};
+        }
+    } else if (e.kind == input::Kind::ButtonUp) {
+        msg = button == 1 ? WM_BUTTON1UP : WM_BUTTON2UP;
+    }
+    if (!enabled) return;
+    int ox, oy;
+    ScreenOrigin(target, &ox, &oy);
+    Post(target, msg, MPFROM2SHORT(e.x - ox, e.y - oy), MPVOID, true);
+}
+
+}  // namespace
+
+void HandleInput(const input::Event& e) {
+    switch (e.kind) {
+        case input::Kind::KeyDown:
+        case input::Kind::KeyUp: Key(e); break;
+        case input::Kind::MouseMove:
+        case input::Kind::ButtonDown:
+        case input::Kind::ButtonUp: Mouse(e); break;
+        default: break;
+    }
+}
+
+bool TranslateInput(PQMSG q) {
+    if (q->msg != WM_CHAR) return true;
+    Desktop& d = D();
+    if (!IsEnabledDeep(q->hwnd)) return false;
+    USHORT flags = SHORT1FROMMP(q->mp1);
+    USHORT vk = SHORT2FROMMP(q->mp2);
+    bool press = !(flags & KC_KEYUP);
+    HWND frame = d.active;
+    // Accelerators act on presses, and on the release of a lone modifier.
+    if (frame && (press || (flags & KC_LONEKEY))) {
+        HACCEL table = WinQueryAccelTable(kHab, frame);
+        if (table && WinTranslateAccel(kHab, frame, table, q)) return true;
+    }
+    if (!press) return true;
+    if (vk == VK_F4 && (flags & KC_ALT) && frame) {
+        *q = QMSG{frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
+                  MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
+        return true;
+    }
+    Window* focus = Find(d.focus);
+    if (vk == VK_F1 && focus && !ClassIs(*focus, WC_MENU)) {
+        *q = QMSG{d.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time,
+                  q->ptl};
+    }
+    return true;
+}
+
+}  // namespace pm::win

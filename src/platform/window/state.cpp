@@ -1,0 +1,105 @@
+#include "state.h"
+#include <cstring>
+#include "../errors/errors.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+
+Desktop& D() {
+    static Desktop desktop;
+    return desktop;
+}
+
+Window* Find(HWND hwnd) {
+    auto& windows = D().windows;
+    auto it = windows.find(hwnd);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+Window* Checked(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) errors::Set(PMERR_INVALID_HWND);
+    return w;
+}
+
+bool IsTopLevel(const Window& w) { return w.parent == HWND_DESKTOP; }
+
+HWND TopLevelOf(HWND hwnd) {
+    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
+        if (IsTopLevel(*w)) return w->handle;
+    }
+    return 0;
+}
+
+bool IsShowing(HWND hwnd) {
+    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
+        if (w->handle == HWND_DESKTOP) return true;
+        if (!(w->style & WS_VISIBLE)) return false;
+    }
+    return false;
+}
+
+bool IsEnabledDeep(HWND hwnd) {
+    for (Window* w = Find(hwnd); w && w->handle != HWND_DESKTOP; w = Find(w->parent)) {
+        if (w->style & WS_DISABLED) return false;
+    }
+    return true;
+}
+
+void ScreenOrigin(HWND hwnd, int* x, int* y) {
+    *x = *y = 0;
+    for (Window* w = Find(hwnd); w && w->handle != HWND_DESKTOP; w = Find(w->parent)) {
+        *x += w->x;
+        *y += w->y;
+    }
+}
+
+void SurfaceOrigin(HWND hwnd, int* x, int* y) {
+    *x = *y = 0;
+    for (Window* w = Find(hwnd); w && !IsTopLevel(*w); w = Find(w->parent)) {
+        if (w->handle == HWND_DESKTOP || w->handle == HWND_OBJECT) return;
+        *x += w->x;
+        *y += w->y;
+    }
+}
+
+gfx::Rect SurfaceClip(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w || !TopLevelOf(hwnd)) return {};
+    int ox = 0, oy = 0;
+    SurfaceOrigin(hwnd, &ox, &oy);
+    gfx::Rect clip{ox, oy, ox + w->cx, oy + w->cy};
+    // Each ancestor up to the top-level window cuts the rectangle.
+    for (Window* a = w; !IsTopLevel(*a);) {
+        a = Find(a->parent);
+        if (!a) return {};
+        int ax = 0, ay = 0;
+        SurfaceOrigin(a->handle, &ax, &ay);
+        clip = clip.Intersect({ax, ay, ax + a->cx, ay + a->cy});
+    }
+    return clip;
+}
+
+void PaintOrder(HWND root, std::vector<HWND>* out) {
+    Window* w = Find(root);
+    if (!w) return;
+    out->push_back(root);
+    std::vector<HWND> children = w->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) PaintOrder(*it, out);
+}
+
+bool ClassIs(const Window& w, PCSZ className) { return w.className == className; }
+
+ULONG Now() {
+    const Desktop& d = D();
+    if (d.script) return d.scriptTime;
+    auto elapsed = std::chrono::steady_clock::now() - d.started;
+    return static_cast<ULONG>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+gfx::Rect ToRect(const RECTL& r) { return {r.xLeft, r.yBottom, r.xRight, r.yTop}; }
+
+RECTL ToRectl(const gfx::Rect& r) { return {r.x0, r.y0, r.x1, r.y1}; }
+
+}  // namespace pm::win

@@ -1,0 +1,124 @@
+// The window core's own state: the desktop with its windows, classes,
+// queue, timers, focus and input, and the helpers that walk the tree.
+#pragma once
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "../display/backend.h"
+#include "../gfx/surface.h"
+#include "../input/script.h"
+#include "pm_win.h"
+
+namespace pm::win {
+
+// The one anchor block and queue of the one thread.
+constexpr HAB kHab = 1;
+constexpr HMQ kHmq = 1;
+
+struct WindowClass {
+    PFNWP proc = nullptr;
+    ULONG style = 0;
+    USHORT cbWindowData = 0;
+};
+
+struct Window {
+    HWND handle = 0;
+    std::string className;
+    PFNWP proc = nullptr;
+    ULONG style = 0;
+    ULONG classStyle = 0;
+    USHORT id = 0;
+    std::string text;
+    HWND parent = 0;
+    HWND owner = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent
+    std::vector<HWND> children;        // z-order, topmost first
+    std::vector<unsigned char> words;  // the class's cbWindowData bytes
+    void* user = nullptr;              // QWL_USER
+    gfx::Rect update;                  // window coordinates; empty when valid
+    std::unique_ptr<gfx::Surface> surface;  // top-level windows only
+    HWND lastFocus = 0;                // top-level: focus to give back on activation
+    bool destroying = false;
+};
+
+struct Timer {
+    HWND hwnd = 0;
+    USHORT id = 0;
+    ULONG interval = 0;
+    ULONG due = 0;
+};
+
+struct Posted {
+    QMSG msg{};
+    bool input = false;  // came from the keyboard or mouse: translated when taken
+};
+
+struct Click {
+    HWND hwnd = 0;
+    int button = 0;
+    ULONG time = 0;
+    int x = 0, y = 0;
+    bool armed = false;  // the next press may make a double click
+};
+
+struct Desktop {
+    bool initialised = false;
+    bool queue = false;
+    std::map<HWND, std::unique_ptr<Window>> windows;
+    std::map<std::string, WindowClass> classes;
+    std::deque<Posted> posted;
+    std::vector<Timer> timers;
+    HWND focus = 0, active = 0, capture = 0;
+
+    std::unique_ptr<display::Backend> backend;
+    std::unique_ptr<input::Script> script;
+    std::unique_ptr<gfx::Surface> screen;
+    bool screenDirty = true;
+
+    ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
+    std::chrono::steady_clock::time_point started;
+
+    std::vector<PFNHELPHOOK> helpHooks;  // most recent first
+    std::vector<SWCNTRL> switchList;
+    HPOINTER pointer = 0;
+
+    USHORT loneKey = 0;  // a modifier pressed with nothing after it yet
+    Click click;
+    int pointerX = 0, pointerY = 0;
+};
+
+Desktop& D();
+
+// The window of a handle (the desktop and the object window included);
+// nullptr when there is none.
+Window* Find(HWND hwnd);
+// As Find, but sets PMERR_INVALID_HWND when there is none.
+Window* Checked(HWND hwnd);
+
+bool IsTopLevel(const Window& w);
+HWND TopLevelOf(HWND hwnd);  // the desktop child holding hwnd; 0 for none
+// Visible with every ancestor up to the desktop.
+bool IsShowing(HWND hwnd);
+// Enabled with every ancestor.
+bool IsEnabledDeep(HWND hwnd);
+// The lower-left corner of a window in screen pixels.
+void ScreenOrigin(HWND hwnd, int* x, int* y);
+// Its lower-left corner within its top-level window's surface.
+void SurfaceOrigin(HWND hwnd, int* x, int* y);
+// What of the window can be seen in its top-level surface: its own
+// rectangle cut by its ancestors', in surface pixels.
+gfx::Rect SurfaceClip(HWND hwnd);
+// A window and all its descendants, parents first, siblings bottom to top:
+// the order in which they paint.
+void PaintOrder(HWND root, std::vector<HWND>* out);
+bool ClassIs(const Window& w, PCSZ className);
+
+ULONG Now();  // desktop time in milliseconds
+
+gfx::Rect ToRect(const RECTL& r);
+RECTL ToRectl(const gfx::Rect& r);
+
+}  // namespace pm::win

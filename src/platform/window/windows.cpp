@@ -1,0 +1,132 @@
+// Making and destroying windows.
+#include <algorithm>
+#include "../errors/errors.h"
+#include "core.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+namespace {
+
+// Handles are never reused within a run; the first few numbers are the
+// special handles of pm_win.h.
+HWND NextHandle() {
+    static HWND next = HWND_BOTTOM + 1;
+    return next++;
+}
+
+constexpr ULONG kClassStylesOnWindow =
+    CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
+
+void InsertChild(Window& parent, HWND child, HWND insertBehind) {
+    auto& list = parent.children;
+    auto at = std::find(list.begin(), list.end(), insertBehind);
+    if (insertBehind == HWND_BOTTOM) {
+        list.push_back(child);
+    } else if (at != list.end()) {
+        list.insert(at + 1, child);
+    } else {
+        list.insert(list.begin(), child);
+    }
+}
+
+void SendDestroy(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    w->destroying = true;
+    Send(hwnd, WM_DESTROY, MPVOID, MPVOID);
+    w = Find(hwnd);
+    if (!w) return;
+    std::vector<HWND> children = w->children;
+    for (HWND child : children) SendDestroy(child);
+}
+
+void Erase(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    std::vector<HWND> children = w->children;
+    for (HWND child : children) Erase(child);
+    RemoveTimers(hwnd);
+    DropPresentationSpaces(hwnd);
+    D().windows.erase(hwnd);
+}
+
+}  // namespace
+}  // namespace pm::win
+
+using namespace pm::win;
+namespace gfx = pm::gfx;
+
+HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, SHORT x,
+                              SHORT y, SHORT cx, SHORT cy, HWND owner, HWND insertBehind,
+                              USHORT id, PVOID ctlData, PVOID /*presParams*/) {
+    Window* p = Checked(parent);
+    if (!p) return 0;
+    auto cls = className ? D().classes.find(className) : D().classes.end();
+    if (cls == D().classes.end()) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return 0;
+    }
+    auto w = std::make_unique<Window>();
+    HWND hwnd = NextHandle();
+    w->handle = hwnd;
+    w->className = className;
+    w->proc = cls->second.proc;
+    w->classStyle = cls->second.style;
+    w->style = style | (cls->second.style & kClassStylesOnWindow);
+    w->id = id;
+    w->text = text ? text : "";
+    w->parent = parent;
+    w->owner = Find(owner) ? owner : 0;
+    w->x = x;
+    w->y = y;
+    w->cx = std::max<int>(cx, 0);
+    w->cy = std::max<int>(cy, 0);
+    w->words.assign(cls->second.cbWindowData, 0);
+    // A new window has never been painted.
+    w->update = {0, 0, w->cx, w->cy};
+    if (IsTopLevel(*w)) AttachSurface(*w);
+    InsertChild(*p, hwnd, insertBehind);
+    D().windows[hwnd] = std::move(w);
+    MarkScreenDirty();
+
+    MRESULT refused = Send(hwnd, WM_CREATE, ctlData, MPVOID);
+    if (!Find(hwnd)) return 0;
+    if (refused) {
+        WinDestroyWindow(hwnd);
+        return 0;
+    }
+    if (cx > 0 || cy > 0) Send(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(cx, cy));
+    return Find(hwnd) ? hwnd : 0;
+}
+
+BOOL APIENTRY WinDestroyWindow(HWND hwnd) {
+    Window* w = Checked(hwnd);
+    if (!w) return FALSE;
+    if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT) {
+        pm::errors::Set(PMERR_INVALID_HWND);
+        return FALSE;
+    }
+    if (w->destroying) return TRUE;
+    ForgetWindow(hwnd);
+    w = Find(hwnd);
+    if (!w) return TRUE;
+    HWND parent = w->parent;
+    gfx::Rect covered{w->x, w->y, w->x + w->cx, w->y + w->cy};
+    bool wasShowing = IsShowing(hwnd);
+
+    SendDestroy(hwnd);
+    if (Window* p = Find(parent)) {
+        auto& list = p->children;
+        list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
+    }
+    Erase(hwnd);
+    DropStaleReferences();
+    if (wasShowing) Invalidate(parent, covered);
+    MarkScreenDirty();
+    return TRUE;
+}
+
+BOOL APIENTRY WinIsWindow(HAB /*hab*/, HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w && !w->destroying;
+}

@@ -1,0 +1,66 @@
+// Creating and destroying windows: the messages and their order.
+#include "desk.h"
+
+namespace {
+
+using desk::DeskTest;
+using desk::Log;
+using desk::Names;
+using desk::Received;
+
+TEST_F(DeskTest, CreateSendsCreateThenSizeAndDestroyGoesParentFirst) {
+    HWND top = TopLevel(10, 20, 200, 100);
+    HWND child = Child(top, 7, 5, 5, 50, 40);
+    ASSERT_NE(top, 0u);
+    ASSERT_NE(child, 0u);
+    EXPECT_EQ(Names(Received(top)), "WM_CREATE WM_SIZE");
+    // WM_SIZE: old size 0, new size cx, cy.
+    auto size = std::find_if(Log().begin(), Log().end(),
+                             [&](const desk::Seen& s) { return s.hwnd == top && s.msg == WM_SIZE; });
+    ASSERT_NE(size, Log().end());
+    EXPECT_EQ(size->mp1, 0u);
+    EXPECT_EQ(size->mp2, MAKEULONG(200, 100));
+    EXPECT_FALSE(size->posted);
+
+    Log().clear();
+    ASSERT_TRUE(WinDestroyWindow(top));
+    std::vector<HWND> order;
+    for (const desk::Seen& s : Log()) {
+        if (s.msg == WM_DESTROY) order.push_back(s.hwnd);
+    }
+    EXPECT_EQ(order, (std::vector<HWND>{top, child}));
+    EXPECT_FALSE(WinIsWindow(hab_, top));
+    EXPECT_FALSE(WinIsWindow(hab_, child));
+}
+
+TEST_F(DeskTest, CreateRefusedByTheClassDestroysTheWindow) {
+    desk::React([](HWND, USHORT msg, MPARAM, MPARAM, MRESULT* r) {
+        if (msg != WM_CREATE) return false;
+        *r = MRFROMSHORT(TRUE);
+        return true;
+    });
+    EXPECT_EQ(TopLevel(0, 0, 10, 10), 0u);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().front().msg, WM_CREATE);
+    EXPECT_EQ(Log().back().msg, WM_DESTROY);
+    EXPECT_EQ(Names(Received(Log().front().hwnd, {WM_SIZE})), "");
+}
+
+TEST_F(DeskTest, HandlesAreNeverReused) {
+    HWND first = TopLevel(0, 0, 10, 10);
+    ASSERT_TRUE(WinDestroyWindow(first));
+    HWND second = TopLevel(0, 0, 10, 10);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(WinIsWindow(hab_, first));
+    EXPECT_EQ(WinSendMsg(first, WM_USER, 0, 0), nullptr);
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_HWND);
+}
+
+TEST_F(DeskTest, UnknownClassIsRefused) {
+    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "NoSuchClass", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 0,
+                              nullptr, nullptr),
+              0u);
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER);
+}
+
+}  // namespace
