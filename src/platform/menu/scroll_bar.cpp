@@ -5,7 +5,6 @@ namespace pm::menu {
 
 namespace {
 
-constexpr USHORT kRepeatTimer = 0x7F01;
 
 ScrollData* DataOf(HWND hwnd) { return static_cast<ScrollData*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 

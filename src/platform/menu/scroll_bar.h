@@ -16,6 +16,9 @@ struct ScrollData {
     SHORT trackPos = 0;                  // latest position reported while dragging
 };
 
+// The timer that repeats a held arrow or page area.
+inline constexpr USHORT kRepeatTimer = 0x7F01;
+
 MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 ScrollGeometry GeometryOf(HWND hwnd);
 void PaintScrollBar(HWND hwnd, const ScrollData& data);

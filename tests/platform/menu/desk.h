@@ -1,0 +1,62 @@
+// A headless desktop for the menu tests: its own script, session and
+// profile, recording windows and resources built in the test.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "pm.h"
+
+namespace menutest {
+
+// Initialises the desktop once per process (before any test touches PM).
+HAB Hab();
+HMQ Hmq();
+const std::string& ScratchDir();
+
+// One message a recording window received.
+struct Received {
+    HWND hwnd;
+    USHORT msg;
+    ULONG mp1, mp2;
+    bool posted;  // taken from the queue rather than sent
+};
+
+// The messages recording windows received, in order.
+std::vector<Received>& Log();
+std::vector<Received> LogOf(USHORT msg);
+void ClearLog();
+
+// Runs posted messages and paints until the queue is empty.
+void Pump();
+
+// A top-level window of class "MenuTestOwner" that records what it gets;
+// it plays the frame that owns menus and scroll bars.  `onInitMenu` runs
+// on WM_INITMENU.
+using InitMenuHook = void (*)(HWND owner, USHORT submenuId, HWND submenu);
+HWND CreateOwner(InitMenuHook onInitMenu = nullptr);
+
+// Resource bytes in the formats the stand-in reads.
+struct MenuSpec {
+    USHORT style;
+    USHORT attribute;
+    USHORT id;
+    std::string text;
+    std::vector<MenuSpec> submenu;
+};
+std::vector<std::uint8_t> MenuBytes(const std::vector<MenuSpec>& items);
+std::vector<std::uint8_t> AccelBytes(const std::vector<ACCEL>& entries);
+// Binds bytes as a resource of this process (kept for the whole run).
+void Bind(USHORT type, USHORT id, std::vector<std::uint8_t> bytes);
+
+// Varnek's menu and accelerator table, as its resources describe them.
+std::vector<MenuSpec> ProgramMenu();
+std::vector<ACCEL> ProgramAccels();
+
+// WM_CHAR parameters of a key press (or release).
+struct Key {
+    MPARAM mp1, mp2;
+};
+Key Char(unsigned char ch, USHORT kc = 0);
+Key Virtual(USHORT vk, USHORT kc = 0);
+
+}  // namespace menutest
