@@ -13,7 +13,9 @@ void Place(HWND frame, USHORT id, const RECTL& r) {
     const SHORT cx = static_cast<SHORT>(r.xRight - r.xLeft), cy = static_cast<SHORT>(r.yTop - r.yBottom);
     // Every move is traced and repaints; leave a control that is in place.
     if (now.x == x && now.y == y && now.cx == cx && now.cy == cy) return;
-    WinSetWindowPos(child, 0, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
+    // Placing is not a request of the control's own: a client that tracks its
+    // frame through WM_ADJUSTWINDOWPOS hears of the frame's changes only.
+    WinSetWindowPos(child, 0, x, y, cx, cy, SWP_MOVE | SWP_SIZE | SWP_NOADJUST);
 }
 
 }  // namespace

@@ -9,29 +9,33 @@ namespace {
 
 constexpr int kPad = 4;  // pixels kept free at each end of the bar
 
-void Paint(HWND bar) {
-    HPS hps = WinBeginPaint(bar, 0, nullptr);
+void Paint(HWND hwnd) {
+    HPS hps = WinBeginPaint(hwnd, 0, nullptr);
     gfx::Canvas* c = pm::win::CanvasOf(hps);
     if (c) {
-        const FrameState* state = FrameOfControl(bar, nullptr);
+        const FrameState* state = FrameOfControl(hwnd, nullptr);
         const bool active = state && state->active;
         RECTL r{};
-        WinQueryWindowRect(bar, &r);
-        c->Fill(r, SysColour(active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE));
+        WinQueryWindowRect(hwnd, &r);
+        const gfx::Rgb bar = SysColour(active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE);
+        c->Fill(r, bar);
         c->HLine(r.xLeft, r.xRight, r.yBottom, SysColour(SYSCLR_TITLEBOTTOM));
 
         const int room = r.xRight - 2 * kPad;
-        const std::string title = TitleOf(bar, room > 0 ? room : 1);
+        const std::string title = TitleOf(hwnd, room > 0 ? room : 1);
         if (!title.empty()) {
             const int width = gfx::Canvas::TextWidth(title.data(), title.size());
             const TextMetrics tm = DesktopText();
             const int x = (r.xRight - width) / 2;
             const int above = r.yBottom + 1;  // over the bottom line
             const int baseline = above + (r.yTop - above - tm.lineHeight) / 2 + tm.descender;
-            c->Fill({x - 2, above, x + width + 2, r.yTop},
-                    SysColour(active ? SYSCLR_ACTIVETITLETEXTBGND : SYSCLR_INACTIVETITLETEXTBGND));
-            c->Text(x, baseline, title.data(), title.size(),
-                    SysColour(active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_INACTIVETITLETEXT));
+            const gfx::Rgb ink = SysColour(active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_INACTIVETITLETEXT);
+            gfx::Rgb behind = SysColour(active ? SYSCLR_ACTIVETITLETEXTBGND : SYSCLR_INACTIVETITLETEXTBGND);
+            // The default inactive colours are black text on black; keep the
+            // title readable with the bar's own colour behind it then.
+            if (behind == ink) behind = bar;
+            c->Fill({x - 2, above, x + width + 2, r.yTop}, behind);
+            c->Text(x, baseline, title.data(), title.size(), ink);
         }
     }
     WinEndPaint(hps);
