@@ -6,11 +6,6 @@
 namespace pm::dialog {
 namespace {
 
-bool Focusable(HWND w) {
-    return (WinQueryWindowULong(w, QWL_STYLE) & WS_TABSTOP) && WinIsWindowVisible(w) &&
-           WinIsWindowEnabled(w);
-}
-
 HWND FirstTabStop(const DialogState& state) {
     for (HWND c : state.controls)
         if (Focusable(c)) return c;
@@ -41,9 +36,14 @@ HWND ModalOwner(HWND owner) {
     return owner;
 }
 
-const std::vector<HWND>* ControlsOf(HWND dialog) {
-    DialogState* state = FindDialog(dialog);
-    return state ? &state->controls : nullptr;
+bool Usable(HWND control) {
+    // The control's own style: the dialog itself may still be hidden.
+    ULONG style = WinQueryWindowULong(control, QWL_STYLE);
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
+
+bool Focusable(HWND control) {
+    return Usable(control) && (WinQueryWindowULong(control, QWL_STYLE) & WS_TABSTOP);
 }
 
 HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& layout,

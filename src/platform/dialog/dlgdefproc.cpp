@@ -10,11 +10,6 @@
 namespace pm::dialog {
 namespace {
 
-bool Focusable(HWND w) {
-    return (WinQueryWindowULong(w, QWL_STYLE) & WS_TABSTOP) && WinIsWindowVisible(w) &&
-           WinIsWindowEnabled(w);
-}
-
 // The control that holds the focus, or is the focus window's ancestor.
 int FocusIndex(const DialogState& state) {
     for (HWND f = WinQueryFocus(HWND_DESKTOP, FALSE); f && f != HWND_DESKTOP;
@@ -55,8 +50,7 @@ void PressDefault(HWND dialog, const DialogState& state) {
         return;
     }
     for (HWND c : state.controls)
-        if (IsPushButton(c) && (WinQueryWindowULong(c, QWL_STYLE) & BS_DEFAULT) &&
-            WinIsWindowEnabled(c)) {
+        if (IsPushButton(c) && (WinQueryWindowULong(c, QWL_STYLE) & BS_DEFAULT) && Usable(c)) {
             WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
             return;
         }
@@ -65,7 +59,7 @@ void PressDefault(HWND dialog, const DialogState& state) {
 
 bool PressMnemonic(const DialogState& state, unsigned char ch) {
     for (HWND c : state.controls) {
-        if (!WinIsWindowVisible(c) || !WinIsWindowEnabled(c)) continue;
+        if (!Usable(c)) continue;
         char cls[8] = {};
         WinQueryClassName(c, sizeof cls, cls);
         if (std::string(cls) != "#3") continue;

@@ -38,8 +38,10 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& la
 // a client (or any window inside a frame) means its frame.
 HWND ModalOwner(HWND owner);
 
-// The dialog's controls in template order (its tab order).
-const std::vector<HWND>* ControlsOf(HWND dialog);
+// Shown and enabled by its own style (the dialog may be hidden still).
+bool Usable(HWND control);
+// Usable and a tab stop.
+bool Focusable(HWND control);
 
 // Runs a modal loop until `done` is set or no message can be had; false
 // in the latter case.

@@ -87,8 +87,9 @@ DialogLayout MessageBoxLayout(const std::string& text, const std::string& captio
                                 {left, bodyTop - kSysIconSize, kSysIconSize, kSysIconSize}});
     // A text shorter than the icon sits level with its middle.
     const int textTop = bodyTop - std::max(0, (bodyHeight - textHeight) / 2);
+    // As wide as its longest line, which the static's own wrapping keeps.
     box.controls.push_back({"#5", text, WS_VISIBLE | WS_GROUP | SS_TEXT | DT_WORDBREAK, 0xFFFF,
-                            {left + iconWidth, textTop - textHeight, textRoom, textHeight}});
+                            {left + iconWidth, textTop - textHeight, innerWidth - iconWidth, textHeight}});
 
     const std::size_t def = DefaultButtonOf(style, buttons.size());
     int x = borderX + kPad + (innerWidth - row) / 2;
