@@ -15,9 +15,9 @@ TEST(Startup, RunsInOrderAndEndsWithExitZero) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     int version = Find(run, "DosGetVersion(");
     int wait = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_WAIT)");
-    int create = Find(run, "WinCreateStdWindow(HWND_DESKTOP, 0, 0xC43F, \"Varnek\", \"Varnek\"");
+    int create = Find(run, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"Varnek\", \"Varnek\"");
     int sw = Find(run, "WinAddSwitchEntry(\"Varnek\", hwnd:");
-    int show = Find(run, "WinShowWindow(hwnd:");
+    int show = Find(run, "WinShowWindow(" + MainFrame(run));
     int arrow = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)");
     int exit = Find(run, "DosExit(EXIT_PROCESS, 0)");
     ASSERT_GE(version, 0);
@@ -37,13 +37,13 @@ TEST(Startup, RunsInOrderAndEndsWithExitZero) {
 TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {
     Desk desk;
     desk.Set("PM_FAIL", "DosAllocSeg");
-    e2e::Run run = desk.Varnek({});
+    e2e::Run run = desk.Varnek({}, "key enter\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Calls(run, "WinMessageBox(HWND_DESKTOP, hwnd:").size(), 1u);
-    EXPECT_GE(Find(run, "WinMessageBox(HWND_DESKTOP, hwnd:"), 0);
-    EXPECT_NE(Calls(run, "WinMessageBox(")[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"),
+    auto boxes = Calls(run, "WinMessageBox(HWND_DESKTOP, hwnd:");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"),
               std::string::npos);
-    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+    EXPECT_TRUE(Calls(run, "WinShowWindow(" + MainFrame(run)).empty());
     EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
 
@@ -63,6 +63,7 @@ TEST_P(StartupVersion, DecidesTheExtendedSettings) {
     e2e::Run run = desk.Varnek({"night"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto sets = Calls(run, "WinSetSysColors(");
+    EXPECT_EQ(Calls(run, "WinShowWindow(" + MainFrame(run)).size(), 0u);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_NE(sets[0].find(GetParam().extended ? ", -41, 32, [" : ", -26, 17, ["), std::string::npos) << sets[0];
 }
@@ -76,7 +77,7 @@ TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
     desk.Write("work/varnek.ini", twoPreferences);
     e2e::Run run = desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+    EXPECT_TRUE(Calls(run, "WinShowWindow(" + MainFrame(run)).empty());
     EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
     EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Night"});
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "0 0 128");
@@ -94,13 +95,13 @@ class StartupUnknownName : public testing::TestWithParam<UnknownNameCase> {};
 TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
     Desk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    e2e::Run run = desk.Varnek({GetParam().name}, "key alt+f4\n");
+    e2e::Run run = desk.Varnek({GetParam().name}, "key enter\nkey alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto boxes = Calls(run, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(", \"" + GetParam().notice + "\", \"Varnek\", 0, 0x4000)"), std::string::npos)
         << boxes[0];
-    EXPECT_LT(Find(run, "WinMessageBox("), Find(run, "WinShowWindow("));
+    EXPECT_LT(Find(run, "WinMessageBox("), Find(run, "WinShowWindow(" + MainFrame(run)));
     EXPECT_TRUE(Titles(run).empty());
 }
 
@@ -119,7 +120,7 @@ TEST(Startup, NameIsIgnoredWithoutPreferences) {
     e2e::Run run = desk.Varnek({"Work"}, "key alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
-    EXPECT_EQ(Calls(run, "WinShowWindow(").size(), 1u);
+    EXPECT_EQ(Calls(run, "WinShowWindow(" + MainFrame(run)).size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Delete, the close question and a file that cannot be written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "harness.h"
 #include "window_support.h"
@@ -83,6 +84,7 @@ TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
     for (const char* dir : {"", "/work", "/session", "/dpath"}) chmod((desk.Dir() + dir).c_str(), 0777);
     chmod(desk.Path("work/varnek.ini").c_str(), 0444);
     chmod(desk.Path("work").c_str(), 0555);
+    ASSERT_EQ(chown(desk.Path("session").c_str(), 65534, 65534), 0);
     e2e::Run run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                          std::string(VARNEK_BIN_DIR) + "/varnek"},
                         deleteAC + GetParam().answers);
@@ -99,12 +101,12 @@ TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
     EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
 
-// Yes fails and asks again: No ends; Yes tries again; Cancel in the inner
+// Yes fails (Enter takes the error box) and asks again: No ends; Yes tries again; Cancel in the inner
 // question still ends, as the outer request carries on to quit.
 INSTANTIATE_TEST_SUITE_P(Table, WindowReadOnlyFile,
-                         testing::Values(CloseCase{"key f3\nkey y\nkey n\n", 2, false},
-                                         CloseCase{"key f3\nkey y\nkey y\nkey n\n", 3, false},
-                                         CloseCase{"key f3\nkey y\nkey esc\n", 2, false}));
+                         testing::Values(CloseCase{"key f3\nkey y\nkey enter\nkey n\n", 2, false},
+                                         CloseCase{"key f3\nkey y\nkey enter\nkey y\nkey enter\nkey n\n", 3, false},
+                                         CloseCase{"key f3\nkey y\nkey enter\nkey esc\n", 2, false}));
 
 }  // namespace
 }  // namespace e2e

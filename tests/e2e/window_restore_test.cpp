@@ -33,8 +33,11 @@ std::vector<std::string> BackgroundsApplied(const Run& run) {
 std::vector<std::string> ProfileBackgrounds(const Run& run) {
     std::vector<std::string> found;
     for (auto& line : Calls(run, "WinWriteProfileString(")) {
-        std::size_t at = line.find("\"PM_Colors\", \"Background\", \"");
-        if (at != std::string::npos) found.push_back(line.substr(at + 29, line.find('"', at + 29) - at - 29));
+        const std::string key = "\"PM_Colors\", \"Background\", \"";
+        std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        at += key.size();
+        found.push_back(line.substr(at, line.find('"', at) - at));
     }
     return found;
 }

@@ -44,29 +44,45 @@ struct MenuState {
     std::vector<bool> disabled;
 };
 
-// Every MM_SETITEMATTR the window sent, grouped by opening (four a time).
+// The MM_SETITEMATTR groups the window sent before a pull-down was shown.
+// (Accelerators ask the window too, with no pull-down shown after.)
 inline std::vector<MenuState> MenuOpenings(const Run& run) {
     std::vector<MenuState> openings;
-    for (auto& line : Calls(run, "WinSendMsg(")) {
+    MenuState pending;
+    for (auto& line : run.trace) {
         std::size_t at = line.find(", MM_SETITEMATTR, ");
-        if (at == std::string::npos) continue;
-        unsigned long mp1 = 0, mp2 = 0;
-        if (std::sscanf(line.c_str() + at + 18, "%lu, %lu", &mp1, &mp2) != 2) continue;
-        if (openings.empty() || openings.back().ids.size() == 4) openings.emplace_back();
-        openings.back().ids.push_back(static_cast<int>(mp1 & 0xFFFF));
-        openings.back().disabled.push_back((mp2 >> 16) == 0x4000);
+        if (line.rfind("WinSendMsg(", 0) == 0 && at != std::string::npos) {
+            unsigned long mp1 = 0, mp2 = 0;
+            if (std::sscanf(line.c_str() + at + 18, "%lu, %lu", &mp1, &mp2) != 2) continue;
+            if (pending.ids.size() == 4) pending = MenuState();
+            pending.ids.push_back(static_cast<int>(mp1 & 0xFFFF));
+            pending.disabled.push_back((mp2 >> 16) == 0x4000);
+            continue;
+        }
+        unsigned fs = 0;
+        std::size_t flags = line.rfind(", 0x");
+        bool shows = line.rfind("WinSetWindowPos(", 0) == 0 && flags != std::string::npos &&
+                     std::sscanf(line.c_str() + flags + 2, "0x%x", &fs) == 1 && (fs & 0x0008);
+        if (shows && pending.ids.size() == 4) {
+            openings.push_back(pending);
+            pending = MenuState();
+        }
     }
     return openings;
 }
 
-// The texts the program gave its frame with WinSetWindowText, in order.
+// The main frame: what WinCreateStdWindow returned.
+inline std::string MainFrame(const Run& run) {
+    auto created = Calls(run, "WinCreateStdWindow(");
+    return created.empty() ? "" : created[0].substr(created[0].rfind("= ") + 2);
+}
+
+// The titles the program gave its frame with WinSetWindowText, in order.
 inline std::vector<std::string> Titles(const Run& run) {
     std::vector<std::string> titles;
-    for (auto& line : Calls(run, "WinSetWindowText(")) {
-        std::size_t open = line.find(", \"");
-        if (open == std::string::npos || line.find("Varnek", open) != open + 3) continue;
-        titles.push_back(line.substr(open + 3, line.rfind('"') - open - 3));
-    }
+    std::string prefix = "WinSetWindowText(" + MainFrame(run) + ", \"";
+    for (auto& line : Calls(run, prefix))
+        titles.push_back(line.substr(prefix.size(), line.rfind('"') - prefix.size()));
     return titles;
 }
 
