@@ -186,11 +186,6 @@ TEST_F(Accelerators, HelpEntriesBecomeHelpRequests) {
 // With the menu's item disabled (the owner disables Save when asked to
 // set up its menu), Ctrl+S is no command: it would save with nothing
 // current.
-void DisableSave(HWND, USHORT id, HWND submenu) {
-    if (id == 256)
-        WinSendMsg(submenu, MM_SETITEMATTR, MPFROM2SHORT(259, TRUE),
-                   MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
-}
 
 TEST_F(Accelerators, ACommandWhoseItemIsDisabledIsNotDelivered) {
     WinDestroyWindow(owner);

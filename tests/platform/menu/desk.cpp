@@ -100,6 +100,12 @@ HWND CreateOwner(InitMenuHook onInitMenu) {
     return owner;
 }
 
+void DisableSave(HWND, USHORT submenuId, HWND submenu) {
+    if (submenuId == 256)
+        WinSendMsg(submenu, MM_SETITEMATTR, MPFROM2SHORT(259, FALSE),
+                   MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+}
+
 std::vector<std::uint8_t> MenuBytes(const std::vector<MenuSpec>& items) {
     std::vector<std::uint8_t> out;
     PutMenu(out, items);

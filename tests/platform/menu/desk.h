@@ -34,6 +34,8 @@ void Pump();
 // on WM_INITMENU.
 using InitMenuHook = void (*)(HWND owner, USHORT submenuId, HWND submenu);
 HWND CreateOwner(InitMenuHook onInitMenu = nullptr);
+// An InitMenuHook that disables Save (259) whenever the Preference menu opens.
+void DisableSave(HWND owner, USHORT submenuId, HWND submenu);
 
 // Resource bytes in the formats the stand-in reads.
 struct MenuSpec {

@@ -151,12 +151,6 @@ TEST_F(Menus, UpAndDownWrapAndSkipSeparators) {
     }
 }
 
-void DisableSave(HWND, USHORT id, HWND submenu) {
-    if (id == 256)
-        WinSendMsg(submenu, MM_SETITEMATTR, MPFROM2SHORT(259, FALSE),
-                   MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
-}
-
 TEST_F(Menus, DisabledItemsCanBeHighlightedButNotChosen) {
     UseInitMenu(DisableSave);
     ToBar(Char('p', KC_ALT));
