@@ -1,0 +1,345 @@
+// Each control's messages and keys, with a recording owner.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "harness.h"
+#include "resources/resources.h"
+
+namespace dialog_test {
+namespace {
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hab();
+        owner = MakeOwner(&log);
+    }
+    void TearDown() override {
+        WinDestroyWindow(owner);
+        Pump();
+    }
+    HWND Make(PCSZ cls, PCSZ text, ULONG style, SHORT cx = 120, SHORT cy = 20) {
+        HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP,
+                                 7, nullptr, nullptr);
+        WinSetFocus(HWND_DESKTOP, w);
+        log.Clear();
+        return w;
+    }
+    // WM_COMMAND and WM_CONTROL the owner got, as (id, code) pairs.
+    std::vector<std::pair<USHORT, USHORT>> Notes(USHORT msg) {
+        Pump();
+        std::vector<std::pair<USHORT, USHORT>> out;
+        for (const auto& r : log.Of(msg)) out.push_back({LOUSHORT(r.mp1), msg == WM_COMMAND ? LOUSHORT(r.mp2) : HIUSHORT(r.mp1)});
+        return out;
+    }
+    static void Click(HWND w, SHORT x, SHORT y, USHORT down = WM_BUTTON1DOWN) {
+        WinSendMsg(w, down, MPFROM2SHORT(x, y), MPVOID);
+        WinSendMsg(w, WM_BUTTON1UP, MPFROM2SHORT(x, y), MPVOID);
+    }
+    Recorder log;
+    HWND owner = 0;
+};
+
+using Pair = std::pair<USHORT, USHORT>;
+
+TEST_F(ControlTest, PushButtonPressedBySpaceClickAndBmClick) {
+    HWND b = Make(WC_BUTTON, "~Apply", BS_PUSHBUTTON | WS_TABSTOP);
+    SendVirtualKey(b, VK_SPACE, ' ');
+    EXPECT_TRUE(Notes(WM_COMMAND).empty());  // acts when Space is let go
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(b, BM_QUERYHILITE, 0, 0)), TRUE);
+    WinSendMsg(b, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
+    EXPECT_EQ(Notes(WM_COMMAND), (std::vector<Pair>{{7, CMDSRC_PUSHBUTTON}}));
+    EXPECT_EQ(HIUSHORT(log.Of(WM_COMMAND)[0].mp2), FALSE);  // not the mouse
+    log.Clear();
+    Click(b, 5, 5);
+    auto cmd = log.Of(WM_COMMAND);
+    Pump();
+    cmd = log.Of(WM_COMMAND);
+    ASSERT_EQ(cmd.size(), 1u);
+    EXPECT_EQ(cmd[0].mp2, static_cast<ULONG>(CMDSRC_PUSHBUTTON | TRUE << 16));
+    log.Clear();
+    // Pressed inside, let go outside: nothing.
+    WinSendMsg(b, WM_BUTTON1DOWN, MPFROM2SHORT(5, 5), MPVOID);
+    WinSendMsg(b, WM_BUTTON1UP, MPFROM2SHORT(500, 5), MPVOID);
+    EXPECT_TRUE(Notes(WM_COMMAND).empty());
+    WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+    EXPECT_EQ(Notes(WM_COMMAND).size(), 1u);
+    log.Clear();
+    WinEnableWindow(b, FALSE);
+    WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+    EXPECT_TRUE(Notes(WM_COMMAND).empty());
+}
+
+TEST_F(ControlTest, PushButtonPassesOtherKeysToItsOwner) {
+    HWND b = Make(WC_BUTTON, "OK", BS_PUSHBUTTON);
+    for (USHORT vk : {VK_NEWLINE, VK_ESC, VK_TAB, VK_F3}) SendVirtualKey(b, vk);
+    EXPECT_EQ(log.Of(WM_CHAR).size(), 4u);
+    EXPECT_TRUE(Notes(WM_COMMAND).empty());
+}
+
+TEST_F(ControlTest, AutoCheckBox) {
+    HWND c = Make(WC_BUTTON, "Make this preference permanent", BS_AUTOCHECKBOX | WS_TABSTOP, 220);
+    struct Step {
+        const char* what;
+        void (*act)(HWND);
+        int checked;
+        std::size_t notes;
+    } steps[] = {
+        {"starts clear", [](HWND) {}, 0, 0},
+        {"BM_SETCHECK 1", [](HWND w) { WinSendMsg(w, BM_SETCHECK, MPFROMSHORT(1), 0); }, 1, 0},
+        {"space toggles", [](HWND w) {
+             SendVirtualKey(w, VK_SPACE, ' ');
+             WinSendMsg(w, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
+         }, 0, 1},
+        {"click toggles", [](HWND w) { Click(w, 4, 4); }, 1, 2},
+        {"BM_CLICK toggles", [](HWND w) { WinSendMsg(w, BM_CLICK, 0, 0); }, 0, 3},
+        {"BM_SETCHECK 0 on clear", [](HWND w) { WinSendMsg(w, BM_SETCHECK, MPFROMSHORT(0), 0); }, 0, 3},
+    };
+    for (const auto& s : steps) {
+        s.act(c);
+        EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, 0, 0)), s.checked) << s.what;
+        auto notes = Notes(WM_CONTROL);
+        EXPECT_EQ(notes.size(), s.notes) << s.what;
+        for (const auto& n : notes) EXPECT_EQ(n, (Pair{7, BN_CLICKED})) << s.what;
+    }
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(1), 0)), 0);  // the previous state
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(1), 0)), 1);
+    EXPECT_TRUE(Notes(WM_COMMAND).empty());
+}
+
+TEST_F(ControlTest, ListBoxMessages) {
+    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP | LS_MULTIPLESEL, 120, 64);
+    auto send = [&](USHORT msg, MPARAM mp1, MPARAM mp2 = 0) { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, msg, mp1, mp2))); };
+    EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Work")), 0);
+    EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Night Work")), 1);
+    EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_SORTASCENDING), MPFROMP("Alpha")), 0);
+    EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("\x8E\x99\xE1\xFF")), 3);
+    EXPECT_EQ(send(LM_QUERYITEMCOUNT, 0), 4);
+    EXPECT_EQ(send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(2)), 10);
+    EXPECT_EQ(send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(9)), LIT_ERROR);
+    char buf[100];
+    std::memset(buf, 'X', sizeof buf);
+    EXPECT_EQ(send(LM_QUERYITEMTEXT, MPFROM2SHORT(2, 6), MPFROMP(buf)), 5);
+    EXPECT_STREQ(buf, "Night");  // always terminated
+    EXPECT_EQ(send(LM_QUERYITEMTEXT, MPFROM2SHORT(3, 100), MPFROMP(buf)), 4);
+    EXPECT_STREQ(buf, "\x8E\x99\xE1\xFF");
+    EXPECT_EQ(send(LM_QUERYITEMTEXT, MPFROM2SHORT(7, 100), MPFROMP(buf)), 0);
+    EXPECT_STREQ(buf, "");
+    // Iterating a multiple selection from LIT_FIRST to LIT_NONE.
+    for (SHORT i : {3, 1}) send(LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+    std::vector<SHORT> seen;
+    for (SHORT i = send(LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)); i != LIT_NONE && seen.size() < 10;
+         i = send(LM_QUERYSELECTION, MPFROMSHORT(i)))
+        seen.push_back(i);
+    EXPECT_EQ(seen, (std::vector<SHORT>{1, 3}));
+    EXPECT_EQ(Notes(WM_CONTROL), (std::vector<Pair>{{7, LN_SELECT}, {7, LN_SELECT}}));
+    EXPECT_EQ(send(LM_DELETEITEM, MPFROMSHORT(0)), 3);
+    EXPECT_EQ(send(LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), 0);  // "Work" moved up
+    EXPECT_EQ(send(LM_QUERYTOPINDEX, 0), 0);
+    EXPECT_EQ(send(LM_DELETEALL, 0), TRUE);
+    EXPECT_EQ(send(LM_QUERYITEMCOUNT, 0), 0);
+    EXPECT_EQ(send(LM_QUERYTOPINDEX, 0), LIT_NONE);
+    EXPECT_EQ(send(LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST)), LIT_NONE);
+}
+
+TEST_F(ControlTest, ListBoxKeys) {
+    struct Case {
+        const char* what;
+        bool multiple;
+        std::vector<USHORT> keys;  // virtual keys pressed in turn
+        std::vector<SHORT> selected;
+        std::size_t selectNotes;
+    } cases[] = {
+        {"down selects the next in a single list", false, {VK_DOWN}, {1}, 1},
+        {"up at the top selects the first", false, {VK_UP}, {0}, 1},
+        {"end then home", false, {VK_END, VK_HOME}, {0}, 2},
+        {"page down stops at the last", false, {VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN}, {19}, 5},
+        {"arrows only move the cursor in a multiple list", true, {VK_DOWN, VK_DOWN}, {}, 0},
+        {"space toggles the cursor's item", true, {VK_DOWN, VK_SPACE, VK_DOWN, VK_SPACE}, {1, 2}, 2},
+        {"space twice deselects", true, {VK_SPACE, VK_SPACE}, {}, 2},
+    };
+    for (const auto& c : cases) {
+        HWND l = Make(WC_LISTBOX, "", WS_TABSTOP | (c.multiple ? LS_MULTIPLESEL : 0), 120, 64);
+        for (int i = 0; i < 20; ++i)
+            WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(("item " + std::to_string(i)).c_str()));
+        log.Clear();
+        for (USHORT vk : c.keys) SendVirtualKey(l, vk, vk == VK_SPACE ? ' ' : 0);
+        std::vector<SHORT> got;
+        for (SHORT i = SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
+             i != LIT_NONE && got.size() < 30;
+             i = c.multiple ? SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(i), 0)) : LIT_NONE)
+            got.push_back(i);
+        EXPECT_EQ(got, c.selected) << c.what;
+        EXPECT_EQ(Notes(WM_CONTROL).size(), c.selectNotes) << c.what;
+        // The cursor stays in view.
+        SHORT top = SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0));
+        if (!c.selected.empty() && !c.multiple) {
+            EXPECT_LE(top, c.selected.back()) << c.what;
+            EXPECT_GT(top + 4, c.selected.back()) << c.what;  // 64 pixels show 4 rows
+        }
+        WinDestroyWindow(l);
+    }
+}
+
+TEST_F(ControlTest, ListBoxEnterClickAndDoubleClick) {
+    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 64);
+    for (const char* n : {"A", "B", "C"}) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(n));
+    log.Clear();
+    EXPECT_EQ(SHORT1FROMMR(SendVirtualKey(l, VK_NEWLINE, 0x0D)), TRUE);
+    EXPECT_EQ(Notes(WM_CONTROL), (std::vector<Pair>{{7, LN_ENTER}}));
+    EXPECT_TRUE(log.Of(WM_CHAR).empty());  // Enter is the list's own
+    log.Clear();
+    // Rows from the top: 1 pixel of border, then 15 pixels a row.
+    Click(l, 10, 64 - 1 - 15 - 7);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);
+    EXPECT_EQ(Notes(WM_CONTROL), (std::vector<Pair>{{7, LN_SELECT}}));
+    log.Clear();
+    Click(l, 10, 64 - 1 - 30 - 7, WM_BUTTON1DBLCLK);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 2);
+    auto notes = Notes(WM_CONTROL);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), (Pair{7, LN_ENTER}));
+    log.Clear();
+    Click(l, 10, 2, WM_BUTTON1DBLCLK);  // below the last item: nothing
+    EXPECT_TRUE(Notes(WM_CONTROL).empty());
+}
+
+TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
+    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 64);
+    for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(10), 0)), TRUE);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 10);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(40), 0)), FALSE);
+    WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(29), 0);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);  // no empty rows below
+    // The scroll bar at the right: its down arrow at the bottom, up at the top.
+    Click(l, 115, 62);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 25);
+    Click(l, 115, 2);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))), LIT_NONE);
+}
+
+class EntryFieldTest : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        e = Make(WC_ENTRYFIELD, "", WS_TABSTOP | ES_MARGIN | ES_AUTOSCROLL, 190, 15);
+    }
+    std::string Text() {
+        char buf[300];
+        WinQueryWindowText(e, sizeof buf, buf);
+        return buf;
+    }
+    std::pair<USHORT, USHORT> Sel() {
+        MRESULT r = WinSendMsg(e, EM_QUERYSEL, 0, 0);
+        return {SHORT1FROMMR(r), SHORT2FROMMR(r)};
+    }
+    HWND e = 0;
+};
+
+TEST_F(EntryFieldTest, LimitOf100With120Typed) {
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(e, EM_SETTEXTLIMIT, MPFROMSHORT(100), 0)), TRUE);
+    std::string typed;
+    for (int i = 0; i < 120; ++i) {
+        char ch = static_cast<char>('a' + i % 26);
+        typed += ch;
+        SendChar(e, static_cast<unsigned char>(ch));
+    }
+    EXPECT_EQ(Text(), typed.substr(0, 100));
+    EXPECT_EQ(Sel(), (std::pair<USHORT, USHORT>{100, 100}));
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(e, EM_QUERYFIRSTCHAR, 0, 0)) > 0, true);  // scrolled to the cursor
+    EXPECT_EQ(Notes(WM_CONTROL).size(), 100u);  // EN_CHANGE for each accepted character
+}
+
+TEST_F(EntryFieldTest, DefaultLimitIs32) {
+    for (int i = 0; i < 40; ++i) SendChar(e, 'x');
+    EXPECT_EQ(Text().size(), 32u);
+    WinSetWindowText(e, std::string(50, 'y').c_str());
+    EXPECT_EQ(Text(), std::string(32, 'y'));  // set text is cut to the limit too
+}
+
+TEST_F(EntryFieldTest, TypingOverASelectionAndChangedFlag) {
+    WinSendMsg(e, EM_SETTEXTLIMIT, MPFROMSHORT(100), 0);
+    WinSetWindowText(e, "Night Work");
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(e, EM_QUERYCHANGED, 0, 0)), TRUE);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(e, EM_QUERYCHANGED, 0, 0)), FALSE);
+    WinSendMsg(e, EM_SETSEL, MPFROM2SHORT(0, 10), 0);
+    EXPECT_EQ(Sel(), (std::pair<USHORT, USHORT>{0, 10}));
+    for (char ch : std::string("Day")) SendChar(e, static_cast<unsigned char>(ch));
+    EXPECT_EQ(Text(), "Day");
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(e, EM_QUERYCHANGED, 0, 0)), TRUE);
+}
+
+TEST_F(EntryFieldTest, EightBitText) {
+    WinSendMsg(e, EM_SETTEXTLIMIT, MPFROMSHORT(200), 0);
+    std::string expected;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        SendChar(e, static_cast<unsigned char>(b));
+        expected += static_cast<char>(b);
+    }
+    EXPECT_EQ(Text(), expected);
+}
+
+TEST_F(EntryFieldTest, EditingKeys) {
+    struct Case {
+        std::vector<USHORT> keys;
+        const char* text;
+        std::pair<USHORT, USHORT> sel;
+    } cases[] = {
+        {{VK_BACKSPACE}, "abc", {3, 3}},
+        {{VK_HOME, VK_DELETE}, "bcd", {0, 0}},
+        {{VK_LEFT, VK_LEFT, VK_BACKSPACE}, "acd", {1, 1}},
+        {{VK_HOME, VK_RIGHT, VK_DELETE}, "acd", {1, 1}},
+        {{VK_HOME, VK_END}, "abcd", {4, 4}},
+        {{VK_RIGHT, VK_DELETE}, "abcd", {4, 4}},
+    };
+    for (const auto& c : cases) {
+        WinSetWindowText(e, "abcd");
+        for (USHORT vk : c.keys) EXPECT_EQ(SHORT1FROMMR(SendVirtualKey(e, vk, vk == VK_BACKSPACE ? 0x08 : 0)), TRUE);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(Sel(), c.sel);
+    }
+    SendVirtualKey(e, VK_HOME, 0, KC_SHIFT);
+    EXPECT_EQ(Sel(), (std::pair<USHORT, USHORT>{0, 4}));
+}
+
+TEST_F(EntryFieldTest, KeysItDoesNotUseGoToTheOwner) {
+    for (USHORT vk : {VK_NEWLINE, VK_ESC, VK_TAB, VK_F1, VK_F10, VK_UP})
+        SendVirtualKey(e, vk, vk == VK_NEWLINE ? 0x0D : 0);
+    EXPECT_EQ(log.Of(WM_CHAR).size(), 6u);
+    EXPECT_EQ(Text(), "");
+    SendChar(e, 'a', KC_CTRL);  // Ctrl+letter is not typing
+    EXPECT_EQ(Text(), "");
+}
+
+TEST_F(EntryFieldTest, MarginLiesOutsideTheGivenRectangle) {
+    SWP swp;
+    WinQueryWindowPos(e, &swp);
+    EXPECT_LT(swp.x, 10);
+    EXPECT_LT(swp.y, 10);
+    EXPECT_GT(swp.cx, 190);
+    EXPECT_GT(swp.cy, 15);
+    EXPECT_EQ(swp.x + swp.cx / 2, 10 + 190 / 2);  // still centred on it
+}
+
+TEST_F(ControlTest, StaticIconTakesTheIconsSize) {
+    static std::vector<unsigned char> icon = [] {
+        std::vector<unsigned char> b = {16, 0, 8, 0, 0, 0, 0, 0};
+        b.resize(8 + 2 * 16 * 8 / 8, 0);
+        return b;
+    }();
+    static const pm::resources::Entry entry{RT_POINTER, 77, icon.data(), icon.size()};
+    pm::resources::Register(&entry, 1);
+    HWND s = Make(WC_STATIC, "#77", SS_ICON, 2, 2);
+    SWP swp;
+    WinQueryWindowPos(s, &swp);
+    EXPECT_EQ(swp.cx, 16);
+    EXPECT_EQ(swp.cy, 8);
+    EXPECT_EQ(swp.x, 10);
+    HWND missing = Make(WC_STATIC, "#78", SS_ICON, 2, 2);  // no such icon: left as it is
+    WinQueryWindowPos(missing, &swp);
+    EXPECT_EQ(swp.cx, 2);
+}
+
+}  // namespace
+}  // namespace dialog_test
