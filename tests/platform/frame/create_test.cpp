@@ -44,7 +44,9 @@ TEST(CreateStdWindow, InjectedFailureCreatesNothing) {
         EXPECT_EQ(ERRORIDERROR(WinGetLastError(Hab())), 0x1003);
         EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), top) << "no window was made";
         // Only the first call fails.
-        EXPECT_NE(WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClient, "Varnek", 0, 0, kResources, &client), 0u);
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClient, "Varnek", 0, 0, kResources, &client);
+        EXPECT_NE(frame, 0u);
+        WinDestroyWindow(frame);
         return;
     }
     Hab();
@@ -91,15 +93,20 @@ struct Placed {
 };
 // The first frame loses the activation to the second.
 constexpr Placed kFrames[] = {{40, 100, 300, 200, false}, {360, 120, 240, 180, true}};
+constexpr Placed kDialog = {40, 20, 200, 60, false};  // a frame without client or controls
 
 TEST(FrameScreenshot, FramesShowTheirActivationColours) {
     if (InChild()) {
+        std::vector<HWND> made;
         for (const Placed& p : kFrames) {
             HWND client = 0;
-            HWND frame = StdWindow(0x6B, &client);
-            ASSERT_NE(frame, 0u);
-            WinSetWindowPos(frame, HWND_TOP, p.x, p.y, p.cx, p.cy, 0x008F);
+            made.push_back(StdWindow(0x6B, &client));
+            ASSERT_NE(made.back(), 0u);
+            WinSetWindowPos(made.back(), HWND_TOP, p.x, p.y, p.cx, p.cy, 0x008F);
         }
+        made.push_back(WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", FS_DLGBORDER | WS_VISIBLE, kDialog.x,
+                                       kDialog.y, kDialog.cx, kDialog.cy, 0, HWND_BOTTOM, 1, nullptr, nullptr));
+        ASSERT_NE(made.back(), 0u);
         // The script takes its screenshot once everything is painted, then
         // its key ends this loop.
         QMSG q{};
@@ -107,6 +114,7 @@ TEST(FrameScreenshot, FramesShowTheirActivationColours) {
             if (q.msg == WM_CHAR) break;
             WinDispatchMsg(Hab(), &q);
         }
+        for (HWND w : made) WinDestroyWindow(w);
         return;
     }
     Hab();
@@ -135,6 +143,11 @@ TEST(FrameScreenshot, FramesShowTheirActivationColours) {
         EXPECT_EQ(pic.At(p.x, p.y + p.cy / 2), colour(SYSCLR_WINDOWFRAME));
         EXPECT_EQ(pic.At(p.x - 5, p.y + p.cy / 2), colour(SYSCLR_BACKGROUND));
     }
+    const LONG dlg = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
+    ASSERT_GE(dlg, 3) << "room for a border colour between its lines";
+    EXPECT_EQ(pic.At(kDialog.x + kDialog.cx / 2, kDialog.y + kDialog.cy / 2), colour(SYSCLR_DIALOGBACKGROUND));
+    EXPECT_EQ(pic.At(kDialog.x + dlg / 2, kDialog.y + kDialog.cy / 2), colour(SYSCLR_INACTIVEBORDER));
+    EXPECT_EQ(pic.At(kDialog.x, kDialog.y + kDialog.cy / 2), colour(SYSCLR_WINDOWFRAME));
 }
 
 }  // namespace
