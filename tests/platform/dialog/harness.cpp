@@ -51,6 +51,12 @@ void EncodeInto(std::vector<unsigned char>& out, const Win& w) {
 MRESULT EXPENTRY OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     auto* r = static_cast<Recorder*>(WinQueryWindowPtr(hwnd, QWL_USER));
     if (r) r->Add(hwnd, msg, mp1, mp2);
+    if (msg == WM_PAINT) {
+        HPS hps = WinBeginPaint(hwnd, 0, nullptr);
+        GpiErase(hps);
+        WinEndPaint(hps);
+        return 0;
+    }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
