@@ -1,6 +1,7 @@
 #include "desk.h"
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include "resources/resources.h"
 
@@ -26,6 +27,10 @@ struct Desk {
         unsetenv("PM_FAIL");
         hab = WinInitialize(0);
         hmq = WinCreateMsgQueue(hab, 0);
+    }
+    ~Desk() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 };
 
@@ -67,7 +72,6 @@ void PutMenu(std::vector<std::uint8_t>& out, const std::vector<MenuSpec>& items)
 
 HAB Hab() { return TheDesk().hab; }
 HMQ Hmq() { return TheDesk().hmq; }
-const std::string& ScratchDir() { return TheDesk().dir; }
 
 std::vector<Received>& Log() { return log; }
 

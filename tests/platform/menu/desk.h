@@ -11,7 +11,6 @@ namespace menutest {
 // Initialises the desktop once per process (before any test touches PM).
 HAB Hab();
 HMQ Hmq();
-const std::string& ScratchDir();
 
 // One message a recording window received.
 struct Received {

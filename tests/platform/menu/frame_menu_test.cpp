@@ -1,7 +1,6 @@
 // Menus inside a real frame: keys handed on by the frame, WM_INITMENU and
 // commands reaching the client, and what an open pull-down looks like.
 #include <gtest/gtest.h>
-#include <cstdio>
 #include "desk.h"
 #include "gfx/surface.h"
 #include "menu/menu_layout.h"
@@ -97,10 +96,10 @@ TEST_F(FrameMenu, AnOpenPulldownOnTheScreen) {
     ToFocus(Virtual(VK_DOWN));
     Pump();
     const gfx::Surface& screen = pm::win::ComposedScreen();
-    std::string path = ScratchDir() + "/pulldown.png";
+    // Kept in the build folder for a person to look at.
+    std::string path = std::string(VARNEK_BIN_DIR) + "/menu-pulldown.png";
     std::string error;
     ASSERT_TRUE(gfx::WritePng(screen, path, &error)) << error;
-    std::printf("screenshot: %s\n", path.c_str());
 
     SWP at{};
     WinQueryWindowPos(preference, &at);

@@ -1,6 +1,7 @@
 // The action bar and its pull-downs: loading, item attributes, menu mode
 // from the keyboard and the mouse, choices and help requests.
 #include <array>
+#include <cctype>
 #include <functional>
 #include "menu_fixture.h"
 
@@ -218,7 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"About", 'h', {Char('a')}, -1, WM_COMMAND, 514},
         Choice{"click on Delete", 'p', {}, 4, WM_COMMAND, 261},
         Choice{"click on Exit", 'p', {}, 6, WM_SYSCOMMAND, SC_CLOSE},
-        Choice{"click on Varnek Help", 'h', {}, 0, WM_HELP, 513}));
+        Choice{"click on Varnek Help", 'h', {}, 0, WM_HELP, 513}),
+    [](const ::testing::TestParamInfo<Choice>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 std::vector<std::array<SHORT, 3>> helpCalls;
 BOOL EXPENTRY RecordHelp(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
