@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -81,9 +82,10 @@ std::vector<unsigned char> Encode(const Win& w) {
 
 void RegisterDialog(USHORT id, const Win& dialog) {
     // The resource table keeps pointers: both live for the whole run.
-    auto* bytes = new std::vector<unsigned char>(Encode(dialog));
-    auto* entry = new pm::resources::Entry{RT_DIALOG, id, bytes->data(), bytes->size()};
-    pm::resources::Register(entry, 1);
+    static std::deque<std::vector<unsigned char>> bytes;
+    static std::deque<pm::resources::Entry> entries;
+    const auto& b = bytes.emplace_back(Encode(dialog));
+    pm::resources::Register(&entries.emplace_back(pm::resources::Entry{RT_DIALOG, id, b.data(), b.size()}), 1);
 }
 
 std::vector<Received> Recorder::Of(USHORT msg) const {
