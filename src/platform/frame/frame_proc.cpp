@@ -136,6 +136,11 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_PAINT:
             PaintFrame(frame, *state);
             return 0;
+        case WM_SHOW:
+            // What was laid out while the frame was hidden has not been
+            // painted yet.
+            if (SHORT1FROMMP(mp1)) WinInvalidateRect(frame, nullptr, TRUE);
+            return 0;
         case WM_ACTIVATE: {
             state->active = SHORT1FROMMP(mp1) != 0;
             InvalidateBorder(frame, *state);

@@ -24,6 +24,18 @@ TEST(FrameAppearance, ActivationRepaintsTitleAndBorderButNotTheClient) {
     WinDestroyWindow(frame);
 }
 
+TEST(FrameAppearance, FrameLaidOutWhileHiddenPaintsEverythingWhenShown) {
+    HWND client = 0;
+    HWND frame = StdWindow(0xC43F, &client);  // sized by the shell while hidden
+    Pump();
+    WinShowWindow(frame, TRUE);
+    for (USHORT id : {FID_TITLEBAR, FID_MINMAX, FID_MENU, FID_CLIENT}) {
+        RECTL r{};
+        EXPECT_TRUE(WinQueryUpdateRect(WinWindowFromID(frame, id), &r)) << std::hex << id;
+    }
+    WinDestroyWindow(frame);
+}
+
 TEST(FrameAppearance, LongTitlesAreCutAtWholeCharacters) {
     HWND client = 0;
     HWND frame = StdWindow(FCF_TITLEBAR, &client);
