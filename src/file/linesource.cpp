@@ -1,6 +1,7 @@
 #include "linesource.h"
 
 #include <errno.h>
+#include <string.h>
 #include <unistd.h>
 
 #define END_OF_FILE_MARK 0x1A
@@ -48,6 +49,22 @@ BOOL NextLinePiece(LineSource *source, CHAR line[LINE_SIZE])
 {
     size_t length = 0;
     while (length < LINE_SIZE - 1) {
+        if (source->next == source->filled && !Refill(source))
+            break;
+        /* Copy the plain run at once; CR, LF and 0x1A need a closer look. */
+        const UCHAR *from = source->chunk + source->next;
+        size_t room = source->filled - source->next;
+        if (room > LINE_SIZE - 1 - length)
+            room = LINE_SIZE - 1 - length;
+        size_t run = 0;
+        while (run < room && from[run] != '\n' && from[run] != '\r' && from[run] != END_OF_FILE_MARK)
+            run++;
+        memcpy(line + length, from, run);
+        length += run;
+        source->next += run;
+        if (run == room)
+            continue;
+
         int c = Peek(source);
         if (c < 0)
             break;

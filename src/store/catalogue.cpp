@@ -56,8 +56,10 @@ const PreferenceRecord DefaultPreference = {
 
 SHORT FindSetting(PCSZ key)
 {
+    /* The first byte sorts out most rows before a whole comparison. */
     for (SHORT row = 0; row < SETTING_COUNT; row++) {
-        if (strcmp(key, SettingsCatalogue[row].key) == 0)
+        const CHAR *candidate = SettingsCatalogue[row].key;
+        if (key[0] == candidate[0] && strcmp(key, candidate) == 0)
             return row;
     }
     return -1;

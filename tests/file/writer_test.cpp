@@ -196,9 +196,7 @@ TEST_F(WriterTest, MissingFileIsCreatedInTheCurrentFolder) {
 // size limit; each sets up its own folder.
 
 TEST(WriterChild, DISABLED_ReadOnlyFileIsLeftAsItWas) {
-    ResetAppState();
-    testdesk::InitializeWindows();
-    ASSERT_EQ(GrowPreferenceList(), 1);
+    ASSERT_TRUE(FreshList());
     std::string folder = testdesk::EnterNewFolder();
     const std::string old = "[Old]\r\nBeep: 0\r\n";
     testdesk::WriteFile(folder + "/varnek.ini", old);
@@ -220,9 +218,7 @@ TEST(WriterChild, DISABLED_ReadOnlyFileIsLeftAsItWas) {
 }
 
 TEST(WriterChild, DISABLED_ReadOnlyFolderGetsNoFile) {
-    ResetAppState();
-    testdesk::InitializeWindows();
-    ASSERT_EQ(GrowPreferenceList(), 1);
+    ASSERT_TRUE(FreshList());
     std::string folder = testdesk::EnterNewFolder();
     ReadPreferenceFile();
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
@@ -238,9 +234,7 @@ TEST(WriterChild, DISABLED_ReadOnlyFolderGetsNoFile) {
 // varnek.ini can be written: the list is written in place.  With
 // FILE_LIMIT the disk "fills" first.
 TEST(WriterChild, DISABLED_WritesInPlaceWhereNoFileCanBeMadeBesideIt) {
-    ResetAppState();
-    testdesk::InitializeWindows();
-    ASSERT_EQ(GrowPreferenceList(), 1);
+    ASSERT_TRUE(FreshList());
     std::string folder = testdesk::ChildSetting("TARGET_FOLDER");
     ASSERT_FALSE(folder.empty());
     fs::current_path(folder);
@@ -266,9 +260,7 @@ TEST(WriterChild, DISABLED_WritesInPlaceWhereNoFileCanBeMadeBesideIt) {
 }
 
 TEST(WriterChild, DISABLED_FullDiskLeavesTheOldFileWhole) {
-    ResetAppState();
-    testdesk::InitializeWindows();
-    ASSERT_EQ(GrowPreferenceList(), 1);
+    ASSERT_TRUE(FreshList());
     std::string folder = testdesk::EnterNewFolder();
     const std::string old = Fixture("written-night-work.ini");
     testdesk::WriteFile(folder + "/varnek.ini", old);

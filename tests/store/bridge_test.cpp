@@ -200,10 +200,8 @@ TEST_F(BridgeTest, ProfileTextsDropTheTopByteAndSignValues) {
 
 // Children of the failure test: PM_FAIL makes a setting call fail.
 TEST(BridgeChild, DISABLED_FailingCallsAreReportedAndTheRestIsSet) {
-    ResetAppState();
-    testdesk::InitializeWindows();
+    ASSERT_TRUE(FreshList());
     appState.extendedSettings = 1;
-    ASSERT_EQ(GrowPreferenceList(), 1);
     preferenceList.count = 2;
     preferenceList.records[1] = Distinct("Test");
     size_t mark = testdesk::TraceMark();

@@ -73,8 +73,7 @@ TEST_F(GrowthTest, StopsAt256WithNothingChanged) {
 
 // Run in a child with PM_FAIL=DosReallocSeg.
 TEST(ListChild, DISABLED_FailedGrowthChangesNothing) {
-    ResetAppState();
-    ASSERT_EQ(GrowPreferenceList(), 1);
+    ASSERT_TRUE(FreshList());
     for (int i = 1; i <= 31; ++i) {
         SHORT slot = AddPreferenceSlot();
         ASSERT_EQ(slot, i);

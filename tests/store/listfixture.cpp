@@ -3,6 +3,13 @@
 #include <string.h>
 
 #include "preferences.h"
+#include "testdesk.h"
+
+bool FreshList() {
+    ResetAppState();
+    testdesk::InitializeWindows();
+    return GrowPreferenceList() == 1;
+}
 
 void ListTest::SetUp() {
     ResetAppState();

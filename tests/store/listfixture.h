@@ -6,6 +6,10 @@
 
 #include "appstate.h"
 
+// The state at load with a first block and the desktop's anchor block:
+// where a test in a child process starts.  False when no block was had.
+bool FreshList();
+
 class ListTest : public ::testing::Test {
 protected:
     void SetUp() override;

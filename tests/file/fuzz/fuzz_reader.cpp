@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "appstate.h"
@@ -14,16 +15,26 @@
 
 namespace {
 
+std::string scratch;
+
+void RemoveScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+}
+
 // A private desktop in a scratch folder, made current; message boxes
 // ("Not enough memory") are answered by the input script.
 bool SetUpDesk() {
     char pattern[] = "/tmp/varnek-fuzz-XXXXXX";
     if (!mkdtemp(pattern)) abort();
     std::string root = pattern;
+    scratch = root;
+    atexit(RemoveScratch);
     std::string script = root + "/script";
     FILE* out = fopen(script.c_str(), "w");
     if (!out) abort();
-    for (int i = 0; i < 1000000; ++i) fputs("key enter\n", out);
+    // One answer per box; enough for runs of several minutes.
+    for (int i = 0; i < 500000; ++i) fputs("key enter\n", out);
     fclose(out);
     setenv("PM_SESSION", root.c_str(), 1);
     setenv("USER_INI", (root + "/os2.ini").c_str(), 1);
