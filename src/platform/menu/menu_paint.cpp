@@ -44,9 +44,9 @@ void PaintBar(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
         if (item.Separator()) continue;
         ItemColours colours = ColoursOf(item, data.hilite == static_cast<int>(i));
         c.Fill(RECTL{spans[i].x0, all.yBottom + 1, spans[i].x1, all.yTop}, colours.back);
-        int w = gfx::Canvas::MnemonicTextWidth(item.text.data(), LeftText(item.text).size());
-        int x = spans[i].x0 + (spans[i].x1 - spans[i].x0 - w) / 2;
-        DrawText(c, x, baseline, LeftText(item.text), colours.text);
+        std::string text = LeftText(item.text);
+        int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
+        DrawText(c, spans[i].x0 + (spans[i].x1 - spans[i].x0 - w) / 2, baseline, text, colours.text);
     }
     // The line that parts the action bar from the client below it.
     c.HLine(all.xLeft, all.xRight, all.yBottom, Colour(SYSCLR_WINDOWFRAME));
