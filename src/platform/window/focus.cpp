@@ -7,13 +7,6 @@
 namespace pm::win {
 namespace {
 
-bool Inside(HWND hwnd, HWND ancestor) {
-    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
-        if (w->handle == ancestor) return true;
-    }
-    return false;
-}
-
 void MoveFocus(HWND to) {
     Desktop& d = D();
     HWND old = d.focus;
@@ -36,7 +29,7 @@ void Raise(HWND topLevel) {
 // where it was when the window was last active, else its client.
 HWND FocusOnActivation(HWND topLevel) {
     Window* w = Find(topLevel);
-    if (Find(w->lastFocus) && Inside(w->lastFocus, topLevel)) return w->lastFocus;
+    if (Find(w->lastFocus) && IsWithin(w->lastFocus, topLevel)) return w->lastFocus;
     for (HWND c : w->children) {
         if (Find(c)->id == FID_CLIENT) return c;
     }
@@ -60,7 +53,7 @@ void Activate(HWND topLevel, HWND focusTarget) {
     Raise(topLevel);
     HWND old = d.active;
     if (old != topLevel) {
-        if (Window* o = Find(old); o && Inside(d.focus, old)) o->lastFocus = d.focus;
+        if (Window* o = Find(old); o && IsWithin(d.focus, old)) o->lastFocus = d.focus;
         d.active = topLevel;
         if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(topLevel));
         if (d.active == topLevel && Find(topLevel)) {
@@ -70,7 +63,7 @@ void Activate(HWND topLevel, HWND focusTarget) {
     if (d.active != topLevel || !Find(topLevel)) return;
     if (focusTarget) {
         MoveFocus(focusTarget);
-    } else if (!Inside(d.focus, topLevel)) {
+    } else if (!IsWithin(d.focus, topLevel)) {
         MoveFocus(FocusOnActivation(topLevel));
     }
 }
@@ -78,7 +71,7 @@ void Activate(HWND topLevel, HWND focusTarget) {
 void ActivateAnother(HWND gone) {
     Desktop& d = D();
     auto usable = [&](HWND top, bool needEnabled) {
-        return top && !Inside(top, gone) && Activatable(top) && IsShowing(top) &&
+        return top && !IsWithin(top, gone) && Activatable(top) && IsShowing(top) &&
                (!needEnabled || IsEnabledDeep(top));
     };
     HWND next = 0;
@@ -96,16 +89,16 @@ void ActivateAnother(HWND gone) {
     HWND old = d.active;
     d.active = 0;
     if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(0));
-    if (Inside(d.focus, gone)) MoveFocus(0);
+    if (IsWithin(d.focus, gone)) MoveFocus(0);
 }
 
 void ForgetWindow(HWND hwnd) {
     Desktop& d = D();
-    if (Inside(d.capture, hwnd)) d.capture = 0;
-    if (Inside(d.active, hwnd)) ActivateAnother(hwnd);
-    if (Inside(d.focus, hwnd)) {
+    if (IsWithin(d.capture, hwnd)) d.capture = 0;
+    if (IsWithin(d.active, hwnd)) ActivateAnother(hwnd);
+    if (IsWithin(d.focus, hwnd)) {
         HWND top = TopLevelOf(hwnd);
-        MoveFocus(top && !Inside(top, hwnd) ? top : 0);
+        MoveFocus(top && !IsWithin(top, hwnd) ? top : 0);
     }
 }
 

@@ -8,14 +8,6 @@
 namespace pm::win {
 namespace {
 
-bool InFilter(HWND hwnd, HWND filter) {
-    if (!filter) return true;
-    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
-        if (w->handle == filter) return true;
-    }
-    return false;
-}
-
 bool InRange(USHORT msg, USHORT first, USHORT last) {
     return (first == 0 && last == 0) || (msg >= first && msg <= last);
 }
@@ -29,7 +21,7 @@ bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bo
             const QMSG& m = it->msg;
             if (keepQuit && m.msg == WM_QUIT) continue;
             if (m.hwnd && !Find(m.hwnd)) break;  // for a window that is gone
-            if (InFilter(m.hwnd, filter) && InRange(m.msg, first, last)) break;
+            if ((!filter || IsWithin(m.hwnd, filter)) && InRange(m.msg, first, last)) break;
         }
         if (it == posted.end()) return false;
         Posted taken = *it;

@@ -24,6 +24,13 @@ Window* Checked(HWND hwnd) {
 
 bool IsTopLevel(const Window& w) { return w.parent == HWND_DESKTOP; }
 
+bool IsWithin(HWND hwnd, HWND ancestor) {
+    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
+        if (w->handle == ancestor) return true;
+    }
+    return false;
+}
+
 HWND TopLevelOf(HWND hwnd) {
     for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
         if (IsTopLevel(*w)) return w->handle;

@@ -99,6 +99,8 @@ Window* Find(HWND hwnd);
 Window* Checked(HWND hwnd);
 
 bool IsTopLevel(const Window& w);
+// The window is `ancestor` or lies inside it.
+bool IsWithin(HWND hwnd, HWND ancestor);
 HWND TopLevelOf(HWND hwnd);  // the desktop child holding hwnd; 0 for none
 // Visible with every ancestor up to the desktop.
 bool IsShowing(HWND hwnd);

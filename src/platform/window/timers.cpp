@@ -13,14 +13,6 @@ USHORT QueueTimerId() {
     return next--;
 }
 
-bool InFilter(HWND hwnd, HWND filter) {
-    if (!filter) return true;
-    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
-        if (w->handle == filter) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool TakeTimer(PQMSG q, HWND filter, bool remove) {
@@ -28,7 +20,7 @@ bool TakeTimer(PQMSG q, HWND filter, bool remove) {
     ULONG now = Now();
     Timer* due = nullptr;
     for (Timer& t : d.timers) {
-        if (static_cast<LONG>(now - t.due) >= 0 && InFilter(t.hwnd, filter) &&
+        if (static_cast<LONG>(now - t.due) >= 0 && (!filter || IsWithin(t.hwnd, filter)) &&
             (!due || static_cast<LONG>(t.due - due->due) < 0)) {
             due = &t;
         }

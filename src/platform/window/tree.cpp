@@ -17,13 +17,6 @@ HWND Sibling(const Window& w, int step) {
     return i >= 0 && i < static_cast<long>(list.size()) ? list[i] : 0;
 }
 
-bool IsSelfOrDescendant(HWND hwnd, HWND ancestor) {
-    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
-        if (w->handle == ancestor) return true;
-    }
-    return false;
-}
-
 // The owner as a sibling of the window: the owner or the ancestor of it
 // that shares the window's parent.
 HWND FrameOwner(const Window& w) {
@@ -97,7 +90,7 @@ BOOL APIENTRY WinSetParent(HWND hwnd, HWND newParent, BOOL /*redraw*/) {
     Window* w = Checked(hwnd);
     Window* p = Checked(newParent);
     if (!w || !p) return FALSE;
-    if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT || IsSelfOrDescendant(newParent, hwnd)) {
+    if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT || IsWithin(newParent, hwnd)) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }

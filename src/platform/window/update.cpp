@@ -23,14 +23,6 @@ void AddUpdate(HWND hwnd, const gfx::Rect& area) {
     }
 }
 
-bool InFilter(HWND hwnd, HWND filter) {
-    if (!filter) return true;
-    for (Window* w = Find(hwnd); w; w = Find(w->parent)) {
-        if (w->handle == filter) return true;
-    }
-    return false;
-}
-
 // Takes `cut` out of `r` where what is left is still a rectangle.
 gfx::Rect Subtract(const gfx::Rect& r, const gfx::Rect& cut) {
     gfx::Rect c = cut.Intersect(r);
@@ -99,7 +91,7 @@ HWND NextToPaint(HWND filter) {
     }
     for (HWND hwnd : order) {
         Window* w = Find(hwnd);
-        if (!w->update.Empty() && IsShowing(hwnd) && InFilter(hwnd, filter)) return hwnd;
+        if (!w->update.Empty() && IsShowing(hwnd) && (!filter || IsWithin(hwnd, filter))) return hwnd;
     }
     return 0;
 }

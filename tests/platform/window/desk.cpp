@@ -11,6 +11,7 @@ namespace {
 // real profile or session, and never open a window.
 struct Environment {
     std::string dir;
+    pid_t owner = getpid();  // death tests' children must not remove it
     Environment() {
         char pattern[] = "/tmp/pmwin-tests-XXXXXX";
         dir = mkdtemp(pattern);
@@ -22,7 +23,9 @@ struct Environment {
         unsetenv("PM_FAIL");
         unsetenv("PM_SCREEN");
     }
-    ~Environment() { std::system(("rm -rf '" + dir + "'").c_str()); }
+    ~Environment() {
+        if (getpid() == owner) std::system(("rm -rf '" + dir + "'").c_str());
+    }
 };
 
 Environment& Env() {
@@ -57,15 +60,15 @@ MRESULT EXPENTRY RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return result;
 }
 
-MRESULT Dispatch(HAB hab, QMSG& q) {
+}  // namespace
+
+MRESULT Dispatch(QMSG& q) {
     const QMSG* outer = dispatching;
     dispatching = &q;
-    MRESULT r = WinDispatchMsg(hab, &q);
+    MRESULT r = WinDispatchMsg(1, &q);
     dispatching = outer;
     return r;
 }
-
-}  // namespace
 
 std::vector<Seen>& Log() {
     static std::vector<Seen> log;
@@ -121,7 +124,7 @@ int Drain() {
     int n = 0;
     while (WinPeekMsg(1, &q, 0, 0, 0, PM_REMOVE)) {
         if (q.msg == WM_QUIT) break;
-        Dispatch(1, q);
+        Dispatch(q);
         ++n;
     }
     return n;
@@ -129,7 +132,7 @@ int Drain() {
 
 void RunUntilQuit() {
     QMSG q;
-    while (WinGetMsg(1, &q, 0, 0, 0)) Dispatch(1, q);
+    while (WinGetMsg(1, &q, 0, 0, 0)) Dispatch(q);
 }
 
 std::string Scratch() { return Env().dir; }

@@ -34,6 +34,8 @@ void React(Reaction reaction);
 // reacts or passes the message to WinDefWindowProc.
 void RegisterRecorder(const char* className, ULONG style = 0, USHORT cbWindowData = 0);
 
+// WinDispatchMsg, telling the recorder that the message was posted.
+MRESULT Dispatch(QMSG& q);
 // Takes and dispatches what the queue holds without waiting; returns the
 // number of messages dispatched.
 int Drain();
