@@ -20,8 +20,10 @@ BOOL CommandEnabled(USHORT command) {
     }
 }
 
-static USHORT RunDialog(PFNWP procedure, USHORT id) {
-    return WinDlgBox(HWND_DESKTOP, appState.clientWindow, procedure, 0, id, NULL);
+/* TRUE only for a dialog that ended with TRUE: DID_ERROR (a template that
+   could not be loaded) is not a confirmation. */
+static BOOL RunDialog(PFNWP procedure, USHORT id) {
+    return WinDlgBox(HWND_DESKTOP, appState.clientWindow, procedure, 0, id, NULL) == TRUE;
 }
 
 static MRESULT OnCreate(HWND window) {
