@@ -42,12 +42,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string* e
     // Ctrl+C in the terminal ends the program rather than closing the desktop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Without a session bus D-Bus would launch one just for SDL (and leave it
+    // running); nothing the desktop needs comes from it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             *error = SdlError("cannot start SDL video");
             return nullptr;
         }
-        std::atexit(SDL_Quit);
+        static const bool registered = std::atexit(SDL_Quit) == 0;
+        (void)registered;
     }
     if (zoom == 0) {
         SDL_Rect usable{};
@@ -63,8 +67,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string* e
         *error = SdlError("cannot open a window");
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    // An integer-zoomed blit needs no GPU; the software renderer also spares
+    // the process an OpenGL driver and its threads.
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) {
         *error = SdlError("cannot draw in the window");
         return nullptr;
@@ -91,6 +97,9 @@ SdlWindow::~SdlWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    // One desktop window per process: SDL goes with it.  Quitting here rather
+    // than only at exit lets SDL join its threads while the process is whole.
+    SDL_Quit();
 }
 
 void SdlWindow::Show() {

@@ -86,7 +86,6 @@ TEST_F(WindowBackend, OpensPresentsAndCloses) {
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(closed);
     window.reset();
-    SDL_Quit();
 }
 
 TEST_F(WindowBackend, ZoomFitsTheUsableDisplay) {
@@ -101,7 +100,6 @@ TEST_F(WindowBackend, ZoomFitsTheUsableDisplay) {
     EXPECT_TRUE(zoom == 1 || (320 * zoom <= usable.w && 240 * zoom <= usable.h));
     EXPECT_TRUE(320 * (zoom + 1) > usable.w || 240 * (zoom + 1) > usable.h) << "the largest that fits";
     window.reset();
-    SDL_Quit();
 }
 
 using WindowBackendDeathTest = ::testing::Test;
