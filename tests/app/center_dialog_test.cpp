@@ -1,7 +1,10 @@
 // CenterDialog over a real frame of the stand-in.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/dialogs.h"
+#include "case_name.h"
 #include "desk_fixture.h"
 
 namespace {
@@ -17,6 +20,9 @@ struct PlaceCase {
     // Where the dialog must land; -1 means centred over the client.
     SHORT x, y;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
 
 class CenterDialogPlacement : public testing::TestWithParam<PlaceCase> {};
 
@@ -57,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"near the right and top edges", 560, 420, 300, 200, 200, 150, 440, 330},
                     PlaceCase{"off the left and bottom", -250, -180, 300, 200, 200, 150, 0, 0},
                     PlaceCase{"larger than the screen", 100, 100, 300, 200, 700, 500, 0, 0}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PlaceCase>& info) { return apptest::CaseName(info.param.what); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The dialog procedures on their real templates: what each ending does to
 // AppState and the list.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <string.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "app/dialogs.h"
 #include "app/resource_ids.h"
 #include "appstate.h"
+#include "case_name.h"
 #include "desk_fixture.h"
 #include "preferences.h"
 
@@ -79,6 +82,9 @@ struct RestoreCase {
     SHORT current, previous, permanent;
 };
 
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.what; }
+
 class RestoreEnding : public DialogState, public testing::WithParamInterface<RestoreCase> {};
 
 // Starting with B current after A, the box not ticked.
@@ -110,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreCase{"Original ticked", 1, TRUE, IDC_ORIGINAL, 0, 2, 1},
                     RestoreCase{"Cancel ticked", 2, TRUE, DID_CANCEL, 2, 1, 0},
                     RestoreCase{"OK with nothing selected", -1, TRUE, DID_OK, 2, 1, 0}),
-    [](const testing::TestParamInfo<RestoreCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<RestoreCase>& info) { return apptest::CaseName(info.param.what); });
 
 TEST_F(DialogState, SaveAsOffersTheCurrentNameSelected) {
     strcpy(appState.currentName, "Work");
@@ -124,10 +130,14 @@ TEST_F(DialogState, SaveAsOffersTheCurrentNameSelected) {
 }
 
 struct SaveAsCase {
+    const char* what;
     std::string field;
     USHORT command;
     std::string saveAsName;  // "untouched" keeps the earlier value
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const SaveAsCase& c, std::ostream* os) { *os << c.what; }
 
 class SaveAsEnding : public DialogState, public testing::WithParamInterface<SaveAsCase> {};
 
@@ -140,10 +150,13 @@ TEST_P(SaveAsEnding, TakesTheNameAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveAsEnding,
-                         testing::Values(SaveAsCase{"  ", DID_OK, "  "}, SaveAsCase{"", DID_OK, ""},
-                                         SaveAsCase{"x]\xE9", DID_OK, "x]\xE9"},
-                                         SaveAsCase{std::string(100, 'q'), DID_OK, std::string(99, 'q')},
-                                         SaveAsCase{"Work", DID_CANCEL, "untouched"}));
+                         testing::Values(SaveAsCase{"blanks only", "  ", DID_OK, "  "},
+                                         SaveAsCase{"empty", "", DID_OK, ""},
+                                         SaveAsCase{"bracket and code page 850", "x]\xE9", DID_OK, "x]\xE9"},
+                                         SaveAsCase{"100 characters cut at 99", std::string(100, 'q'), DID_OK,
+                                                    std::string(99, 'q')},
+                                         SaveAsCase{"cancel", "Work", DID_CANCEL, "untouched"}),
+                         [](const testing::TestParamInfo<SaveAsCase>& info) { return apptest::CaseName(info.param.what); });
 
 TEST_F(DialogState, DeleteRemovesEverySelectedName) {
     appState.currentIndex = 3;

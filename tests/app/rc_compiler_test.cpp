@@ -2,10 +2,13 @@
 // missing files and the errors a script author sees.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "case_name.h"
 #include "preprocess.h"
 #include "resource_reader.h"
 #include "script.h"
@@ -51,10 +54,14 @@ protected:
 };
 
 struct ExprCase {
+    const char* what;
     const char* defines;
     const char* expression;
     std::int64_t value;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const ExprCase& c, std::ostream* os) { *os << c.what; }
 
 class RcExpression : public Rc, public testing::WithParamInterface<ExprCase> {};
 
@@ -70,13 +77,16 @@ TEST_P(RcExpression, EvaluatesToTheConstant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RcExpression,
-    testing::Values(ExprCase{"", "0x4000", 0x4000}, ExprCase{"", "12 + 3 - 5", 10},
-                    ExprCase{"", "1 | 2 | 0x40", 0x43}, ExprCase{"#define A (0x10L)", "A | 1", 0x11},
-                    ExprCase{"#define A ((USHORT)7)", "A", 7}, ExprCase{"#define A 3\n#define B (A + 1)", "B", 4},
-                    ExprCase{"", "-(-5)", 5}, ExprCase{"", "~0xFFFE", 1},
-                    ExprCase{"", "MIA_DISABLED | MIA_CHECKED", 0x6000},
-                    ExprCase{"#define L(x) x\n#define V 9 /* note */", "V", 9},
-                    ExprCase{"#define LONG_ONE 1 + \\\n  2", "LONG_ONE", 3}));
+    testing::Values(ExprCase{"hex", "", "0x4000", 0x4000}, ExprCase{"sum and difference", "", "12 + 3 - 5", 10},
+                    ExprCase{"or", "", "1 | 2 | 0x40", 0x43},
+                    ExprCase{"long suffix in parentheses", "#define A (0x10L)", "A | 1", 0x11},
+                    ExprCase{"cast", "#define A ((USHORT)7)", "A", 7},
+                    ExprCase{"define of a define", "#define A 3\n#define B (A + 1)", "B", 4},
+                    ExprCase{"negation", "", "-(-5)", 5}, ExprCase{"complement", "", "~0xFFFE", 1},
+                    ExprCase{"header names", "", "MIA_DISABLED | MIA_CHECKED", 0x6000},
+                    ExprCase{"macro and comment", "#define L(x) x\n#define V 9 /* note */", "V", 9},
+                    ExprCase{"continued line", "#define LONG_ONE 1 + \\\n  2", "LONG_ONE", 3}),
+    [](const testing::TestParamInfo<ExprCase>& info) { return apptest::CaseName(info.param.what); });
 
 TEST_F(Rc, HeadersGiveOnlyTheirDefines) {
     Write("ids.h",
@@ -134,9 +144,13 @@ TEST_F(Rc, DialogControlTextMayNameAResource) {
 }
 
 struct ErrorCase {
+    const char* what;
     const char* script;
     const char* message;  // with the line it names
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 
 class RcError : public Rc, public testing::WithParamInterface<ErrorCase> {};
 
@@ -149,22 +163,23 @@ TEST_P(RcError, NamesTheProblemAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RcError,
-    testing::Values(ErrorCase{"MENU 1\nBEGIN MENUITEM \"a\", NOWHERE END", "test.rc:2: unknown name NOWHERE"},
-                    ErrorCase{"MENU 1 BEGIN MENUITEM \"a, 1 END", "test.rc:1: string not closed"},
-                    ErrorCase{"MENU 1 BEGIN MENUITEM \"a\" 1 END", "',' expected"},
-                    ErrorCase{"MENU 1 BEGIN END\nMENU 1 BEGIN END", "test.rc:2: resource 3 1 given twice"},
-                    ErrorCase{"BITMAP 1 \"x\"", "unknown statement BITMAP"},
-                    ErrorCase{"POINTER 1 \"bad.txt\"", "bad.txt:2: row has 7 pixels"},
-                    ErrorCase{"POINTER 1 \"odd.txt\"", "odd.txt:1: unknown pixel 'x'"},
-                    ErrorCase{"POINTER 1 \"none.txt\"", "cannot read"},
-                    ErrorCase{"#include <pm.h>\nACCELTABLE 1 BEGIN 65, 1, CONTROL END", "say what the key is"},
-                    ErrorCase{"#include <pm.h>\nACCELTABLE 1 BEGIN \"a\", 1, SHIFTY END",
+    testing::Values(ErrorCase{"unknown name", "MENU 1\nBEGIN MENUITEM \"a\", NOWHERE END", "test.rc:2: unknown name NOWHERE"},
+                    ErrorCase{"string not closed", "MENU 1 BEGIN MENUITEM \"a, 1 END", "test.rc:1: string not closed"},
+                    ErrorCase{"comma missing", "MENU 1 BEGIN MENUITEM \"a\" 1 END", "',' expected"},
+                    ErrorCase{"resource twice", "MENU 1 BEGIN END\nMENU 1 BEGIN END", "test.rc:2: resource 3 1 given twice"},
+                    ErrorCase{"unknown statement", "BITMAP 1 \"x\"", "unknown statement BITMAP"},
+                    ErrorCase{"short pixel row", "POINTER 1 \"bad.txt\"", "bad.txt:2: row has 7 pixels"},
+                    ErrorCase{"unknown pixel", "POINTER 1 \"odd.txt\"", "odd.txt:1: unknown pixel 'x'"},
+                    ErrorCase{"missing picture", "POINTER 1 \"none.txt\"", "cannot read"},
+                    ErrorCase{"accelerator without key", "#include <pm.h>\nACCELTABLE 1 BEGIN 65, 1, CONTROL END", "say what the key is"},
+                    ErrorCase{"unknown accelerator option", "#include <pm.h>\nACCELTABLE 1 BEGIN \"a\", 1, SHIFTY END",
                               "unknown accelerator option 'SHIFTY'"},
-                    ErrorCase{"MENU 70000 BEGIN END", "does not fit 16 bits"},
-                    ErrorCase{"MENU \"x\" BEGIN END", "a number is expected"},
-                    ErrorCase{"#define A B\n#define B A\nMENU A BEGIN END", "refers to itself"},
-                    ErrorCase{"#include \"nothere.h\"", "cannot find include file"},
-                    ErrorCase{"MENU 1 BEGIN", "unexpected end of the script"},
-                    ErrorCase{"MENU 1 BEGIN MENUITEM SEPARATOR END", "MIS_SEPARATOR is not defined"}));
+                    ErrorCase{"id over 16 bits", "MENU 70000 BEGIN END", "does not fit 16 bits"},
+                    ErrorCase{"id not a number", "MENU \"x\" BEGIN END", "a number is expected"},
+                    ErrorCase{"macro loop", "#define A B\n#define B A\nMENU A BEGIN END", "refers to itself"},
+                    ErrorCase{"missing include", "#include \"nothere.h\"", "cannot find include file"},
+                    ErrorCase{"unexpected end", "MENU 1 BEGIN", "unexpected end of the script"},
+                    ErrorCase{"undefined name", "MENU 1 BEGIN MENUITEM SEPARATOR END", "MIS_SEPARATOR is not defined"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return apptest::CaseName(info.param.what); });
 
 }  // namespace

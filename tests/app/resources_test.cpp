@@ -2,6 +2,8 @@
 // table and compared with the menu, accelerator and dialog designs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/resource_ids.h"
 #include "pm.h"
 #include "resource_reader.h"
@@ -96,6 +98,9 @@ struct DialogCase {
     std::int16_t x, y, cx, cy;
     std::vector<ControlCase> controls;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << "dialog " << c.id; }
 
 const std::uint32_t caption = 0x80010001, centred = 0x80010101, push = 0x80030000,
                     defaultPush = 0x80030400;

@@ -1,6 +1,8 @@
 // Start-up, command-line restore and shutdown, run as a user would.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "harness.h"
 #include "window_support.h"
 
@@ -48,9 +50,13 @@ TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {
 }
 
 struct VersionCase {
+    const char* name;
     const char* version;
     bool extended;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.version; }
 
 class StartupVersion : public testing::TestWithParam<VersionCase> {};
 
@@ -69,8 +75,9 @@ TEST_P(StartupVersion, DecidesTheExtendedSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupVersion,
-                         testing::Values(VersionCase{"10.10", false}, VersionCase{"10.20", true},
-                                         VersionCase{"20.00", false}, VersionCase{"20.10", false}));
+                         testing::Values(VersionCase{"V10_10", "10.10", false}, VersionCase{"V10_20", "10.20", true},
+                                         VersionCase{"V20_00", "20.00", false}, VersionCase{"V20_10", "20.10", false}),
+                         [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
     Desk desk;
@@ -86,16 +93,20 @@ TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
 }
 
 struct UnknownNameCase {
-    std::string name;
+    const char* name;
+    std::string typed;
     std::string notice;  // the box's text as the trace shows it
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const UnknownNameCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupUnknownName : public testing::TestWithParam<UnknownNameCase> {};
 
 TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
     Desk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    e2e::Run run = desk.Varnek({GetParam().name}, "key enter\nkey alt+f4\n");
+    e2e::Run run = desk.Varnek({GetParam().typed}, "key enter\nkey alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto boxes = Calls(run, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 1u);
@@ -110,10 +121,11 @@ TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupUnknownName,
     testing::Values(
-        UnknownNameCase{"Day", "\\\"Day\\\" is not in the list of preferences."},
-        UnknownNameCase{"Night work", "\\\"Night work\\\" is not in the list of preferences."},
-        UnknownNameCase{"a\"b\\\\c\\", "\\\"a\\\"b\\\\\\\\c\\\\\\\" is not in the list of preferences."},
-        UnknownNameCase{std::string(300, 'x'), "\\\"" + std::string(254, 'x')}));
+        UnknownNameCase{"Word", "Day", "\\\"Day\\\" is not in the list of preferences."},
+        UnknownNameCase{"WithABlank", "Night work", "\\\"Night work\\\" is not in the list of preferences."},
+        UnknownNameCase{"QuotesAndBackslashes", "a\"b\\\\c\\", "\\\"a\\\"b\\\\\\\\c\\\\\\\" is not in the list of preferences."},
+        UnknownNameCase{"NoticeCutAt255", std::string(300, 'x'), "\\\"" + std::string(254, 'x')}),
+    [](const testing::TestParamInfo<UnknownNameCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameIsIgnoredWithoutPreferences) {
     Desk desk;

@@ -1,5 +1,7 @@
 // Delete, the close question and a file that cannot be written.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,10 +17,14 @@ const std::string deleteAC = "key ctrl+d\nkey space\nkey down\nkey down\nkey spa
 const std::string question = "Save preference list changes?";
 
 struct CloseCase {
+    const char* name;
     const char* answers;  // keys after each F3
     int questions;
     bool written;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowCloseQuestion : public testing::TestWithParam<CloseCase> {};
 
@@ -40,9 +46,10 @@ TEST_P(WindowCloseQuestion, AnswersDecide) {
 // Cancel keeps the window (a second F3 asks again); No ends unwritten;
 // Yes writes the shorter list.
 INSTANTIATE_TEST_SUITE_P(Table, WindowCloseQuestion,
-                         testing::Values(CloseCase{"key f3\nkey esc\nkey f3\nkey n\n", 2, false},
-                                         CloseCase{"key f3\nkey n\n", 1, false},
-                                         CloseCase{"key f3\nkey y\n", 1, true}));
+                         testing::Values(CloseCase{"CancelThenNo", "key f3\nkey esc\nkey f3\nkey n\n", 2, false},
+                                         CloseCase{"No", "key f3\nkey n\n", 1, false},
+                                         CloseCase{"Yes", "key f3\nkey y\n", 1, true}),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowDelete, DeletingTheCurrentPreferenceRetitles) {
     Desk desk;
@@ -104,9 +111,11 @@ TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
 // Yes fails (Enter takes the error box) and asks again: No ends; Yes tries again; Cancel in the inner
 // question still ends, as the outer request carries on to quit.
 INSTANTIATE_TEST_SUITE_P(Table, WindowReadOnlyFile,
-                         testing::Values(CloseCase{"key f3\nkey y\nkey enter\nkey n\n", 2, false},
-                                         CloseCase{"key f3\nkey y\nkey enter\nkey y\nkey enter\nkey n\n", 3, false},
-                                         CloseCase{"key f3\nkey y\nkey enter\nkey esc\n", 2, false}));
+                         testing::Values(CloseCase{"YesFailsThenNo", "key f3\nkey y\nkey enter\nkey n\n", 2, false},
+                                         CloseCase{"YesFailsTwiceThenNo",
+                                                   "key f3\nkey y\nkey enter\nkey y\nkey enter\nkey n\n", 3, false},
+                                         CloseCase{"YesFailsThenCancel", "key f3\nkey y\nkey enter\nkey esc\n", 2, false}),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

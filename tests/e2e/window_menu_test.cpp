@@ -1,6 +1,8 @@
 // The Preference menu's enabling, Save As, and the accelerators.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "harness.h"
 #include "window_support.h"
 
@@ -66,8 +68,12 @@ TEST(WindowMenu, SaveAsOverAnotherLetterCaseNoChangesNothing) {
 }
 
 struct DisabledKeyCase {
+    const char* name;
     const char* key;
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const DisabledKeyCase& c, std::ostream* os) { *os << c.key; }
 
 class WindowDisabledCommand : public testing::TestWithParam<DisabledKeyCase> {};
 
@@ -84,8 +90,10 @@ TEST_P(WindowDisabledCommand, IsIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowDisabledCommand,
-                         testing::Values(DisabledKeyCase{"ctrl+r"}, DisabledKeyCase{"ctrl+d"},
-                                         DisabledKeyCase{"ctrl+s"}, DisabledKeyCase{"alt+backspace"}));
+                         testing::Values(DisabledKeyCase{"CtrlR", "ctrl+r"}, DisabledKeyCase{"CtrlD", "ctrl+d"},
+                                         DisabledKeyCase{"CtrlS", "ctrl+s"},
+                                         DisabledKeyCase{"AltBackspace", "alt+backspace"}),
+                         [](const testing::TestParamInfo<DisabledKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, SaveWithAPreferenceCurrentWritesTheFile) {
     Desk desk;
@@ -99,9 +107,13 @@ TEST(WindowMenu, SaveWithAPreferenceCurrentWritesTheFile) {
 }
 
 struct AcceleratorCase {
+    const char* name;
     const char* keys;
     const char* dialog;  // the WinDlgBox it runs, or "" for none
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const AcceleratorCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowAccelerator : public testing::TestWithParam<AcceleratorCase> {};
 
@@ -116,10 +128,11 @@ TEST_P(WindowAccelerator, ActsAsItsMenuItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowAccelerator,
-                         testing::Values(AcceleratorCase{"key ctrl+r\n", ", 0, 256) = 0"},
-                                         AcceleratorCase{"key ctrl+a\n", ", 0, 512) = 0"},
-                                         AcceleratorCase{"key ctrl+d\n", ", 0, 768) = 0"},
-                                         AcceleratorCase{"key alt+h\nkey a\n", ", 0, 1024) = 1"}));
+                         testing::Values(AcceleratorCase{"CtrlRRestore", "key ctrl+r\n", ", 0, 256) = 0"},
+                                         AcceleratorCase{"CtrlASaveAs", "key ctrl+a\n", ", 0, 512) = 0"},
+                                         AcceleratorCase{"CtrlDDelete", "key ctrl+d\n", ", 0, 768) = 0"},
+                                         AcceleratorCase{"AboutFromTheHelpMenu", "key alt+h\nkey a\n", ", 0, 1024) = 1"}),
+                         [](const testing::TestParamInfo<AcceleratorCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, UndoKeyAndF3ActAsTheirItems) {
     Desk desk;

@@ -1,6 +1,8 @@
 // Names typed into Save As are taken as typed, cut at 99 characters.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "harness.h"
 #include "window_support.h"
 
@@ -8,9 +10,13 @@ namespace e2e {
 namespace {
 
 struct NameCase {
+    const char* name;
     std::string typed;   // the script's `type` text
     std::string stored;  // the name as the file holds it
 };
+
+// Shown in test listings in place of the raw bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowSaveAsName : public testing::TestWithParam<NameCase> {};
 
@@ -25,12 +31,13 @@ TEST_P(WindowSaveAsName, IsStoredAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowSaveAsName,
-    testing::Values(NameCase{"Caf\\x82 \\x9C\\xFE", "Caf\x82 \x9C\xFE"},  // code page 850 bytes
-                    NameCase{"   ", "   "},                                // blanks only
-                    NameCase{"a]b", "a]b"}, NameCase{"[x", "[x"},
-                    NameCase{std::string(99, 'n'), std::string(99, 'n')},
-                    NameCase{std::string(100, 'n'), std::string(99, 'n')},
-                    NameCase{std::string(120, 'm'), std::string(99, 'm')}));
+    testing::Values(NameCase{"CodePage850", "Caf\\x82 \\x9C\\xFE", "Caf\x82 \x9C\xFE"},
+                    NameCase{"BlanksOnly", "   ", "   "}, NameCase{"ClosingBracket", "a]b", "a]b"},
+                    NameCase{"OpeningBracket", "[x", "[x"},
+                    NameCase{"Length99", std::string(99, 'n'), std::string(99, 'n')},
+                    NameCase{"Length100CutAt99", std::string(100, 'n'), std::string(99, 'n')},
+                    NameCase{"Length120CutAt99", std::string(120, 'm'), std::string(99, 'm')}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowSaveAs, EmptyFieldEndsWithoutSaving) {
     Desk desk;
