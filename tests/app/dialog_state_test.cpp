@@ -118,6 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreCase{"OK with nothing selected", -1, TRUE, DID_OK, 2, 1, 0}),
     [](const testing::TestParamInfo<RestoreCase>& info) { return apptest::CaseName(info.param.what); });
 
+// Names the file or Save As gave hold any code page 850 byte, blanks only,
+// brackets or the full 99 characters; both lists show them unchanged.
+TEST_F(DialogState, ListsShowEveryNameAsItIs) {
+    const std::vector<std::string> names = {"Caf\x82 \x9C\xFE", "   ", std::string(NAME_SIZE - 1, ']')};
+    for (std::size_t i = 0; i < names.size(); ++i) strcpy(preferenceList.records[i + 1].name, names[i].c_str());
+    ASSERT_NE(Load(RESTOREDLGPROC, IDD_RESTORE), 0u);
+    EXPECT_EQ(Names(IDC_RESTORELIST), names);
+    WinDestroyWindow(dialog_);
+    ASSERT_NE(Load(DELETEDLGPROC, IDD_DELETE), 0u);
+    EXPECT_EQ(Names(IDC_DELETELIST), names);
+}
+
 TEST_F(DialogState, SaveAsOffersTheCurrentNameSelected) {
     strcpy(appState.currentName, "Work");
     ASSERT_NE(Load(SAVEASDLGPROC, IDD_SAVEAS), 0u);
