@@ -100,7 +100,9 @@ TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
     int questions = 0, errors = 0;
     for (auto& box : Calls(run, "WinMessageBox(")) {
         if (box.find("\"" + question + "\"") != std::string::npos) ++questions;
-        if (box.find("\"Varnek Error\", 0, 0x4020)") != std::string::npos) ++errors;
+        if (box.find("\"The preference file " + desk.Path("work/varnek.ini") +
+                     " cannot be written.\", \"Varnek Error\", 0, 0x4020)") != std::string::npos)
+            ++errors;
     }
     EXPECT_EQ(questions, GetParam().questions);
     EXPECT_EQ(errors, GetParam().questions - 1);  // every Yes but the last answer failed
