@@ -51,9 +51,14 @@ bool SetUpDesk() {
 
 }  // namespace
 
+// The desk is set up once, before any input runs, so that its work is not
+// counted as the coverage of the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!SetUpDesk()) abort();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = SetUpDesk();
-    if (!ready) abort();
     FILE* file = fopen("varnek.ini", "wb");
     if (!file) abort();
     if (size && fwrite(data, 1, size, file) != size) abort();
