@@ -1,6 +1,7 @@
 // Start-up, command-line restore and shutdown, run as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "harness.h"
@@ -34,6 +35,43 @@ TEST(Startup, RunsInOrderAndEndsWithExitZero) {
     std::string frame = run.trace[create].substr(run.trace[create].rfind("= ") + 2);
     EXPECT_NE(run.trace[show].find(frame + ", 1)"), std::string::npos) << run.trace[show];
     EXPECT_NE(run.trace[sw].find(frame), std::string::npos);
+}
+
+// The trace is the program's calls: building the menus, laying out and
+// painting the frame's controls and passing the title on to the title bar
+// are the desktop's own doing and leave nothing.
+TEST(Startup, TraceHoldsOnlyTheProgramsCalls) {
+    Desk desk;
+    e2e::Run run = desk.Varnek({}, "key alt+f4\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_GE(Find(run, "WinCreateStdWindow("), 0);
+    for (const char* own : {"WinSetWindowPos(", "WinInvalidateRect(", "DosGetResource(",
+                            "WinLoadMenu(", "WinLoadAccelTable(", "WinSetWindowText("})
+        EXPECT_TRUE(Calls(run, own).empty()) << own << " " << Calls(run, own)[0];
+    for (const auto& line : run.trace) {
+        EXPECT_EQ(line.find("MM_INSERTITEM"), std::string::npos) << line;
+        EXPECT_EQ(line.find(", ptr"), std::string::npos) << line;
+    }
+    // The client paints itself; the frame's controls paint untraced.
+    EXPECT_EQ(Calls(run, "WinBeginPaint(").size(), 1u);
+    EXPECT_EQ(Calls(run, "WinShowWindow(").size(), 1u);
+}
+
+TEST(Startup, EachRetitleIsOneLine) {
+    Desk desk;
+    desk.Write("work/varnek.ini", twoPreferences);
+    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+f4\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Calls(run, "WinSetWindowText(").size(), 1u);
+    EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Work"});
+    // The Restore dialog's procedure filled its list inside WinDlgBox.
+    int first = Find(run, "WinSendMsg(hwnd:");
+    ASSERT_GE(first, 0);
+    EXPECT_LT(first, Find(run, "WinDlgBox("));
+    auto sent = Calls(run, "WinSendMsg(");
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& line) {
+        return line.ends_with(", LM_INSERTITEM, 65535, \"Work\")");
+    }));
 }
 
 TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {

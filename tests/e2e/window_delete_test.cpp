@@ -66,9 +66,9 @@ TEST(WindowDelete, DeletingEveryPreferenceDisablesRestoreAndDelete) {
     e2e::Run run = desk.Varnek({}, "key ctrl+d\nkey space\nkey down\nkey space\nkey down\nkey space\nkey enter\n"
                               "key alt+p\nkey esc\nkey esc\nkey ctrl+r\nkey f3\nkey y\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto openings = MenuOpenings(run);
-    ASSERT_EQ(openings.size(), 1u);
-    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{true, true, true, true}));
+    auto states = MenuStates(run);
+    ASSERT_EQ(states.size(), 4u);  // Ctrl+D, the opening, Ctrl+R, F3
+    EXPECT_EQ(states[1].disabled, (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(Calls(run, "WinDlgBox(").size(), 1u);  // Ctrl+R did nothing
     EXPECT_EQ(desk.Read("work/varnek.ini"), "");     // an empty list is an empty file
 }

@@ -15,10 +15,10 @@ TEST(WindowMenu, RightAfterStartupOnlySaveAsAndExitAreEnabled) {
     Desk desk;
     e2e::Run run = desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto openings = MenuOpenings(run);
-    ASSERT_GE(openings.size(), 1u);
-    EXPECT_EQ(openings[0].ids, itemOrder);
-    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{true, true, true, true}));
+    auto states = MenuStates(run);
+    ASSERT_EQ(states.size(), 3u);  // the three openings of the pull-down
+    EXPECT_EQ(states[0].ids, itemOrder);
+    EXPECT_EQ(states[0].disabled, (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(Titles(run).empty());  // still "Varnek", as created
     EXPECT_EQ(Calls(run, "WinDlgBox(HWND_DESKTOP, hwnd:").size(), 1u);  // Save As opened
     EXPECT_NE(Calls(run, "WinDlgBox(")[0].find(", 0, 512) = 0"), std::string::npos);
@@ -35,9 +35,9 @@ TEST(WindowMenu, SaveAsIntoAnEmptyList) {
     for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_EQ(lines, 40u);  // header, 38 settings, an empty line
     EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Work"});
-    auto openings = MenuOpenings(run);
-    ASSERT_EQ(openings.size(), 2u);
-    EXPECT_EQ(openings[1].disabled, (std::vector<bool>{false, false, false, false}));
+    auto states = MenuStates(run);
+    ASSERT_EQ(states.size(), 3u);  // two openings, then F3 asks before it acts
+    EXPECT_EQ(states[1].disabled, (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());  // written, so no question at Exit
 }
 

@@ -63,9 +63,9 @@ TEST(WindowRestore, UndoAfterTheFirstRestoreReturnsToTheStartupSettings) {
     EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", before}));
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek"}));
     EXPECT_EQ(desk.Show()["SYSCLR -24"], before);
-    auto openings = MenuOpenings(run);
-    ASSERT_EQ(openings.size(), 1u);
-    EXPECT_EQ(openings[0].disabled, (std::vector<bool>{false, false, true, true}));
+    auto states = MenuStates(run);
+    ASSERT_EQ(states.size(), 4u);  // Ctrl+R, Alt+Backspace, the opening, F3
+    EXPECT_EQ(states[2].disabled, (std::vector<bool>{false, false, true, true}));
 }
 
 TEST(WindowRestore, OriginalPreferenceTickedWritesTheStartupSettingsIntoTheProfile) {

@@ -37,38 +37,27 @@ inline std::vector<std::string> SectionNames(const std::string& file) {
     return names;
 }
 
-// One opening of the Preference menu: whether Restore, Delete, Undo Restore
-// and Save were disabled, in the order the window set them.
+// The Preference menu as the window readied it: whether Restore, Delete,
+// Undo Restore and Save were disabled, in the order the window set them.
 struct MenuState {
     std::vector<int> ids;
     std::vector<bool> disabled;
 };
 
-// The MM_SETITEMATTR groups the window sent before a pull-down was shown.
-// (Accelerators ask the window too, with no pull-down shown after.)
-inline std::vector<MenuState> MenuOpenings(const Run& run) {
-    std::vector<MenuState> openings;
-    MenuState pending;
+// Each group of four MM_SETITEMATTR the window sent, in order.  The window
+// readies the menu when its pull-down opens and before an accelerator acts.
+inline std::vector<MenuState> MenuStates(const Run& run) {
+    std::vector<MenuState> states;
     for (auto& line : run.trace) {
         std::size_t at = line.find(", MM_SETITEMATTR, ");
-        if (line.rfind("WinSendMsg(", 0) == 0 && at != std::string::npos) {
-            unsigned long mp1 = 0, mp2 = 0;
-            if (std::sscanf(line.c_str() + at + 18, "%lu, %lu", &mp1, &mp2) != 2) continue;
-            if (pending.ids.size() == 4) pending = MenuState();
-            pending.ids.push_back(static_cast<int>(mp1 & 0xFFFF));
-            pending.disabled.push_back((mp2 >> 16) == 0x4000);
-            continue;
-        }
-        unsigned fs = 0;
-        std::size_t flags = line.rfind(", 0x");
-        bool shows = line.rfind("WinSetWindowPos(", 0) == 0 && flags != std::string::npos &&
-                     std::sscanf(line.c_str() + flags + 2, "0x%x", &fs) == 1 && (fs & 0x0008);
-        if (shows && pending.ids.size() == 4) {
-            openings.push_back(pending);
-            pending = MenuState();
-        }
+        if (line.rfind("WinSendMsg(", 0) != 0 || at == std::string::npos) continue;
+        unsigned long mp1 = 0, mp2 = 0;
+        if (std::sscanf(line.c_str() + at + 18, "%lu, %lu", &mp1, &mp2) != 2) continue;
+        if (states.empty() || states.back().ids.size() == 4) states.emplace_back();
+        states.back().ids.push_back(static_cast<int>(mp1 & 0xFFFF));
+        states.back().disabled.push_back((mp2 >> 16) == 0x4000);
     }
-    return openings;
+    return states;
 }
 
 // The main frame: what WinCreateStdWindow returned.

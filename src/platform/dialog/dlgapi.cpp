@@ -29,6 +29,7 @@ using namespace pm::dialog;
 
 HWND APIENTRY WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, USHORT idDlg,
                          PVOID createParams) {
+    pm::trace::StandIn side;
     auto dialog = LoadTemplate(hmod, idDlg);
     if (!dialog) {
         pm::errors::Set(PMERR_RESOURCE_NOT_FOUND);
@@ -40,6 +41,7 @@ HWND APIENTRY WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, U
 }
 
 USHORT APIENTRY WinProcessDlg(HWND hwndDlg) {
+    pm::trace::StandIn side;
     DialogState* state = FindDialog(hwndDlg);
     if (!state) {
         pm::errors::Set(PMERR_INVALID_HWND);
@@ -77,6 +79,7 @@ USHORT APIENTRY WinProcessDlg(HWND hwndDlg) {
 }
 
 BOOL APIENTRY WinDismissDlg(HWND hwndDlg, USHORT result) {
+    pm::trace::StandIn side;  // hiding the dialog is its own doing
     DialogState* state = FindDialog(hwndDlg);
     if (!state) {
         pm::errors::Set(PMERR_INVALID_HWND);
@@ -90,13 +93,14 @@ BOOL APIENTRY WinDismissDlg(HWND hwndDlg, USHORT result) {
 
 USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, USHORT idDlg,
                           PVOID createParams) {
-    HWND dialog = WinLoadDlg(parent, owner, dlgProc, hmod, idDlg, createParams);
-    USHORT result = DID_ERROR;
-    if (dialog) {
-        result = WinProcessDlg(dialog);
+    USHORT result = pm::trace::AsStandIn([&] {
+        HWND dialog = WinLoadDlg(parent, owner, dlgProc, hmod, idDlg, createParams);
+        if (!dialog) return static_cast<USHORT>(DID_ERROR);
+        USHORT answer = WinProcessDlg(dialog);
         WinDestroyWindow(dialog);
         RemoveDialog(dialog);
-    }
+        return answer;
+    });
     if (pm::trace::Enabled())
         pm::trace::Line("WinDlgBox(" + pm::trace::Hwnd(parent) + ", " + pm::trace::Hwnd(owner) +
                         ", " + std::to_string(hmod) + ", " + std::to_string(idDlg) +

@@ -6,6 +6,7 @@
 #include "dlgstate.h"
 #include "keys.h"
 #include "mnemonic.h"
+#include "trace/trace.h"
 
 namespace pm::dialog {
 namespace {
@@ -99,6 +100,7 @@ MRESULT DialogChar(HWND dialog, const DialogState& state, const Key& key) {
 using namespace pm::dialog;
 
 MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    pm::trace::StandIn side;
     DialogState* state = FindDialog(hwnd);
     if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {

@@ -8,6 +8,7 @@
 #include "perwindow.h"
 #include "pm_sys.h"
 #include "trace/trace.h"
+#include "window/internal.h"
 
 namespace pm::dialog {
 namespace {
@@ -94,21 +95,21 @@ using namespace pm::dialog;
 
 USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, USHORT idWindow,
                               USHORT style) {
-    USHORT result = MBID_ERROR;
-    if (!ButtonsOf(style).empty()) {
+    USHORT result = pm::trace::AsStandIn([&] {
+        if (ButtonsOf(style).empty()) return static_cast<USHORT>(MBID_ERROR);
         DialogLayout layout = MessageBoxLayout(text ? text : "", caption ? caption : "Error", style,
                                                static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
                                                static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)));
         layout.id = idWindow;
         USHORT params = style;
+        pm::win::OwnProcedure(MessageBoxProc);
         HWND box = CreateDialog(parent ? parent : HWND_DESKTOP, owner, MessageBoxProc, layout, &params);
-        if (box) {
-            result = WinProcessDlg(box);
-            if (result == DID_ERROR) result = MBID_ERROR;
-            WinDestroyWindow(box);
-            RemoveDialog(box);
-        }
-    }
+        if (!box) return static_cast<USHORT>(MBID_ERROR);
+        USHORT answer = WinProcessDlg(box);
+        WinDestroyWindow(box);
+        RemoveDialog(box);
+        return answer == DID_ERROR ? static_cast<USHORT>(MBID_ERROR) : answer;
+    });
     if (pm::trace::Enabled())
         pm::trace::Line("WinMessageBox(" + pm::trace::Hwnd(parent) + ", " + pm::trace::Hwnd(owner) +
                         ", " + pm::trace::Str(text) + ", " + pm::trace::Str(caption) + ", " +

@@ -115,8 +115,10 @@ HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG flStyle, PULONG pflCreateFla
                                  PHWND phwndClient) {
     const ULONG flags = pflCreateFlags ? *pflCreateFlags : 0;
     HWND client = 0;
-    HWND frame = pm::frame::Create(parent, flStyle, flags, clientClass, title, styleClient, hmod,
-                                   idResources, &client);
+    HWND frame = pm::trace::AsStandIn([&] {
+        return pm::frame::Create(parent, flStyle, flags, clientClass, title, styleClient, hmod,
+                                 idResources, &client);
+    });
     if (phwndClient) *phwndClient = frame ? client : 0;
     pm::frame::Trace(parent, flStyle, flags, clientClass, title, styleClient, hmod, idResources, frame);
     return frame;

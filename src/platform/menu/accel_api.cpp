@@ -86,7 +86,7 @@ bool CommandDisabled(HWND frame, USHORT cmd) {
 using pm::menu::Reg;
 
 HACCEL APIENTRY WinLoadAccelTable(HAB, HMODULE hmod, USHORT idAccelTable) {
-    HACCEL h = pm::menu::Load(hmod, idAccelTable);
+    HACCEL h = pm::trace::AsStandIn([&] { return pm::menu::Load(hmod, idAccelTable); });
     if (pm::trace::Enabled())
         pm::trace::Line("WinLoadAccelTable(hab, " + std::to_string(hmod) + ", " +
                         std::to_string(idAccelTable) + ") = " + std::to_string(h));
@@ -124,6 +124,8 @@ HACCEL APIENTRY WinQueryAccelTable(HAB, HWND frame) {
 }
 
 BOOL APIENTRY WinTranslateAccel(HAB hab, HWND frame, HACCEL haccel, PQMSG pqmsg) {
+    // Asking the menu whether the command is enabled is the stand-in's work.
+    pm::trace::StandIn side;
     if (!pqmsg || pqmsg->msg != WM_CHAR) return FALSE;
     const pm::menu::AccelTable* table =
         pm::menu::Find(haccel ? haccel : WinQueryAccelTable(hab, frame));

@@ -55,7 +55,7 @@ HWND Load(HWND frame, HMODULE hmod, USHORT id) {
 }  // namespace pm::menu
 
 HWND APIENTRY WinLoadMenu(HWND frame, HMODULE hmod, USHORT idMenu) {
-    HWND bar = pm::menu::Load(frame, hmod, idMenu);
+    HWND bar = pm::trace::AsStandIn([&] { return pm::menu::Load(frame, hmod, idMenu); });
     if (pm::trace::Enabled())
         pm::trace::Line("WinLoadMenu(" + pm::trace::Hwnd(frame) + ", " + std::to_string(hmod) +
                         ", " + std::to_string(idMenu) + ") = " + pm::trace::Hwnd(bar));

@@ -36,13 +36,22 @@ File& Shared() {
     return *file;
 }
 
+thread_local bool standIn = false;
+
 char HexDigit(unsigned v) { return "0123456789ABCDEF"[v & 15]; }
 
 }  // namespace
 
-bool Enabled() { return Shared().fd >= 0; }
+bool Enabled() { return !standIn && Shared().fd >= 0; }
+
+bool InStandIn() { return standIn; }
+
+Side::Side(bool inStandIn) : outer_(standIn) { standIn = inStandIn; }
+
+Side::~Side() { standIn = outer_; }
 
 void Line(const std::string& text) {
+    if (standIn) return;
     File& f = Shared();
     if (f.fd < 0) return;
     std::string line = text + "\n";

@@ -2,6 +2,7 @@
 #include <memory>
 #include "../config/config.h"
 #include "../errors/errors.h"
+#include "../trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
@@ -29,6 +30,7 @@ using namespace pm::win;
 namespace gfx = pm::gfx;
 
 HAB APIENTRY WinInitialize(USHORT /*options*/) {
+    pm::trace::StandIn side;
     Desktop& d = D();
     if (d.initialised) return kHab;
     const auto& cfg = pm::config::Get();
@@ -50,6 +52,7 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
 }
 
 BOOL APIENTRY WinTerminate(HAB hab) {
+    pm::trace::StandIn side;
     Desktop& d = D();
     if (!d.initialised || hab != kHab) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);

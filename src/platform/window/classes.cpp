@@ -1,8 +1,16 @@
 // Window classes: registration, names and subclassing.
 #include <cstring>
 #include "../errors/errors.h"
+#include "../trace/trace.h"
 #include "core.h"
+#include "internal.h"
 #include "pm_sys.h"
+
+namespace pm::win {
+
+void OwnProcedure(PFNWP proc) { D().standInProcs.insert(proc); }
+
+}  // namespace pm::win
 
 using namespace pm::win;
 
@@ -14,6 +22,8 @@ BOOL APIENTRY WinRegisterClass(HAB /*hab*/, PCSZ className, PFNWP proc, ULONG st
     }
     // Registering a name again replaces the class for windows made later.
     D().classes[className] = WindowClass{proc, style, cbWindowData};
+    // Classes the stand-in registers for itself (frames, menus, controls).
+    if (pm::trace::InStandIn()) OwnProcedure(proc);
     return TRUE;
 }
 

@@ -66,5 +66,8 @@ std::string MessageName(USHORT msg);
 std::string RectText(const RECTL* r);
 std::string HpsText(HPS hps);
 std::string UnsignedText(MPARAM mp);
+// A message parameter: a string it points to in quotes, another pointer as
+// `ptr` (an address would differ between runs), a number otherwise.
+std::string ParamText(USHORT msg, int which, MPARAM mp);
 
 }  // namespace pm::win

@@ -1,6 +1,7 @@
 // The help hook of the queue.
 #include <algorithm>
 #include "../errors/errors.h"
+#include "../trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
@@ -12,6 +13,7 @@ BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic) {
     std::vector<PFNHELPHOOK> hooks = D().helpHooks;
     for (PFNHELPHOOK hook : hooks) {
         RECTL position{0, 0, 0, 0};
+        pm::trace::Program side;
         if (hook(kHab, mode, topic, subtopic, &position)) return TRUE;
     }
     return FALSE;

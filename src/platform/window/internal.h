@@ -15,6 +15,10 @@ gfx::Canvas* CanvasOf(HPS hps);
 // events are handed over here too.
 BOOL ModalGetMsg(HAB hab, PQMSG pqmsg);
 
+// Marks a window procedure as the stand-in's own: what it does is not
+// traced, while any other procedure is program code and is.
+void OwnProcedure(PFNWP proc);
+
 // Calls the help hook of the program's queue, if one is set.
 BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic);
 

@@ -14,7 +14,7 @@ namespace {
 void TraceMessage(const char* call, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (!pm::trace::Enabled() || !TracedMessage(msg)) return;
     pm::trace::Line(std::string(call) + "(" + pm::trace::Hwnd(hwnd) + ", " + MessageName(msg) +
-                    ", " + UnsignedText(mp1) + ", " + UnsignedText(mp2) + ")");
+                    ", " + ParamText(msg, 1, mp1) + ", " + ParamText(msg, 2, mp2) + ")");
 }
 
 std::string BroadcastFlags(USHORT rgf) {
@@ -53,7 +53,13 @@ void Broadcast(HWND parent, USHORT msg, MPARAM mp1, MPARAM mp2, USHORT rgf) {
 MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Window* w = Find(hwnd);
     if (!w || !w->proc) return nullptr;
-    return w->proc(hwnd, msg, mp1, mp2);
+    PFNWP proc = w->proc;
+    if (D().standInProcs.count(proc)) {
+        pm::trace::StandIn side;
+        return proc(hwnd, msg, mp1, mp2);
+    }
+    pm::trace::Program side;
+    return proc(hwnd, msg, mp1, mp2);
 }
 
 void Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool input) {
@@ -101,6 +107,7 @@ MRESULT APIENTRY WinDispatchMsg(HAB /*hab*/, PQMSG pqmsg) {
 }
 
 MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    pm::trace::StandIn side;
     Window* w = Find(hwnd);
     if (!w) return nullptr;
     switch (msg) {

@@ -1,5 +1,6 @@
 // How the trace shows messages, rectangles and presentation spaces.
 #include <map>
+#include "../trace/trace.h"
 #include "core.h"
 #include "pm_dialog.h"
 #include "pm_menu.h"
@@ -61,5 +62,35 @@ std::string RectText(const RECTL* r) {
 std::string HpsText(HPS hps) { return "hps:" + std::to_string(hps); }
 
 std::string UnsignedText(MPARAM mp) { return std::to_string(LONGFROMMP(mp)); }
+
+std::string ParamText(USHORT msg, int which, MPARAM mp) {
+    enum Kind { kNumber, kText, kPointer };
+    Kind kind = kNumber;
+    switch (msg) {
+        case LM_INSERTITEM:
+        case LM_SETITEMTEXT:
+        case LM_SEARCHSTRING:
+        case MM_SETITEMTEXT:
+            if (which == 2) kind = kText;
+            break;
+        case MM_INSERTITEM:
+            kind = which == 1 ? kPointer : kText;
+            break;
+        case LM_QUERYITEMTEXT:  // buffers still to be filled
+        case MM_QUERYITEMTEXT:
+        case MM_QUERYITEM:
+        case MM_SETITEM:
+            if (which == 2) kind = kPointer;
+            break;
+        default:
+            break;
+    }
+    switch (kind) {
+        case kText: return pm::trace::Str(static_cast<const char*>(PVOIDFROMMP(mp)));
+        case kPointer: return mp ? "ptr" : "NULL";
+        case kNumber: break;
+    }
+    return UnsignedText(mp);
+}
 
 }  // namespace pm::win

@@ -1,6 +1,7 @@
 // Taking messages from the queue: posted ones first, then WM_PAINT, then
 // due timers; waiting for input when there is nothing.
 #include "../errors/errors.h"
+#include "../trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
@@ -43,6 +44,8 @@ bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bo
 }  // namespace
 
 bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bool keepQuit) {
+    // Translating input (accelerators, the help key) is the stand-in's.
+    pm::trace::StandIn side;
     if (TakePosted(q, filter, first, last, remove, keepQuit)) return true;
     if (InRange(WM_PAINT, first, last)) {
         if (HWND hwnd = NextToPaint(filter)) {

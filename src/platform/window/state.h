@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "../display/backend.h"
@@ -69,6 +70,7 @@ struct Desktop {
     bool queue = false;
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::map<std::string, WindowClass> classes;
+    std::set<PFNWP> standInProcs;  // the stand-in's own window procedures
     std::deque<Posted> posted;
     std::vector<Timer> timers;
     HWND focus = 0, active = 0, capture = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "../gfx/surface.h"
+#include "../trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 
@@ -87,6 +88,7 @@ void LoadScript(const std::string& path) {
 }
 
 void WaitForInput() {
+    pm::trace::StandIn side;
     Desktop& d = D();
     settings::Changes changes = settings::Poll();
     if (changes.Any()) {

@@ -1,6 +1,7 @@
 // Making and destroying windows.
 #include <algorithm>
 #include "../errors/errors.h"
+#include "../trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 
@@ -100,6 +101,7 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
 }
 
 BOOL APIENTRY WinDestroyWindow(HWND hwnd) {
+    pm::trace::StandIn side;
     Window* w = Checked(hwnd);
     if (!w) return FALSE;
     if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT) {

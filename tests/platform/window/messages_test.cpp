@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MessageTrace,
     ::testing::Values(TraceCase{SBM_SETPOS, 5, 0, "WinSendMsg(%, SBM_SETPOS, 5, 0)"},
                       TraceCase{LM_INSERTITEM, 0xFFFFFFFF, 0,
-                                "WinSendMsg(%, LM_INSERTITEM, 4294967295, 0)"},
+                                "WinSendMsg(%, LM_INSERTITEM, 4294967295, NULL)"},
                       TraceCase{WM_USER, 8, 0, "WinSendMsg(%, WM_USER, 8, 0)"},
                       TraceCase{WM_USER + 5, 1, 2, "WinSendMsg(%, 4101, 1, 2)"},
                       TraceCase{WM_PAINT, 0, 0, nullptr}, TraceCase{WM_CHAR, 1, 2, nullptr}));
