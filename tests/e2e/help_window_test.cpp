@@ -26,8 +26,9 @@ TEST(HelpWindow, ReopensMaximizedWithTheSizeFromBefore) {
     e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\nclick 622 404\nkey esc\nkey alt+p\nkey f1\n"
                                    "screenshot " + desk.Path("max.png") + "\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    // Shown, maximized by its button, shown again maximized.
-    EXPECT_EQ(HelpPlacements(run), (std::vector<std::string>{"316, 120, 320, 298, 0x008F", "0, 0, 0, 0, 0x0800",
+    // Shown; maximized by its button (the frame's own call, not the
+    // program's); shown again maximized with the size from before.
+    EXPECT_EQ(HelpPlacements(run), (std::vector<std::string>{"316, 120, 320, 298, 0x008F",
                                                              "316, 120, 320, 298, 0x088F"}));
     EXPECT_TRUE(desk.Exists("max.png"));
 }
