@@ -98,7 +98,7 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
     int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
     int shift = s.hilite ? 1 : 0;
     int x = r.xLeft + (r.xRight - r.xLeft - w) / 2 + shift;
-    int base = CentredBaseline(r.yBottom, r.yTop) - shift;
+    int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop) - shift;
     gfx::Rgb ink = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
     c.MnemonicText(x, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd))
@@ -124,7 +124,8 @@ void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
     std::string text = WindowText(hwnd);
     const int tx = r.xLeft + box + 5;
     gfx::Rgb ink = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
-    int end = c.MnemonicText(tx, CentredBaseline(r.yBottom, r.yTop), text.data(), text.size(), ink);
+    const int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop);
+    int end = c.MnemonicText(tx, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd)) {
         const int h = gfx::Font::Desktop().BaselineExt();
         const int fy = r.yBottom + (r.yTop - r.yBottom - h) / 2;

@@ -120,7 +120,7 @@ void Paint(HWND hwnd, FieldState& s) {
 
     const std::string text = Shown(hwnd, s.line);
     const bool focused = HasFocus(hwnd);
-    const int base = CentredBaseline(a.yBottom, a.yTop);
+    const int base = gfx::Font::Desktop().CentredBaseline(a.yBottom, a.yTop);
     const int x0 = a.xLeft + kInset - Width(text, 0, s.first);
     const std::size_t f = s.line.SelFirst(), l = s.line.SelLast();
     int x = c.Text(x0, base, text.data(), f, Sys(SYSCLR_WINDOWTEXT));

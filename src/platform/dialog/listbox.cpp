@@ -125,7 +125,7 @@ void Paint(HWND hwnd, ListState& s) {
         gfx::Rgb ink = Sys(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
         // Names are shown as they are: every byte is a glyph of the font.
         c.SetClip(c.ToScreen(g.items).Intersect(c.Clip()));
-        c.Text(r.xLeft + kTextIndent, CentredBaseline(RowRect(g, row).yBottom, RowRect(g, row).yTop),
+        c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(RowRect(g, row).yBottom, RowRect(g, row).yTop),
                t.data(), t.size(), ink);
         if (focused && i == m.Cursor()) FocusMark(c, r, ink);
     }

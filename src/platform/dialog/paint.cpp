@@ -20,11 +20,6 @@ PaintScope::~PaintScope() {
     if (hps_) WinEndPaint(hps_);
 }
 
-int CentredBaseline(int y0, int y1) {
-    const auto& font = gfx::Font::Desktop();
-    return y0 + (y1 - y0 - font.BaselineExt()) / 2 + font.Descender();
-}
-
 int TopBaseline(int y1) {
     const auto& font = gfx::Font::Desktop();
     return y1 - font.BaselineExt() + font.Descender();

@@ -27,8 +27,6 @@ private:
     RECTL rect_{};
 };
 
-// The baseline that centres one line of text in a band [y0, y1).
-int CentredBaseline(int y0, int y1);
 // The baseline of a line at the top of a band that ends at y1.
 int TopBaseline(int y1);
 

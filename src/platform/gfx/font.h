@@ -17,6 +17,8 @@ public:
     int MaxWidth() const;
     int Width(unsigned char code) const;  // advance width of a code page 850 byte
     int TextWidth(const char* s, std::size_t n) const;
+    // The baseline that centres one line in a band from y0 up to y1.
+    int CentredBaseline(int y0, int y1) const;
     // Draws n bytes with the baseline at y, clipped to `clip`; returns the
     // x after the last glyph.
     int Draw(Surface& s, const Rect& clip, int x, int baselineY, const char* text,

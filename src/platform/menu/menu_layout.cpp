@@ -73,9 +73,4 @@ int RowAt(const PulldownLayout& layout, int x, int y) {
     return -1;
 }
 
-int CentredBaseline(int y0, int y1) {
-    const gfx::Font& font = gfx::Font::Desktop();
-    return y0 + (y1 - y0 - font.BaselineExt()) / 2 + font.Descender();
-}
-
 }  // namespace pm::menu

@@ -24,9 +24,6 @@ struct PulldownLayout {
 PulldownLayout LayoutPulldown(const Items& items);
 int RowAt(const PulldownLayout& layout, int x, int y);  // -1 outside every row
 
-// Baseline that centres the desktop font in a band from y0 to y1.
-int CentredBaseline(int y0, int y1);
-
 inline constexpr int kBorder = 1;  // pull-down frame in SYSCLR_WINDOWFRAME
 
 }  // namespace pm::menu

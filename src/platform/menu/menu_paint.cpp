@@ -38,7 +38,7 @@ void CheckMark(gfx::Canvas& c, int x, int baseline, gfx::Rgb colour) {
 void PaintBar(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
     c.Fill(all, Colour(SYSCLR_MENU));
     std::vector<Span> spans = BarSpans(data.items);
-    int baseline = CentredBaseline(all.yBottom + 1, all.yTop);
+    int baseline = gfx::Font::Desktop().CentredBaseline(all.yBottom + 1, all.yTop);
     for (std::size_t i = 0; i < data.items.size(); ++i) {
         const Item& item = data.items[i];
         if (item.Separator()) continue;
@@ -66,7 +66,7 @@ void PaintPulldown(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
         }
         ItemColours colours = ColoursOf(item, data.hilite == static_cast<int>(i));
         c.Fill(row, colours.back);
-        int baseline = CentredBaseline(row.yBottom, row.yTop);
+        int baseline = gfx::Font::Desktop().CentredBaseline(row.yBottom, row.yTop);
         if (item.attribute & MIA_CHECKED) CheckMark(c, row.xLeft + 3, baseline, colours.text);
         DrawText(c, layout.textX, baseline, LeftText(item.text), colours.text);
         std::string keys = KeyText(item.text);

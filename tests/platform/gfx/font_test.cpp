@@ -37,6 +37,20 @@ TEST(Font, PrintableCharactersHaveWidthAndTheFontIsProportional) {
     EXPECT_EQ(font.TextWidth("", 0), 0);
 }
 
+TEST(Font, CentredBaselinePutsTheLineInTheMiddleOfABand) {
+    for (int y0 : {-7, 0, 12}) {
+        for (int height = font.BaselineExt(); height <= font.BaselineExt() + 9; ++height) {
+            const int baseline = font.CentredBaseline(y0, y0 + height);
+            const int lineBottom = baseline - font.Descender();
+            const int below = lineBottom - y0;
+            const int above = y0 + height - (lineBottom + font.BaselineExt());
+            EXPECT_GE(below, 0) << y0 << " + " << height;
+            EXPECT_GE(above, below) << y0 << " + " << height;
+            EXPECT_LE(above - below, 1) << y0 << " + " << height;
+        }
+    }
+}
+
 TEST(Font, GlyphsSitOnTheBaseline) {
     Surface s(40, 40);
     const int baseline = 20;
