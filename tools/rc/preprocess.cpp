@@ -63,7 +63,6 @@ std::vector<Token> Preprocessor::Script(const std::string& path) {
 
 void Preprocessor::Read(const std::string& path, bool statements, std::vector<Token>& out, int depth) {
     if (depth > 16) throw Error({path, 0}, "includes nested too deeply");
-    files_.push_back(path);
     std::istringstream text(StripComments(Slurp(path, {path, 0})));
     std::string dir = fs::path(path).parent_path().string();
     std::string line;

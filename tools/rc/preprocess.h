@@ -17,8 +17,6 @@ public:
         : includeDirs_(std::move(includeDirs)), symbols_(symbols) {}
 
     std::vector<Token> Script(const std::string& path);
-    // Every file read so far, the script and its headers.
-    const std::vector<std::string>& Files() const { return files_; }
 
 private:
     void Read(const std::string& path, bool statements, std::vector<Token>& out, int depth);
@@ -28,7 +26,6 @@ private:
 
     std::vector<std::string> includeDirs_;
     Symbols& symbols_;
-    std::vector<std::string> files_;
 };
 
 }  // namespace rc

@@ -222,7 +222,6 @@ std::string ScriptCompiler::ReadFile(const std::string& name, const Location& wh
         }
         throw Error(where, "cannot read " + path.string());
     }
-    inputs_.push_back(path.string());
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

@@ -21,8 +21,6 @@ public:
         : t_(std::move(tokens)), symbols_(symbols), baseDir_(std::move(baseDir)), warnings_(warnings) {}
 
     std::vector<Resource> Compile();
-    // Files the resources were made from.
-    const std::vector<std::string>& Inputs() const { return inputs_; }
 
 private:
     void Statement();
@@ -60,7 +58,6 @@ private:
     std::ostream& warnings_;
     std::uint16_t codePage_ = 850;
     std::vector<Resource> out_;
-    std::vector<std::string> inputs_;
 };
 
 }  // namespace rc
