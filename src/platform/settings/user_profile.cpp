@@ -112,9 +112,7 @@ bool Store(State& s, const Change& change, std::string* error) {
         return false;
     }
     s.loaded = false;  // read what others wrote before changing it
-    Refresh(s);
-    ProfileText text = s.disk;
-    for (const Change& c : s.unsaved) Apply(&text, c);
+    ProfileText text = Current(s);
     Apply(&text, change);
     if (!ReplaceFile(target, text.Text(), 0666, true, &s.stamp, error)) return false;
     s.disk = std::move(text);
