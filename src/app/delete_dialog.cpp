@@ -10,13 +10,6 @@ static MRESULT OnInitDialog(HWND dialog) {
     return 0;
 }
 
-static MRESULT OnControl(HWND dialog, MPARAM mp1, MPARAM mp2) {
-    if (SHORT1FROMMP(mp1) != IDC_DELETELIST || SHORT2FROMMP(mp1) != LN_ENTER)
-        return WinDefDlgProc(dialog, WM_CONTROL, mp1, mp2);
-    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-    return 0;
-}
-
 /* The list box stays as it is during the loop, so its indices stay valid;
    each name is looked up afresh because deletions move the slots. */
 static VOID DeleteSelected(HWND dialog) {
@@ -54,7 +47,7 @@ MRESULT EXPENTRY DELETEDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM m
         case WM_INITDLG:
             return OnInitDialog(dialog);
         case WM_CONTROL:
-            return OnControl(dialog, mp1, mp2);
+            return ListEnterActsAsOk(dialog, IDC_DELETELIST, mp1, mp2);
         case WM_COMMAND:
             return OnCommand(dialog, mp1, mp2);
         default:

@@ -1,4 +1,4 @@
-/* What every dialog shares: the list of names and the placement. */
+/* What the dialogs share: the list of names, Enter on it, and the placement. */
 #include "app/dialogs.h"
 #include "appstate.h"
 
@@ -7,6 +7,13 @@ VOID FillNameList(HWND dialog, USHORT listId) {
     for (SHORT slot = 1; slot < preferenceList.count; slot++)
         WinSendDlgItemMsg(dialog, listId, LM_INSERTITEM, MPFROMSHORT(LIT_END),
                           MPFROMP(preferenceList.records[slot].name));
+}
+
+MRESULT ListEnterActsAsOk(HWND dialog, USHORT listId, MPARAM mp1, MPARAM mp2) {
+    if (SHORT1FROMMP(mp1) != listId || SHORT2FROMMP(mp1) != LN_ENTER)
+        return WinDefDlgProc(dialog, WM_CONTROL, mp1, mp2);
+    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    return 0;
 }
 
 static SHORT Clamp(SHORT value, SHORT room) {

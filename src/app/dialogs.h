@@ -11,6 +11,9 @@ MRESULT EXPENTRY ABOUTDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp
 
 /* The names of slots 1 onward, in slot order. */
 VOID FillNameList(HWND dialog, USHORT listId);
+/* WM_CONTROL of a dialog with a name list: Enter or a double click on a
+   name acts as OK; anything else goes to WinDefDlgProc. */
+MRESULT ListEnterActsAsOk(HWND dialog, USHORT listId, MPARAM mp1, MPARAM mp2);
 /* Centres the dialog over its owner's client, kept wholly on the screen. */
 VOID CenterDialog(HWND dialog);
 

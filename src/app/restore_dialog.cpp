@@ -13,14 +13,6 @@ static MRESULT OnInitDialog(HWND dialog) {
     return 0;
 }
 
-/* Enter or a double click on a name acts as OK. */
-static MRESULT OnControl(HWND dialog, MPARAM mp1, MPARAM mp2) {
-    if (SHORT1FROMMP(mp1) != IDC_RESTORELIST || SHORT2FROMMP(mp1) != LN_ENTER)
-        return WinDefDlgProc(dialog, WM_CONTROL, mp1, mp2);
-    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-    return 0;
-}
-
 static VOID Choose(HWND dialog, SHORT slot, SHORT ticked) {
     appState.previousIndex = appState.currentIndex;
     appState.currentIndex = slot;
@@ -65,7 +57,7 @@ MRESULT EXPENTRY RESTOREDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM 
         case WM_INITDLG:
             return OnInitDialog(dialog);
         case WM_CONTROL:
-            return OnControl(dialog, mp1, mp2);
+            return ListEnterActsAsOk(dialog, IDC_RESTORELIST, mp1, mp2);
         case WM_COMMAND:
             return OnCommand(dialog, mp1, mp2);
         default:
