@@ -80,6 +80,18 @@ void Toggle(HWND hwnd, ListState& s, int i) {
     Notify(hwnd, LN_SELECT);
 }
 
+// The scroll bar's thumb: as long as the share of rows shown, at least 8
+// pixels, placed along the track by the top row.
+RECTL ThumbRect(const Geometry& g, const ListModel& m) {
+    const RECTL& b = g.bar;
+    const LONG w = b.xRight - b.xLeft;
+    const LONG track = b.yTop - b.yBottom - 2 * w;
+    const int maxTop = m.MaxTop(g.rows);
+    const LONG thumb = std::max<LONG>(8, track * g.rows / std::max(1, m.Count()));
+    const LONG offset = maxTop ? (track - thumb) * m.Top() / maxTop : 0;
+    return {b.xLeft, b.yTop - w - offset - thumb, b.xRight, b.yTop - w - offset};
+}
+
 void PaintScrollBar(gfx::Canvas& c, const Geometry& g, const ListModel& m) {
     const RECTL& b = g.bar;
     c.Fill(b, Sys(SYSCLR_SCROLLBAR));
@@ -95,12 +107,8 @@ void PaintScrollBar(gfx::Canvas& c, const Geometry& g, const ListModel& m) {
             c.HLine(cx - i, cx + i + 1, y, ink);
         }
     }
-    const LONG track = b.yTop - b.yBottom - 2 * w;
-    if (track <= 0) return;
-    const int maxTop = m.MaxTop(g.rows);
-    const LONG thumb = std::max<LONG>(8, track * g.rows / std::max(1, m.Count()));
-    const LONG offset = maxTop ? (track - thumb) * m.Top() / maxTop : 0;
-    RECTL t{b.xLeft, b.yTop - w - offset - thumb, b.xRight, b.yTop - w - offset};
+    if (b.yTop - b.yBottom <= 2 * w) return;  // no room for a track
+    const RECTL t = ThumbRect(g, m);
     c.Fill(t, Sys(SYSCLR_BUTTONMIDDLE));
     c.Bevel(t, Sys(SYSCLR_BUTTONLIGHT), Sys(SYSCLR_BUTTONDARK), 1);
 }
@@ -114,23 +122,25 @@ void Paint(HWND hwnd, ListState& s) {
     c.Fill(p.Rect(), Sys(SYSCLR_WINDOW));
     c.Frame(p.Rect(), Sys(SYSCLR_WINDOWFRAME), kBorder);
     bool focused = HasFocus(hwnd);
+    const gfx::Rect clip = c.Clip();
+    c.SetClip(c.ToScreen(g.items).Intersect(clip));
     for (int row = 0; row <= g.rows && m.Top() + row < m.Count(); ++row) {
         int i = m.Top() + row;
-        RECTL r = RowRect(g, row);
-        r.yBottom = std::max(r.yBottom, g.items.yBottom);
+        const RECTL full = RowRect(g, row);
+        RECTL r = full;
+        r.yBottom = std::max(r.yBottom, g.items.yBottom);  // the last row may show in part
         if (r.yTop <= r.yBottom) break;
         bool sel = m.Selected(i);
         if (sel) c.Fill(r, Sys(SYSCLR_HILITEBACKGROUND));
         const std::string& t = m.Text(i);
         gfx::Rgb ink = Sys(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
         // Names are shown as they are: every byte is a glyph of the font.
-        c.SetClip(c.ToScreen(g.items).Intersect(c.Clip()));
-        c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(RowRect(g, row).yBottom, RowRect(g, row).yTop),
+        c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(full.yBottom, full.yTop),
                t.data(), t.size(), ink);
         if (focused && i == m.Cursor()) FocusMark(c, r, ink);
     }
     if (g.bar.xRight > g.bar.xLeft) {
-        c.SetClip(c.ToScreen(p.Rect()));
+        c.SetClip(clip);
         PaintScrollBar(c, g, m);
     }
 }
@@ -152,14 +162,7 @@ void ClickScrollBar(HWND hwnd, ListState& s, const Geometry& g, LONG y) {
     const LONG w = g.bar.xRight - g.bar.xLeft;
     if (y >= g.bar.yTop - w) ScrollBy(hwnd, s, -1);
     else if (y < g.bar.yBottom + w) ScrollBy(hwnd, s, +1);
-    else {
-        // Above or below the thumb: a page.
-        const LONG track = g.bar.yTop - g.bar.yBottom - 2 * w;
-        const int maxTop = s.model.MaxTop(g.rows);
-        LONG thumb = std::max<LONG>(8, track * g.rows / std::max(1, s.model.Count()));
-        LONG thumbTop = g.bar.yTop - w - (maxTop ? (track - thumb) * s.model.Top() / maxTop : 0);
-        ScrollBy(hwnd, s, y >= thumbTop ? -g.rows : g.rows);
-    }
+    else ScrollBy(hwnd, s, y >= ThumbRect(g, s.model).yTop ? -g.rows : g.rows);  // a page
 }
 
 MRESULT Click(HWND hwnd, ListState& s, MPARAM mp1, bool dbl) {

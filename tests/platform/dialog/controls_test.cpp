@@ -3,6 +3,7 @@
 #include <cstring>
 #include "harness.h"
 #include "resources/resources.h"
+#include "window/core.h"
 
 namespace dialog_test {
 namespace {
@@ -217,6 +218,30 @@ TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
     Click(l, 115, 2);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);
     EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))), LIT_NONE);
+}
+
+// A list box reaching past its parent paints its scroll bar only where
+// the parent lets it, as it does its rows.
+TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {
+    HWND pane = WinCreateWindow(owner, WC_STATIC, "", WS_VISIBLE | SS_TEXT, 10, 10, 60, 80, owner,
+                                HWND_TOP, 8, nullptr, nullptr);
+    Pump();
+    SWP at{};
+    WinQueryWindowPos(owner, &at);
+    // Owner pixels right of the pane, where the list box's scroll bar would lie.
+    const int y = at.y + 10 + 40;
+    const pm::gfx::Surface& screen = pm::win::ComposedScreen();
+    std::vector<pm::gfx::Rgb> before;
+    for (int x = at.x + 75; x < at.x + 110; ++x) before.push_back(screen.Pixel(x, y));
+
+    HWND l = WinCreateWindow(pane, WC_LISTBOX, "", WS_VISIBLE, 20, 0, 80, 80, owner, HWND_TOP, 9,
+                             nullptr, nullptr);
+    for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
+    Pump();
+    const pm::gfx::Surface& after = pm::win::ComposedScreen();
+    for (int x = at.x + 75; x < at.x + 110; ++x)
+        EXPECT_EQ(after.Pixel(x, y), before[static_cast<std::size_t>(x - at.x - 75)]) << "x " << x;
+    WinDestroyWindow(pane);
 }
 
 class EntryFieldTest : public ControlTest {
