@@ -243,8 +243,10 @@ MRESULT Mouse(HWND hwnd, FieldState& s, USHORT msg, MPARAM mp1) {
 
 void Create(HWND hwnd) {
     FieldState& s = States().Make(hwnd);
-    s.line.SetText(WindowText(hwnd));
+    const std::string text = WindowText(hwnd);
+    s.line.SetText(text);
     s.line.TakeChanged();
+    if (s.line.Text() != text) Publish(hwnd, s);  // cut to the limit
     if (Style(hwnd) & ES_MARGIN) {
         // The margin lies outside the rectangle the creator gave.
         SWP swp;

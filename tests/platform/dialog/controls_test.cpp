@@ -283,6 +283,16 @@ TEST_F(EntryFieldTest, DefaultLimitIs32) {
     EXPECT_EQ(Text(), std::string(32, 'y'));  // set text is cut to the limit too
 }
 
+TEST_F(EntryFieldTest, TextGivenAtCreationIsCutToTheLimitToo) {
+    const std::string made(40, 'z');
+    HWND f = Make(WC_ENTRYFIELD, made.c_str(), WS_TABSTOP, 190, 15);
+    char buf[64];
+    WinQueryWindowText(f, sizeof buf, buf);
+    EXPECT_EQ(std::string(buf), std::string(32, 'z'));  // what it holds is what it reports
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(f, EM_QUERYCHANGED, 0, 0)), FALSE);
+    WinDestroyWindow(f);
+}
+
 TEST_F(EntryFieldTest, TypingOverASelectionAndChangedFlag) {
     WinSendMsg(e, EM_SETTEXTLIMIT, MPFROMSHORT(100), 0);
     WinSetWindowText(e, "Night Work");
