@@ -10,6 +10,7 @@ VOID OpenLineSource(LineSource *source, int fd)
 {
     source->fd = fd;
     source->ended = FALSE;
+    source->failed = FALSE;
     source->next = 0;
     source->filled = 0;
 }
@@ -24,6 +25,7 @@ static BOOL Refill(LineSource *source)
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         source->ended = TRUE;
+        source->failed = got < 0;
         return FALSE;
     }
     source->next = 0;

@@ -14,6 +14,7 @@
 typedef struct _LineSource {
     int fd;
     BOOL ended;    /* end of data, 0x1A or a read error */
+    BOOL failed;   /* the end came from a read error, not from the data */
     size_t next;   /* first unread byte of chunk */
     size_t filled; /* bytes in chunk */
     UCHAR chunk[SOURCE_CHUNK];

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/report.h"
+#include "failure.h"
 #include "linesource.h"
 #include "preferences.h"
 #include "preffile.h"
@@ -111,4 +112,8 @@ VOID ReadPreferenceFile(VOID)
         }
     }
     close(fd);
+    /* The sections before a read error stay, but the window closes: a list
+       missing the rest of the file must not be saved over it. */
+    if (source.failed)
+        ReportFileFailure("read");
 }

@@ -1,19 +1,10 @@
-#include <stdio.h>
-
 #include "app/report.h"
+#include "failure.h"
 #include "preffile.h"
 #include "replacement.h"
 #include "sectiontext.h"
 
 #define WRITE_BUFFER_SIZE 16384
-
-static VOID ReportWriteFailure(VOID)
-{
-    CHAR message[64 + PATH_SIZE];
-    snprintf(message, sizeof message, "The preference file %s cannot be written.",
-             appState.preferenceFilePath);
-    ReportFatal(message);
-}
 
 /* The bytes the list takes in the file, for a replacement in place. */
 static off_t ListTextSize(VOID)
@@ -49,7 +40,7 @@ BOOL WritePreferenceFile(VOID)
        the report may close the window, whose close handling can write
        again. */
     if (!BeginReplacement(&replacement, appState.preferenceFilePath)) {
-        ReportWriteFailure();
+        ReportFileFailure("written");
         return FALSE;
     }
     ShowWaitPointer();
@@ -60,6 +51,6 @@ BOOL WritePreferenceFile(VOID)
         AbandonReplacement(&replacement);
     ShowArrowPointer();
     if (!written)
-        ReportWriteFailure();
+        ReportFileFailure("written");
     return written;
 }

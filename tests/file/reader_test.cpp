@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -139,4 +140,22 @@ TEST_F(ReaderTest, HostileBytesReadWithoutHarm) {
         for (SHORT slot = 1; slot < preferenceList.count; ++slot)
             EXPECT_LT(strlen(preferenceList.records[slot].name), (size_t)NAME_SIZE);
     }
+}
+
+// A file that fails part-way must not pass for a shorter list, which a
+// later save would write over the whole file.  Reading /proc/self/mem
+// from its start fails with EIO, though it is a regular file.
+TEST_F(ReaderTest, ReadErrorIsReportedNotTakenForTheEnd) {
+    folder = testdesk::EnterNewFolder();
+    ASSERT_EQ(symlink("/proc/self/mem", (folder + "/varnek.ini").c_str()), 0);
+    size_t mark = testdesk::TraceMark();
+    ReadPreferenceFile();
+
+    EXPECT_EQ(preferenceList.count, 1);
+    std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"The preference file " + folder + "/varnek.ini cannot be read.\", "
+                            "\"Varnek Error\""),
+              std::string::npos)
+        << boxes[0];
 }

@@ -1,0 +1,14 @@
+#include "failure.h"
+
+#include <stdio.h>
+
+#include "app/report.h"
+#include "appstate.h"
+
+VOID ReportFileFailure(PCSZ action)
+{
+    CHAR message[64 + PATH_SIZE];
+    snprintf(message, sizeof message, "The preference file %s cannot be %s.",
+             appState.preferenceFilePath, action);
+    ReportFatal(message);
+}
