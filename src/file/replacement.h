@@ -38,7 +38,8 @@ BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length
 BOOL FinishReplacement(Replacement *replacement);
 
 /* Removes the new file (and a target this replacement created) and
-   closes everything; the old file stays as it was. */
+   closes everything.  The old file stays as it was, unless it was being
+   written in place and some of the new text had reached it. */
 VOID AbandonReplacement(Replacement *replacement);
 
 #endif

@@ -1,6 +1,5 @@
 // WinDefDlgProc: the keyboard interface of every dialog, and dismissal by
 // command.
-#include <cctype>
 #include <string>
 #include "dlgmanager.h"
 #include "dlgstate.h"

@@ -1,6 +1,6 @@
 // WinMessageBox: a modal box built on the dialog manager from a layout
 // made in memory.
-#include <cctype>
+#include <string>
 #include "dlgmanager.h"
 #include "dlgstate.h"
 #include "keys.h"

@@ -1,5 +1,6 @@
 #include "msgboxlayout.h"
 #include <algorithm>
+#include <cstring>
 #include "gfx/canvas.h"
 #include "pm_sys.h"
 #include "sysicons.h"
@@ -59,7 +60,7 @@ DialogLayout MessageBoxLayout(const std::string& text, const std::string& captio
     std::vector<int> widths;
     int row = 0;
     for (const auto& b : buttons) {
-        int w = std::max(kButtonMinWidth, gfx::Canvas::MnemonicTextWidth(b.text, std::string(b.text).size()) +
+        int w = std::max(kButtonMinWidth, gfx::Canvas::MnemonicTextWidth(b.text, std::strlen(b.text)) +
                                               kButtonTextPad);
         widths.push_back(w);
         row += w + (row ? kButtonGap : 0);

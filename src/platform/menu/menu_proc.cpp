@@ -271,7 +271,7 @@ MRESULT EXPENTRY MenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
         // Never passed on: the owner frame sends menu keys here, and an
         // unused key must not travel back to it.
-        return IsRoot(hwnd) ? ModeChar(hwnd, mp1, mp2) : ModeChar(RootOf(hwnd), mp1, mp2);
+        return ModeChar(RootOf(hwnd), mp1, mp2);
     case WM_BUTTON1DOWN:
     case WM_BUTTON1UP:
     case WM_BUTTON1DBLCLK:

@@ -5,7 +5,6 @@ namespace pm::menu {
 
 namespace {
 
-
 ScrollData* DataOf(HWND hwnd) { return static_cast<ScrollData*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 HWND OwnerOf(HWND hwnd) {
