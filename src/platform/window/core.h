@@ -58,6 +58,8 @@ void OnSettingsChange(const settings::Changes& changes, bool local);
 void LoadScript(const std::string& path);
 
 // ps.cpp
+// Those of the window and every window inside it: their canvases refer to
+// a surface the window is leaving.
 void DropPresentationSpaces(HWND hwnd);
 
 // names.cpp

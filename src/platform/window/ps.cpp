@@ -56,7 +56,7 @@ PresentationSpace* FindPS(HPS hps) {
 void DropPresentationSpaces(HWND hwnd) {
     auto& spaces = Spaces();
     for (auto it = spaces.begin(); it != spaces.end();) {
-        it = it->second->hwnd == hwnd ? spaces.erase(it) : std::next(it);
+        it = IsWithin(it->second->hwnd, hwnd) ? spaces.erase(it) : std::next(it);
     }
 }
 

@@ -183,6 +183,24 @@ TEST_F(PaintTest, ScrollWithoutInvalidatingLeavesTheWindowValid) {
     EXPECT_EQ(WinScrollWindow(top, 0, 0, nullptr, nullptr, 0, nullptr, SW_INVALIDATERGN), 1);
 }
 
+// A window that moves to another parent draws on another surface: the
+// spaces lent for it and for everything inside it are gone, never left
+// drawing on the surface it had (freed when it stops being top-level).
+TEST_F(DeskTest, SetParentEndsThePresentationSpacesInsideTheWindow) {
+    HWND top = TopLevel(0, 0, 40, 40);
+    HWND child = Child(top, 1, 5, 5, 20, 20);
+    HWND other = TopLevel(50, 50, 40, 40);
+    HPS own = WinGetPS(top);
+    HPS inner = WinGetPS(child);
+    ASSERT_NE(own, 0u);
+    ASSERT_NE(inner, 0u);
+    ASSERT_TRUE(WinSetParent(top, other, FALSE));
+    for (HPS hps : {own, inner}) {
+        EXPECT_FALSE(GpiErase(hps)) << "hps " << hps;
+        EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER);
+    }
+}
+
 struct EraseCase {
     bool table;
     LONG expected;  // a system colour index, or -1 for the table's first entry
