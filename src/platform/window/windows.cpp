@@ -96,7 +96,10 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
         WinDestroyWindow(hwnd);
         return 0;
     }
-    if (cx > 0 || cy > 0) Send(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(cx, cy));
+    if (cx > 0 || cy > 0) {
+        Window* made = Find(hwnd);
+        Send(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(made->cx, made->cy));
+    }
     return Find(hwnd) ? hwnd : 0;
 }
 

@@ -33,6 +33,20 @@ TEST_F(DeskTest, CreateSendsCreateThenSizeAndDestroyGoesParentFirst) {
     EXPECT_FALSE(WinIsWindow(hab_, child));
 }
 
+// A negative size is kept as 0, and WM_SIZE tells the size the window has.
+TEST_F(DeskTest, CreateWithANegativeSideReportsItAsZero) {
+    HWND w = TopLevel(0, 0, -5, 30);
+    ASSERT_NE(w, 0u);
+    RECTL r{};
+    ASSERT_TRUE(WinQueryWindowRect(w, &r));
+    EXPECT_EQ(r.xRight, 0);
+    EXPECT_EQ(r.yTop, 30);
+    auto size = std::find_if(Log().begin(), Log().end(),
+                             [&](const desk::Seen& s) { return s.hwnd == w && s.msg == WM_SIZE; });
+    ASSERT_NE(size, Log().end());
+    EXPECT_EQ(size->mp2, MAKEULONG(0, 30));
+}
+
 TEST_F(DeskTest, CreateRefusedByTheClassDestroysTheWindow) {
     desk::React([](HWND, USHORT msg, MPARAM, MPARAM, MRESULT* r) {
         if (msg != WM_CREATE) return false;
