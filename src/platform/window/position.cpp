@@ -15,14 +15,7 @@ bool Reorder(Window& w, HWND insertBehind) {
     auto& list = p->children;
     std::vector<HWND> before = list;
     list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
-    auto at = std::find(list.begin(), list.end(), insertBehind);
-    if (insertBehind == HWND_BOTTOM) {
-        list.push_back(w.handle);
-    } else if (insertBehind != HWND_TOP && at != list.end()) {
-        list.insert(at + 1, w.handle);
-    } else {
-        list.insert(list.begin(), w.handle);
-    }
+    InsertBehind(list, w.handle, insertBehind);
     return list != before;
 }
 

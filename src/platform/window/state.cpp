@@ -1,5 +1,5 @@
 #include "state.h"
-#include <cstring>
+#include <algorithm>
 #include "../errors/errors.h"
 #include "pm_sys.h"
 
@@ -96,6 +96,17 @@ void PaintOrder(HWND root, std::vector<HWND>* out) {
 }
 
 bool ClassIs(const Window& w, PCSZ className) { return w.className == className; }
+
+void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind) {
+    auto at = std::find(list.begin(), list.end(), insertBehind);
+    if (insertBehind == HWND_BOTTOM) {
+        list.push_back(hwnd);
+    } else if (at != list.end()) {
+        list.insert(at + 1, hwnd);
+    } else {
+        list.insert(list.begin(), hwnd);
+    }
+}
 
 ULONG Now() {
     const Desktop& d = D();

@@ -18,18 +18,6 @@ HWND NextHandle() {
 constexpr ULONG kClassStylesOnWindow =
     CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
 
-void InsertChild(Window& parent, HWND child, HWND insertBehind) {
-    auto& list = parent.children;
-    auto at = std::find(list.begin(), list.end(), insertBehind);
-    if (insertBehind == HWND_BOTTOM) {
-        list.push_back(child);
-    } else if (at != list.end()) {
-        list.insert(at + 1, child);
-    } else {
-        list.insert(list.begin(), child);
-    }
-}
-
 void SendDestroy(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) return;
@@ -86,7 +74,7 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
     // A new window has never been painted.
     w->update = {0, 0, w->cx, w->cy};
     if (IsTopLevel(*w)) AttachSurface(*w);
-    InsertChild(*p, hwnd, insertBehind);
+    InsertBehind(p->children, hwnd, insertBehind);
     D().windows[hwnd] = std::move(w);
     MarkScreenDirty();
 
