@@ -30,10 +30,8 @@ void Raise(HWND topLevel) {
 HWND FocusOnActivation(HWND topLevel) {
     Window* w = Find(topLevel);
     if (Find(w->lastFocus) && IsWithin(w->lastFocus, topLevel)) return w->lastFocus;
-    for (HWND c : w->children) {
-        if (Find(c)->id == FID_CLIENT) return c;
-    }
-    return topLevel;
+    HWND client = ChildWithId(*w, FID_CLIENT);
+    return client ? client : topLevel;
 }
 
 }  // namespace

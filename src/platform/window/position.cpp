@@ -44,10 +44,7 @@ void NotifyMove(Window& w) {
     bool frame = ClassIs(w, WC_FRAME);
     if (w.classStyle & CS_MOVENOTIFY) Send(hwnd, WM_MOVE, MPVOID, MPVOID);
     if (!frame || !Find(hwnd)) return;
-    HWND client = 0;
-    for (HWND c : Find(hwnd)->children) {
-        if (Find(c)->id == FID_CLIENT) client = c;
-    }
+    HWND client = ChildWithId(*Find(hwnd), FID_CLIENT);
     Window* cw = Find(client);
     if (cw && (cw->classStyle & CS_MOVENOTIFY)) Send(client, WM_MOVE, MPVOID, MPVOID);
 }

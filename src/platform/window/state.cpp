@@ -97,6 +97,13 @@ void PaintOrder(HWND root, std::vector<HWND>* out) {
 
 bool ClassIs(const Window& w, PCSZ className) { return w.className == className; }
 
+HWND ChildWithId(const Window& parent, USHORT id) {
+    for (HWND child : parent.children) {
+        if (Find(child)->id == id) return child;
+    }
+    return 0;
+}
+
 void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind) {
     auto at = std::find(list.begin(), list.end(), insertBehind);
     if (insertBehind == HWND_BOTTOM) {

@@ -119,6 +119,7 @@ gfx::Rect SurfaceClip(HWND hwnd);
 // the order in which they paint.
 void PaintOrder(HWND root, std::vector<HWND>* out);
 bool ClassIs(const Window& w, PCSZ className);
+HWND ChildWithId(const Window& parent, USHORT id);  // the topmost; 0 for none
 // Puts `hwnd` into a z-order list behind `insertBehind`: at the bottom for
 // HWND_BOTTOM, on top for HWND_TOP or a window not in the list.
 void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind);

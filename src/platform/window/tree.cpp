@@ -54,11 +54,9 @@ HWND APIENTRY WinQueryWindow(HWND hwnd, SHORT cmd, BOOL /*lock*/) {
 HWND APIENTRY WinWindowFromID(HWND parent, USHORT id) {
     Window* p = Checked(parent);
     if (!p) return 0;
-    for (HWND child : p->children) {
-        if (Find(child)->id == id) return child;
-    }
-    pm::errors::Set(PMERR_WINDOW_NOT_FOUND);
-    return 0;
+    HWND child = ChildWithId(*p, id);
+    if (!child) pm::errors::Set(PMERR_WINDOW_NOT_FOUND);
+    return child;
 }
 
 HWND APIENTRY WinWindowFromPoint(HWND parent, PPOINTL ptl, BOOL children, BOOL /*lock*/) {
