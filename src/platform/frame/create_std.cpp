@@ -17,12 +17,7 @@ std::string Hex8(ULONG v) {
     return buf;
 }
 
-std::string Flags(ULONG v) {
-    if (v >= 0x10000) return Hex8(v);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%04X", static_cast<unsigned>(v));
-    return buf;
-}
+std::string Flags(ULONG v) { return v >= 0x10000 ? Hex8(v) : trace::Hex4(v); }
 
 void Trace(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ title, ULONG styleClient,
            HMODULE hmod, USHORT id, HWND result) {

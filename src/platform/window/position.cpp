@@ -1,6 +1,5 @@
 // Position, size and z-order of windows, and coordinate mapping.
 #include <algorithm>
-#include <cstdio>
 #include "../errors/errors.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -106,12 +105,11 @@ BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SH
                               SHORT cy, USHORT fs) {
     BOOL ok = SetPos(hwnd, insertBehind, x, y, cx, cy, fs);
     if (pm::trace::Enabled()) {
-        char flags[8];
-        std::snprintf(flags, sizeof flags, "0x%04X", fs);
         pm::trace::Line("WinSetWindowPos(" + pm::trace::Hwnd(hwnd) + ", " +
                         pm::trace::Hwnd(insertBehind) + ", " + std::to_string(x) + ", " +
                         std::to_string(y) + ", " + std::to_string(cx) + ", " +
-                        std::to_string(cy) + ", " + flags + ") = " + std::to_string(ok));
+                        std::to_string(cy) + ", " + pm::trace::Hex4(fs) + ") = " +
+                        std::to_string(ok));
     }
     return ok;
 }
