@@ -1,5 +1,5 @@
 // Visibility, enabled state and text of a window.
-#include <cstring>
+#include <algorithm>
 #include "../errors/errors.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -79,11 +79,7 @@ SHORT APIENTRY WinQueryWindowText(HWND hwnd, SHORT cchBufferMax, PCH buffer) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
-    std::size_t n =
-        std::min<std::size_t>(w->text.size(), static_cast<std::size_t>(cchBufferMax - 1));
-    std::memcpy(buffer, w->text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<SHORT>(n);
+    return CopyOut(w->text, cchBufferMax, buffer);
 }
 
 SHORT APIENTRY WinQueryWindowTextLength(HWND hwnd) {

@@ -1,5 +1,4 @@
 // Window classes: registration, names and subclassing.
-#include <cstring>
 #include "../errors/errors.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -33,10 +32,7 @@ SHORT APIENTRY WinQueryClassName(HWND hwnd, SHORT cchMax, PCH buffer) {
         if (w) pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
-    std::size_t n = std::min<std::size_t>(w->className.size(), static_cast<std::size_t>(cchMax - 1));
-    std::memcpy(buffer, w->className.data(), n);
-    buffer[n] = '\0';
-    return static_cast<SHORT>(n);
+    return CopyOut(w->className, cchMax, buffer);
 }
 
 PFNWP APIENTRY WinSubclassWindow(HWND hwnd, PFNWP proc) {

@@ -1,5 +1,6 @@
 #include "state.h"
 #include <algorithm>
+#include <cstring>
 #include "../errors/errors.h"
 #include "pm_sys.h"
 
@@ -121,6 +122,13 @@ ULONG Now() {
     auto elapsed = std::chrono::steady_clock::now() - d.started;
     return static_cast<ULONG>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+SHORT CopyOut(const std::string& text, SHORT cchMax, PCH buffer) {
+    std::size_t n = std::min(text.size(), static_cast<std::size_t>(cchMax - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<SHORT>(n);
 }
 
 gfx::Rect ToRect(const RECTL& r) { return {r.xLeft, r.yBottom, r.xRight, r.yTop}; }

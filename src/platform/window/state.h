@@ -126,6 +126,10 @@ void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind);
 
 ULONG Now();  // desktop time in milliseconds
 
+// Copies `text` into a caller's buffer of `cchMax` > 0 bytes, cut to fit and
+// terminated; returns the characters copied.
+SHORT CopyOut(const std::string& text, SHORT cchMax, PCH buffer);
+
 gfx::Rect ToRect(const RECTL& r);
 RECTL ToRectl(const gfx::Rect& r);
 
