@@ -60,19 +60,14 @@ void TakeHostCloses() {
 }  // namespace
 
 void OnSettingsChange(const settings::Changes& changes, bool local) {
-    if (changes.colours) {
-        SendToFrames(WM_SYSCOLORCHANGE, MPVOID, MPVOID);
-        InvalidateEverything();
-    }
-    if (!changes.values.empty()) {
-        // The program broadcasts its own value changes itself.
-        if (!local) {
-            for (SHORT index : changes.values) {
-                SendToFrames(WM_SYSVALUECHANGED, MPFROMSHORT(index), MPFROMSHORT(index));
-            }
+    if (changes.colours) SendToFrames(WM_SYSCOLORCHANGE, MPVOID, MPVOID);
+    // The program broadcasts its own value changes itself.
+    if (!local) {
+        for (SHORT index : changes.values) {
+            SendToFrames(WM_SYSVALUECHANGED, MPFROMSHORT(index), MPFROMSHORT(index));
         }
-        InvalidateEverything();
     }
+    if (changes.Any()) InvalidateEverything();
 }
 
 void LoadScript(const std::string& path) {
