@@ -16,14 +16,14 @@ POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at) {
 }
 
 unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at) {
+    if (state.border != Border::Sizing) return 0;
+    if (at.x < 0 || at.y < 0 || at.x >= cx || at.y >= cy) return 0;
     // The grab area is as wide as the border, and a corner reaches along
     // each edge as far as the title bar is high.
     const int gx = std::max<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER), 1);
     const int gy = std::max<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER), 1);
-    const int reachX = gx + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
-    const int reachY = gy + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
-    if (state.border != Border::Sizing) return 0;
-    if (at.x < 0 || at.y < 0 || at.x >= cx || at.y >= cy) return 0;
+    const int title = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    const int reachX = gx + title, reachY = gy + title;
     unsigned edges = 0;
     if (at.x < gx) edges |= kLeft;
     if (at.x >= cx - gx) edges |= kRight;
