@@ -50,6 +50,18 @@ void ValidateTree(HWND hwnd, const gfx::Rect& area, bool children) {
     }
 }
 
+// The first window of `w`'s tree in paint order that waits for WM_PAINT;
+// asked on every turn of the queue, so it stops at the first and never
+// enters a hidden window.
+HWND FirstToPaint(const Window& w, HWND filter) {
+    if (!(w.style & WS_VISIBLE)) return 0;
+    if (!w.update.Empty() && (!filter || IsWithin(w.handle, filter))) return w.handle;
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
+        if (HWND hwnd = FirstToPaint(*Find(*it), filter)) return hwnd;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Invalidate(HWND hwnd, const gfx::Rect& area) {
@@ -85,13 +97,8 @@ void Validate(HWND hwnd, const gfx::Rect& area) { ValidateTree(hwnd, area, false
 HWND NextToPaint(HWND filter) {
     Window* desktop = Find(HWND_DESKTOP);
     if (!desktop) return 0;
-    std::vector<HWND> order;
     for (auto it = desktop->children.rbegin(); it != desktop->children.rend(); ++it) {
-        if (Find(*it)->style & WS_VISIBLE) PaintOrder(*it, &order);
-    }
-    for (HWND hwnd : order) {
-        Window* w = Find(hwnd);
-        if (!w->update.Empty() && IsShowing(hwnd) && (!filter || IsWithin(hwnd, filter))) return hwnd;
+        if (HWND hwnd = FirstToPaint(*Find(*it), filter)) return hwnd;
     }
     return 0;
 }
