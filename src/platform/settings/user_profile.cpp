@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,7 +91,13 @@ std::string Target() {
 class FolderLock {
 public:
     explicit FolderLock(const std::string& dir) : fd_(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
+        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;  // not held: the write must not go ahead unlocked
+            close(fd_);
+            fd_ = -1;
+            errno = error;
+        }
     }
     ~FolderLock() {
         if (fd_ >= 0) close(fd_);
