@@ -59,6 +59,12 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t newMo
     }
     bool ok = WriteAll(fd, bytes);
     if (!ok) *error = Why("cannot write", temp);
+    // The new file keeps the old one's owner where we may give it (as root,
+    // writing another user's file); others cannot, and need not.
+    if (ok && exists && fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+        ok = false;
+        *error = Why("cannot keep the owner of", path);
+    }
     if (ok && exists && fchmod(fd, old.st_mode & 07777) != 0) {
         ok = false;
         *error = Why("cannot keep the mode of", path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,20 @@ TEST(Session, DamagedProfileLineSurvivesAWrite) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the profile keeps its mode";
     const auto r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "profile"}, d.env());
     EXPECT_EQ(r.out, "PM_Colors Menu 9 9 9\nPM_ControlPanel Beep 0\n");
+}
+
+TEST(Session, ProfileWrittenByRootKeepsItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    Desk d;
+    const std::string ini = d.dir + "/os2.ini";
+    core_test::WriteText(ini, "[PM_Colors]\nMenu=1 2 3\n");
+    ASSERT_EQ(chown(ini.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(d.Probe({"write-profile", "PM_Colors", "Menu", "9 9 9"}), "1\n9 9 9\n");
+    struct stat st;
+    ASSERT_EQ(stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u) << "the replaced profile still belongs to its user";
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(core_test::ReadText(ini), "[PM_Colors]\nMenu=9 9 9\n");
 }
 
 TEST(Session, ProfileWriteThatCannotBeStoredLosesNothing) {
