@@ -4,7 +4,7 @@
 #include "dlgmanager.h"
 #include "dlgstate.h"
 #include "keys.h"
-#include "mnemonic.h"
+#include "gfx/mnemonic.h"
 #include "trace/trace.h"
 
 namespace pm::dialog {
@@ -65,7 +65,7 @@ bool PressMnemonic(const DialogState& state, unsigned char ch) {
         if (std::string(cls) != "#3") continue;
         char text[256] = {};
         WinQueryWindowText(c, sizeof text, text);
-        if (MnemonicMatches(text, ch)) {
+        if (gfx::MnemonicMatches(text, ch)) {
             WinSetFocus(HWND_DESKTOP, c);
             WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
             return true;

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include "mnemonic.h"
 
 namespace pm::gfx {
 namespace {
@@ -50,25 +51,17 @@ int Canvas::Text(int x, int baselineY, const char* s, std::size_t n, Rgb c) {
 int Canvas::TextWidth(const char* s, std::size_t n) { return Font::Desktop().TextWidth(s, n); }
 
 int Canvas::MnemonicText(int x, int baselineY, const char* s, std::size_t n, Rgb c) {
-    for (std::size_t i = 0; i < n; ++i) {
-        if (s[i] != '~') {
-            x = Text(x, baselineY, s + i, 1, c);
-            continue;
-        }
-        if (++i == n) break;  // a "~" at the very end marks nothing
+    ForEachShown({s, n}, [&](char ch, bool marked) {
         const int start = x;
-        x = Text(x, baselineY, s + i, 1, c);
-        if (s[i] != '~') HLine(start, x, baselineY - kUnderlineDrop, c);
-    }
+        x = Text(x, baselineY, &ch, 1, c);
+        if (marked) HLine(start, x, baselineY - kUnderlineDrop, c);
+    });
     return x;
 }
 
 int Canvas::MnemonicTextWidth(const char* s, std::size_t n) {
     int width = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (s[i] == '~' && ++i == n) break;
-        width += Font::Desktop().Width(static_cast<unsigned char>(s[i]));
-    }
+    ForEachShown({s, n}, [&](char ch, bool) { width += Font::Desktop().Width(static_cast<unsigned char>(ch)); });
     return width;
 }
 

@@ -1,28 +1,20 @@
 #include "menu_items.h"
+#include "gfx/mnemonic.h"
 
 namespace pm::menu {
 
 namespace {
 
-unsigned char Fold(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+// The key text after a tab holds no mnemonic.
+std::string_view BeforeTab(const std::string& text) {
+    return std::string_view(text).substr(0, text.find('\t'));
 }
 
 }  // namespace
 
-unsigned char Mnemonic(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
-        if (text[i] != '~') continue;
-        if (text[i + 1] == '~') {  // "~~" is a literal tilde
-            ++i;
-            continue;
-        }
-        return text[i + 1] == '\t' ? 0 : Fold(static_cast<unsigned char>(text[i + 1]));
-    }
-    return 0;
-}
+unsigned char Mnemonic(const std::string& text) { return gfx::MnemonicOf(BeforeTab(text)); }
 
-std::string LeftText(const std::string& text) { return text.substr(0, text.find('\t')); }
+std::string LeftText(const std::string& text) { return std::string(BeforeTab(text)); }
 
 std::string KeyText(const std::string& text) {
     std::size_t tab = text.find('\t');
@@ -42,10 +34,9 @@ int NextSelectable(const Items& items, int from, int step) {
 }
 
 int FindMnemonic(const Items& items, unsigned char key) {
-    if (key == 0) return -1;
-    key = Fold(key);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].Selectable() && Mnemonic(items[i].text) == key) return static_cast<int>(i);
+        if (items[i].Selectable() && gfx::MnemonicMatches(BeforeTab(items[i].text), key))
+            return static_cast<int>(i);
     return -1;
 }
 
