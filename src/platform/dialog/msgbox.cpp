@@ -30,7 +30,7 @@ bool HasButton(const BoxState& s, USHORT id) {
 }
 
 void Press(HWND box, USHORT id) {
-    HWND button = WinWindowFromID(box, id);
+    HWND button = win::ChildFromId(box, id);
     if (button) WinSendMsg(button, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
 }
 
@@ -44,7 +44,7 @@ MRESULT EXPENTRY MessageBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         state.buttons = ButtonsOf(state.style);
         if (!state.buttons.empty()) {
             std::size_t def = DefaultButtonOf(state.style, state.buttons.size());
-            WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, state.buttons[def].id));
+            WinSetFocus(HWND_DESKTOP, win::ChildFromId(hwnd, state.buttons[def].id));
         }
         return MRFROMSHORT(TRUE);
     }

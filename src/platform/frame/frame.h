@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "../gfx/surface.h"
+#include "../window/internal.h"
 #include "layout.h"
 #include "state.h"
 

@@ -5,7 +5,7 @@ namespace pm::frame {
 namespace {
 
 void Place(HWND frame, USHORT id, const RECTL& r) {
-    HWND child = WinWindowFromID(frame, id);
+    HWND child = win::ChildFromId(frame, id);
     if (!child) return;
     SWP now{};
     WinQueryWindowPos(child, &now);
@@ -22,12 +22,12 @@ void Place(HWND frame, USHORT id, const RECTL& r) {
 
 Parts PartsOf(HWND frame, const FrameState& state) {
     Parts p;
-    p.titleBar = WinWindowFromID(frame, FID_TITLEBAR) != 0;
-    p.sysMenu = WinWindowFromID(frame, FID_SYSMENU) != 0;
-    p.menu = WinWindowFromID(frame, FID_MENU) != 0;
-    p.vscroll = WinWindowFromID(frame, FID_VERTSCROLL) != 0;
-    p.hscroll = WinWindowFromID(frame, FID_HORZSCROLL) != 0;
-    if (WinWindowFromID(frame, FID_MINMAX)) {
+    p.titleBar = win::ChildFromId(frame, FID_TITLEBAR) != 0;
+    p.sysMenu = win::ChildFromId(frame, FID_SYSMENU) != 0;
+    p.menu = win::ChildFromId(frame, FID_MENU) != 0;
+    p.vscroll = win::ChildFromId(frame, FID_VERTSCROLL) != 0;
+    p.hscroll = win::ChildFromId(frame, FID_HORZSCROLL) != 0;
+    if (win::ChildFromId(frame, FID_MINMAX)) {
         const int n = ButtonCount(state.createFlags);
         p.buttons = n ? n : 2;
     }

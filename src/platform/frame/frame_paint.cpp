@@ -63,7 +63,7 @@ void PaintFrame(HWND frame, const FrameState& state) {
         const Layout l = CurrentLayout(frame, state);
         if (state.border != Border::None) PaintBorder(*c, state, whole, l.inside);
         const gfx::Rgb inside = SysColour(SYSCLR_DIALOGBACKGROUND);
-        if (!WinWindowFromID(frame, FID_CLIENT)) {
+        if (!win::ChildFromId(frame, FID_CLIENT)) {
             c->Fill(l.inside, inside);
         } else if (l.vscroll.xRight > l.vscroll.xLeft && l.hscroll.xRight > l.hscroll.xLeft) {
             // The corner between two scroll bars belongs to no control.

@@ -6,7 +6,7 @@
 namespace pm::frame {
 namespace {
 
-HWND Client(HWND frame) { return WinWindowFromID(frame, FID_CLIENT); }
+HWND Client(HWND frame) { return win::ChildFromId(frame, FID_CLIENT); }
 
 bool PassedToClient(USHORT msg) {
     switch (msg) {
@@ -72,12 +72,12 @@ MRESULT SysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
         case SC_MAXIMIZE: fs = SWP_MAXIMIZE; break;
         case SC_RESTORE: fs = SWP_RESTORE; break;
         case SC_SYSMENU: {
-            HWND sys = WinWindowFromID(frame, FID_SYSMENU);
+            HWND sys = win::ChildFromId(frame, FID_SYSMENU);
             if (sys) WinSendMsg(sys, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPFROMSHORT(FALSE));
             return 0;
         }
         case SC_APPMENU: {
-            HWND menu = WinWindowFromID(frame, FID_MENU);
+            HWND menu = win::ChildFromId(frame, FID_MENU);
             if (menu) WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(FALSE), MPFROMSHORT(FALSE));
             return 0;
         }
@@ -91,7 +91,7 @@ MRESULT SysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
 // WinSetWindowText on the frame: the title bar shows the new title.
 MRESULT SetWindowParams(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
     MRESULT result = WinDefWindowProc(frame, WM_SETWINDOWPARAMS, mp1, mp2);
-    if (HWND bar = WinWindowFromID(frame, FID_TITLEBAR)) WinSetWindowText(bar, TitleOf(frame).c_str());
+    if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinSetWindowText(bar, TitleOf(frame).c_str());
     if (state.iconWindow) WinInvalidateRect(state.iconWindow, nullptr, FALSE);
     return result;
 }
@@ -144,7 +144,7 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_ACTIVATE: {
             state->active = SHORT1FROMMP(mp1) != 0;
             InvalidateBorder(frame, *state);
-            if (HWND bar = WinWindowFromID(frame, FID_TITLEBAR)) WinInvalidateRect(bar, nullptr, FALSE);
+            if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinInvalidateRect(bar, nullptr, FALSE);
             return WinDefWindowProc(frame, msg, mp1, mp2);
         }
         case WM_ADJUSTWINDOWPOS:

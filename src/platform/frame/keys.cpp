@@ -15,8 +15,8 @@ bool FrameKey(HWND frame, MPARAM mp1, MPARAM mp2, MRESULT* result) {
     const USHORT ch = SHORT1FROMMP(mp2), vk = SHORT2FROMMP(mp2);
     const bool up = flags & KC_KEYUP;
     const bool virtualKey = flags & KC_VIRTUALKEY;
-    HWND menu = WinWindowFromID(frame, FID_MENU);
-    HWND sys = WinWindowFromID(frame, FID_SYSMENU);
+    HWND menu = win::ChildFromId(frame, FID_MENU);
+    HWND sys = win::ChildFromId(frame, FID_SYSMENU);
 
     const bool f10 = virtualKey && vk == VK_F10 && !up && !(flags & (KC_SHIFT | KC_CTRL | KC_ALT));
     const bool loneAlt = up && (flags & KC_LONEKEY) && vk == VK_ALT;

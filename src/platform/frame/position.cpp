@@ -84,7 +84,7 @@ void AdjustPosition(HWND frame, FrameState& state, SWP* swp, HWND client) {
         return;
     }
     // The maximise button turns into the restore button and back.
-    if (HWND buttons = WinWindowFromID(frame, FID_MINMAX)) WinInvalidateRect(buttons, nullptr, FALSE);
+    if (HWND buttons = win::ChildFromId(frame, FID_MINMAX)) WinInvalidateRect(buttons, nullptr, FALSE);
 }
 
 }  // namespace pm::frame

@@ -9,6 +9,7 @@
 #include "pm_kernel.h"
 #include "pm_sys.h"
 #include "trace/trace.h"
+#include "window/internal.h"
 
 namespace pm::menu {
 
@@ -64,7 +65,7 @@ HACCEL Load(HMODULE hmod, USHORT id) {
 // gets WM_INITMENU for the submenu holding it, as when the menu opens, so
 // that the item's state is current.
 bool CommandDisabled(HWND frame, USHORT cmd) {
-    HWND bar = WinWindowFromID(frame, FID_MENU);
+    HWND bar = win::ChildFromId(frame, FID_MENU);
     MenuData* d = DataOf(bar);
     if (!d) return false;
     for (const Item& item : d->items) {

@@ -8,6 +8,7 @@
 #include "pm_kernel.h"
 #include "pm_sys.h"
 #include "trace/trace.h"
+#include "window/internal.h"
 
 namespace pm::menu {
 
@@ -41,7 +42,7 @@ HWND Load(HWND frame, HMODULE hmod, USHORT id) {
     }
     std::vector<ItemSpec> items;
     if (!ReadMenu(hmod, id, &items)) return 0;
-    HWND old = WinWindowFromID(frame, FID_MENU);
+    HWND old = win::ChildFromId(frame, FID_MENU);
     HWND bar = BuildMenu(frame, frame, WS_VISIBLE | MS_ACTIONBAR, FID_MENU, items);
     if (!bar) return 0;
     // A frame has one action bar: a new one replaces the old.

@@ -143,7 +143,7 @@ MRESULT SystemMenuKey(HWND root, MPARAM mp1, MPARAM mp2) {
     }
     bool wasActive = DataOf(root)->mode.active;
     EndMode(root, true);
-    HWND sys = WinWindowFromID(FrameOf(root), FID_SYSMENU);
+    HWND sys = win::ChildFromId(FrameOf(root), FID_SYSMENU);
     if (DataOf(sys)) return WinSendMsg(sys, WM_CHAR, mp1, mp2);
     return MRFROMSHORT(wasActive);
 }

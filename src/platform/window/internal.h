@@ -22,6 +22,11 @@ void OwnProcedure(PFNWP proc);
 // Calls the help hook of the program's queue, if one is set.
 BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic);
 
+// As WinWindowFromID for the stand-in's own lookups of controls that may be
+// missing: a miss (or a parent that is gone) sets no error, so the program's
+// last error stays its own.
+HWND ChildFromId(HWND parent, USHORT id);
+
 }  // namespace pm::win
 
 namespace pm::frame {

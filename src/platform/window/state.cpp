@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include "../errors/errors.h"
+#include "internal.h"
 #include "pm_sys.h"
 
 namespace pm::win {
@@ -103,6 +104,11 @@ HWND ChildWithId(const Window& parent, USHORT id) {
         if (Find(child)->id == id) return child;
     }
     return 0;
+}
+
+HWND ChildFromId(HWND parent, USHORT id) {
+    const Window* p = Find(parent);
+    return p ? ChildWithId(*p, id) : 0;
 }
 
 void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind) {
