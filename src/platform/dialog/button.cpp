@@ -81,25 +81,25 @@ void SetHilite(HWND hwnd, ButtonState& s, bool on) {
 void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
     auto& c = p.Canvas();
     RECTL r = p.Rect();
-    c.Fill(r, Sys(SYSCLR_DIALOGBACKGROUND));
+    c.Fill(r, SysColour(SYSCLR_DIALOGBACKGROUND));
     if (ShowsDefault(hwnd)) {
-        c.Frame(r, Sys(SYSCLR_BUTTONDEFAULT), 2);
+        c.Frame(r, SysColour(SYSCLR_BUTTONDEFAULT), 2);
         r = {r.xLeft + 2, r.yBottom + 2, r.xRight - 2, r.yTop - 2};
     } else {
-        c.Frame(r, Sys(SYSCLR_WINDOWFRAME), 1);
+        c.Frame(r, SysColour(SYSCLR_WINDOWFRAME), 1);
         r = {r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
     }
-    c.Fill(r, Sys(SYSCLR_BUTTONMIDDLE));
+    c.Fill(r, SysColour(SYSCLR_BUTTONMIDDLE));
     if (s.hilite)
-        c.Bevel(r, Sys(SYSCLR_BUTTONDARK), Sys(SYSCLR_BUTTONLIGHT), 1);
+        c.Bevel(r, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
     else
-        c.Bevel(r, Sys(SYSCLR_BUTTONLIGHT), Sys(SYSCLR_BUTTONDARK), 2);
+        c.Bevel(r, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 2);
     std::string text = WindowText(hwnd);
     int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
     int shift = s.hilite ? 1 : 0;
     int x = r.xLeft + (r.xRight - r.xLeft - w) / 2 + shift;
     int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop) - shift;
-    gfx::Rgb ink = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb ink = SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
     c.MnemonicText(x, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd))
         FocusMark(c, RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
@@ -108,22 +108,24 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
 void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
     auto& c = p.Canvas();
     const RECTL& r = p.Rect();
-    c.Fill(r, Sys(SYSCLR_DIALOGBACKGROUND));
+    c.Fill(r, SysColour(SYSCLR_DIALOGBACKGROUND));
     const int box = 12;
     const int y0 = r.yBottom + (r.yTop - r.yBottom - box) / 2;
     RECTL b{r.xLeft, y0, r.xLeft + box, y0 + box};
-    c.Fill(b, Sys(SYSCLR_WINDOW));
-    c.Bevel(b, Sys(SYSCLR_BUTTONDARK), Sys(SYSCLR_BUTTONLIGHT), 1);
-    c.Frame(RECTL{b.xLeft + 1, b.yBottom + 1, b.xRight - 1, b.yTop - 1}, Sys(SYSCLR_WINDOWFRAME), 1);
+    c.Fill(b, SysColour(SYSCLR_WINDOW));
+    c.Bevel(b, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
+    c.Frame(RECTL{b.xLeft + 1, b.yBottom + 1, b.xRight - 1, b.yTop - 1},
+            SysColour(SYSCLR_WINDOWFRAME), 1);
     if (s.checked || s.hilite) {
-        gfx::Rgb mark = Sys(s.hilite && !s.checked ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT);
+        gfx::Rgb mark = SysColour(s.hilite && !s.checked ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT);
         // A tick: down from the left, then up to the top right.
         for (int i = 0; i < 3; ++i) c.Fill(RECTL{b.xLeft + 3 + i, y0 + 5 - i, b.xLeft + 4 + i, y0 + 7 - i}, mark);
         for (int i = 0; i < 5; ++i) c.Fill(RECTL{b.xLeft + 6 + i, y0 + 3 + i, b.xLeft + 7 + i, y0 + 5 + i}, mark);
     }
     std::string text = WindowText(hwnd);
     const int tx = r.xLeft + box + 5;
-    gfx::Rgb ink = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb ink =
+        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
     const int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop);
     int end = c.MnemonicText(tx, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd)) {

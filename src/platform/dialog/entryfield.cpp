@@ -109,13 +109,13 @@ void Paint(HWND hwnd, FieldState& s) {
     const RECTL& r = p.Rect();
     const RECTL a = TextArea(hwnd);
     if (Style(hwnd) & ES_MARGIN) {
-        c.Fill(r, Sys(SYSCLR_DIALOGBACKGROUND));
+        c.Fill(r, SysColour(SYSCLR_DIALOGBACKGROUND));
         RECTL border{a.xLeft - 2, a.yBottom - 2, a.xRight + 2, a.yTop + 2};
-        c.Bevel(border, Sys(SYSCLR_BUTTONDARK), Sys(SYSCLR_BUTTONLIGHT), 1);
+        c.Bevel(border, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
         c.Frame(RECTL{border.xLeft + 1, border.yBottom + 1, border.xRight - 1, border.yTop - 1},
-                Sys(SYSCLR_WINDOWFRAME), 1);
+                SysColour(SYSCLR_WINDOWFRAME), 1);
     }
-    c.Fill(a, Sys(SYSCLR_WINDOW));
+    c.Fill(a, SysColour(SYSCLR_WINDOW));
     c.SetClip(c.ToScreen(a).Intersect(c.Clip()));
 
     const std::string text = Shown(hwnd, s.line);
@@ -123,20 +123,20 @@ void Paint(HWND hwnd, FieldState& s) {
     const int base = gfx::Font::Desktop().CentredBaseline(a.yBottom, a.yTop);
     const int x0 = a.xLeft + kInset - Width(text, 0, s.first);
     const std::size_t f = s.line.SelFirst(), l = s.line.SelLast();
-    int x = c.Text(x0, base, text.data(), f, Sys(SYSCLR_WINDOWTEXT));
+    int x = c.Text(x0, base, text.data(), f, SysColour(SYSCLR_WINDOWTEXT));
     if (focused && l > f) {
         int w = Width(text, f, l);
-        c.Fill(RECTL{x, a.yBottom, x + w, a.yTop}, Sys(SYSCLR_HILITEBACKGROUND));
-        x = c.Text(x, base, text.data() + f, l - f, Sys(SYSCLR_HILITEFOREGROUND));
+        c.Fill(RECTL{x, a.yBottom, x + w, a.yTop}, SysColour(SYSCLR_HILITEBACKGROUND));
+        x = c.Text(x, base, text.data() + f, l - f, SysColour(SYSCLR_HILITEFOREGROUND));
     } else {
-        x = c.Text(x, base, text.data() + f, l - f, Sys(SYSCLR_WINDOWTEXT));
+        x = c.Text(x, base, text.data() + f, l - f, SysColour(SYSCLR_WINDOWTEXT));
     }
-    c.Text(x, base, text.data() + l, text.size() - l, Sys(SYSCLR_WINDOWTEXT));
+    c.Text(x, base, text.data() + l, text.size() - l, SysColour(SYSCLR_WINDOWTEXT));
     if (focused && s.cursorOn) {
         const auto& font = gfx::Font::Desktop();
         int cx = x0 + Width(text, 0, s.line.Cursor());
         c.Fill(RECTL{cx, base - font.Descender(), cx + 1, base + font.Ascender()},
-               Sys(SYSCLR_WINDOWTEXT));
+               SysColour(SYSCLR_WINDOWTEXT));
     }
 }
 

@@ -94,13 +94,13 @@ RECTL ThumbRect(const Geometry& g, const ListModel& m) {
 
 void PaintScrollBar(gfx::Canvas& c, const Geometry& g, const ListModel& m) {
     const RECTL& b = g.bar;
-    c.Fill(b, Sys(SYSCLR_SCROLLBAR));
+    c.Fill(b, SysColour(SYSCLR_SCROLLBAR));
     const LONG w = b.xRight - b.xLeft;
     RECTL up{b.xLeft, b.yTop - w, b.xRight, b.yTop}, down{b.xLeft, b.yBottom, b.xRight, b.yBottom + w};
-    gfx::Rgb ink = Sys(SYSCLR_WINDOWTEXT);
+    gfx::Rgb ink = SysColour(SYSCLR_WINDOWTEXT);
     for (const RECTL* a : {&up, &down}) {
-        c.Fill(*a, Sys(SYSCLR_BUTTONMIDDLE));
-        c.Bevel(*a, Sys(SYSCLR_BUTTONLIGHT), Sys(SYSCLR_BUTTONDARK), 1);
+        c.Fill(*a, SysColour(SYSCLR_BUTTONMIDDLE));
+        c.Bevel(*a, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 1);
         const LONG cx = (a->xLeft + a->xRight) / 2, cy = (a->yBottom + a->yTop) / 2;
         for (int i = 0; i < 4; ++i) {  // a small triangle pointing away from the track
             LONG y = a == &up ? cy + 2 - i : cy - 2 + i;
@@ -109,8 +109,8 @@ void PaintScrollBar(gfx::Canvas& c, const Geometry& g, const ListModel& m) {
     }
     if (b.yTop - b.yBottom <= 2 * w) return;  // no room for a track
     const RECTL t = ThumbRect(g, m);
-    c.Fill(t, Sys(SYSCLR_BUTTONMIDDLE));
-    c.Bevel(t, Sys(SYSCLR_BUTTONLIGHT), Sys(SYSCLR_BUTTONDARK), 1);
+    c.Fill(t, SysColour(SYSCLR_BUTTONMIDDLE));
+    c.Bevel(t, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 1);
 }
 
 void Paint(HWND hwnd, ListState& s) {
@@ -119,8 +119,8 @@ void Paint(HWND hwnd, ListState& s) {
     auto& c = p.Canvas();
     const ListModel& m = s.model;
     Geometry g = Measure(hwnd, m);
-    c.Fill(p.Rect(), Sys(SYSCLR_WINDOW));
-    c.Frame(p.Rect(), Sys(SYSCLR_WINDOWFRAME), kBorder);
+    c.Fill(p.Rect(), SysColour(SYSCLR_WINDOW));
+    c.Frame(p.Rect(), SysColour(SYSCLR_WINDOWFRAME), kBorder);
     bool focused = HasFocus(hwnd);
     const gfx::Rect clip = c.Clip();
     c.SetClip(c.ToScreen(g.items).Intersect(clip));
@@ -131,9 +131,9 @@ void Paint(HWND hwnd, ListState& s) {
         r.yBottom = std::max(r.yBottom, g.items.yBottom);  // the last row may show in part
         if (r.yTop <= r.yBottom) break;
         bool sel = m.Selected(i);
-        if (sel) c.Fill(r, Sys(SYSCLR_HILITEBACKGROUND));
+        if (sel) c.Fill(r, SysColour(SYSCLR_HILITEBACKGROUND));
         const std::string& t = m.Text(i);
-        gfx::Rgb ink = Sys(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
+        gfx::Rgb ink = SysColour(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
         // Names are shown as they are: every byte is a glyph of the font.
         c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(full.yBottom, full.yTop),
                t.data(), t.size(), ink);

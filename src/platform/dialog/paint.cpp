@@ -5,10 +5,6 @@
 
 namespace pm::dialog {
 
-gfx::Rgb Sys(LONG sysColour) {
-    return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, sysColour, 0)) & 0xFFFFFF;
-}
-
 PaintScope::PaintScope(HWND hwnd) {
     RECTL update;
     hps_ = WinBeginPaint(hwnd, 0, &update);

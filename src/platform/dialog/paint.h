@@ -1,14 +1,15 @@
-// Painting helpers shared by the controls: live system colours, a
+// Painting helpers shared by the controls: the live system colours, a
 // WinBeginPaint scope with its canvas, text placement and the focus mark.
 #pragma once
 #include <string>
 #include "gfx/canvas.h"
+#include "gfx/sys_colour.h"
 #include "pm_sys.h"
 #include "pm_win.h"
 
 namespace pm::dialog {
 
-gfx::Rgb Sys(LONG sysColour);
+using gfx::SysColour;
 
 class PaintScope {
 public:

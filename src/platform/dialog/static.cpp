@@ -56,7 +56,8 @@ void PaintText(HWND hwnd, PaintScope& p) {
     const RECTL& r = p.Rect();
     ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     std::string text = WindowText(hwnd);
-    gfx::Rgb colour = Sys(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb colour =
+        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
     std::vector<std::string> lines;
     if (style & DT_WORDBREAK)
         lines = WrapText(text, r.xRight - r.xLeft);
@@ -84,7 +85,7 @@ void PaintText(HWND hwnd, PaintScope& p) {
 void Paint(HWND hwnd) {
     PaintScope p(hwnd);
     if (!p.Ok()) return;
-    p.Canvas().Fill(p.Rect(), Sys(SYSCLR_DIALOGBACKGROUND));
+    p.Canvas().Fill(p.Rect(), SysColour(SYSCLR_DIALOGBACKGROUND));
     switch (Kind(hwnd)) {
     case SS_ICON:
         if (auto* s = States().Find(hwnd); s && !s->icon.empty())

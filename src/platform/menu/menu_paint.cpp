@@ -1,6 +1,7 @@
 // Painting of the three faces of a menu: the action bar, a pull-down and
 // the title button of the system menu.  All colours are the live ones.
 #include "gfx/canvas.h"
+#include "gfx/sys_colour.h"
 #include "menu_layout.h"
 #include "menu_window.h"
 #include "pm_sys.h"
@@ -10,18 +11,14 @@ namespace pm::menu {
 
 namespace {
 
-gfx::Rgb Colour(LONG index) {
-    return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0));
-}
-
 struct ItemColours {
     gfx::Rgb back, text;
 };
 
 ItemColours ColoursOf(const Item& item, bool highlighted) {
-    gfx::Rgb back = Colour(highlighted ? SYSCLR_HILITEBACKGROUND : SYSCLR_MENU);
-    gfx::Rgb text = Colour(highlighted ? SYSCLR_HILITEFOREGROUND : SYSCLR_MENUTEXT);
-    if (item.Disabled()) text = Colour(SYSCLR_BUTTONDARK);
+    gfx::Rgb back = gfx::SysColour(highlighted ? SYSCLR_HILITEBACKGROUND : SYSCLR_MENU);
+    gfx::Rgb text = gfx::SysColour(highlighted ? SYSCLR_HILITEFOREGROUND : SYSCLR_MENUTEXT);
+    if (item.Disabled()) text = gfx::SysColour(SYSCLR_BUTTONDARK);
     return {back, text};
 }
 
@@ -36,7 +33,7 @@ void CheckMark(gfx::Canvas& c, int x, int baseline, gfx::Rgb colour) {
 }
 
 void PaintBar(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
-    c.Fill(all, Colour(SYSCLR_MENU));
+    c.Fill(all, gfx::SysColour(SYSCLR_MENU));
     std::vector<Span> spans = BarSpans(data.items);
     int baseline = gfx::Font::Desktop().CentredBaseline(all.yBottom + 1, all.yTop);
     for (std::size_t i = 0; i < data.items.size(); ++i) {
@@ -49,19 +46,19 @@ void PaintBar(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
         DrawText(c, spans[i].x0 + (spans[i].x1 - spans[i].x0 - w) / 2, baseline, text, colours.text);
     }
     // The line that parts the action bar from the client below it.
-    c.HLine(all.xLeft, all.xRight, all.yBottom, Colour(SYSCLR_WINDOWFRAME));
+    c.HLine(all.xLeft, all.xRight, all.yBottom, gfx::SysColour(SYSCLR_WINDOWFRAME));
 }
 
 void PaintPulldown(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
     PulldownLayout layout = LayoutPulldown(data.items);
-    c.Fill(all, Colour(SYSCLR_MENU));
-    c.Frame(all, Colour(SYSCLR_WINDOWFRAME), kBorder);
+    c.Fill(all, gfx::SysColour(SYSCLR_MENU));
+    c.Frame(all, gfx::SysColour(SYSCLR_WINDOWFRAME), kBorder);
     for (std::size_t i = 0; i < data.items.size(); ++i) {
         const Item& item = data.items[i];
         const RECTL& row = layout.rows[i];
         if (item.Separator()) {
             int mid = (row.yBottom + row.yTop) / 2;
-            c.HLine(row.xLeft + 2, row.xRight - 2, mid, Colour(SYSCLR_BUTTONDARK));
+            c.HLine(row.xLeft + 2, row.xRight - 2, mid, gfx::SysColour(SYSCLR_BUTTONDARK));
             continue;
         }
         ItemColours colours = ColoursOf(item, data.hilite == static_cast<int>(i));
@@ -81,17 +78,17 @@ void PaintPulldown(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
 // space bar that opens it.
 void PaintTitleButton(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
     bool down = data.mode.active;
-    c.Fill(all, Colour(down ? SYSCLR_HILITEBACKGROUND : SYSCLR_BUTTONMIDDLE));
+    c.Fill(all, gfx::SysColour(down ? SYSCLR_HILITEBACKGROUND : SYSCLR_BUTTONMIDDLE));
     if (down)
-        c.Bevel(all, Colour(SYSCLR_BUTTONDARK), Colour(SYSCLR_BUTTONLIGHT));
+        c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
     else
-        c.Bevel(all, Colour(SYSCLR_BUTTONLIGHT), Colour(SYSCLR_BUTTONDARK));
+        c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
     int w = all.xRight - all.xLeft, h = all.yTop - all.yBottom;
     int barW = w / 2 > 4 ? w / 2 : 4;
     int x0 = all.xLeft + (w - barW) / 2, y0 = all.yBottom + (h - 3) / 2;
-    gfx::Rgb bar = Colour(down ? SYSCLR_HILITEFOREGROUND : SYSCLR_BUTTONLIGHT);
+    gfx::Rgb bar = gfx::SysColour(down ? SYSCLR_HILITEFOREGROUND : SYSCLR_BUTTONLIGHT);
     c.Fill(RECTL{x0, y0, x0 + barW, y0 + 3}, bar);
-    c.Frame(RECTL{x0 - 1, y0 - 1, x0 + barW + 1, y0 + 4}, Colour(SYSCLR_BUTTONDARK));
+    c.Frame(RECTL{x0 - 1, y0 - 1, x0 + barW + 1, y0 + 4}, gfx::SysColour(SYSCLR_BUTTONDARK));
 }
 
 }  // namespace

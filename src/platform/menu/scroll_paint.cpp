@@ -1,6 +1,7 @@
 // The look of a vertical scroll bar: arrows and slider in the button
 // colours on a shaft of SYSCLR_SCROLLBAR; disabled, greyed arrows and no slider.
 #include "gfx/canvas.h"
+#include "gfx/sys_colour.h"
 #include "pm_sys.h"
 #include "scroll_bar.h"
 #include "window/internal.h"
@@ -9,18 +10,14 @@ namespace pm::menu {
 
 namespace {
 
-gfx::Rgb Colour(LONG index) {
-    return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0));
-}
-
 void Button(gfx::Canvas& c, const RECTL& r, bool pressed) {
-    c.Fill(r, Colour(SYSCLR_BUTTONMIDDLE));
+    c.Fill(r, gfx::SysColour(SYSCLR_BUTTONMIDDLE));
     RECTL inner{r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
     if (pressed)
-        c.Bevel(inner, Colour(SYSCLR_BUTTONDARK), Colour(SYSCLR_BUTTONLIGHT));
+        c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
     else
-        c.Bevel(inner, Colour(SYSCLR_BUTTONLIGHT), Colour(SYSCLR_BUTTONDARK));
-    c.Frame(r, Colour(SYSCLR_WINDOWFRAME));
+        c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
+    c.Frame(r, gfx::SysColour(SYSCLR_WINDOWFRAME));
 }
 
 // A triangle pointing up or down, centred in `r`.
@@ -45,9 +42,9 @@ void PaintScrollBar(HWND hwnd, const ScrollData& d) {
         RECTL all{};
         WinQueryWindowRect(hwnd, &all);
         bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
-        c->Fill(all, Colour(SYSCLR_SCROLLBAR));
-        c->Frame(all, Colour(SYSCLR_WINDOWFRAME));
-        gfx::Rgb glyph = Colour(enabled ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
+        c->Fill(all, gfx::SysColour(SYSCLR_SCROLLBAR));
+        c->Frame(all, gfx::SysColour(SYSCLR_WINDOWFRAME));
+        gfx::Rgb glyph = gfx::SysColour(enabled ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
         Button(*c, g.UpArrow(), enabled && d.held == ScrollPart::LineUp);
         Arrow(*c, g.UpArrow(), true, glyph);
         Button(*c, g.DownArrow(), enabled && d.held == ScrollPart::LineDown);
