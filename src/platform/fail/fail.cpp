@@ -1,7 +1,7 @@
 #include "fail/fail.h"
 
+#include <algorithm>
 #include <mutex>
-#include <string_view>
 
 #include "config/config.h"
 
@@ -47,6 +47,15 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+std::string ServiceList() {
+    std::string list;
+    for (std::string_view name : kServices) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
 struct Global {
     std::mutex mutex;
     Injector injector;
@@ -64,6 +73,10 @@ Global& Shared() {
 
 }  // namespace
 
+bool IsService(std::string_view name) {
+    return std::find(kServices.begin(), kServices.end(), name) != kServices.end();
+}
+
 bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error) {
     std::vector<Rule> parsed;
     std::string_view rest(text);
@@ -75,9 +88,12 @@ bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error
             const std::size_t at = entry.find('@'), eq = entry.find('=');
             const std::size_t nameEnd = std::min(at, eq);
             rule.service = std::string(entry.substr(0, nameEnd));
-            std::string_view problem;
+            std::string problem;
             if (!IsIdentifier(rule.service)) {
                 problem = "the service name is missing or not a name";
+            } else if (!IsService(rule.service)) {
+                problem = "the service \"" + rule.service +
+                          "\" is not one that can be failed, which are " + ServiceList();
             } else if (at != std::string_view::npos &&
                        (at > eq || !ParseNumber(entry.substr(at + 1, eq == std::string_view::npos
                                                                          ? std::string_view::npos
@@ -89,7 +105,7 @@ bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error
                 problem = "=code needs an error code 1..65535, decimal or 0x hex";
             }
             if (!problem.empty()) {
-                if (error) *error = "in \"" + std::string(entry) + "\" " + std::string(problem);
+                if (error) *error = "in \"" + std::string(entry) + "\" " + problem;
                 return false;
             }
             parsed.push_back(std::move(rule));

@@ -105,7 +105,7 @@ TEST(Config, BadValueEndsTheProcessWithExitTwo) {
     const struct { const char* name; const char* value; } cases[] = {
         {"PM_VERSION", "1.1"}, {"PM_VERSION", "abc"}, {"PM_SCREEN", "100x100"},
         {"PM_SCREEN", "640*480"}, {"PM_DISPLAY", "sdl"}, {"PM_FAIL", "DosAllocSeg@x"},
-        {"PM_FAIL", "=5"},
+        {"PM_FAIL", "=5"}, {"PM_FAIL", "DosAlocSeg@2"}, {"PM_FAIL", "DosAllocSeg,WinSetSysColour"},
     };
     for (const auto& c : cases) {
         const core_test::Ran r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, {{c.name, c.value}});
@@ -114,6 +114,21 @@ TEST(Config, BadValueEndsTheProcessWithExitTwo) {
         EXPECT_NE(r.err.find(std::string(c.name) + " \"" + c.value + "\""), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+}
+
+// A PM_FAIL naming a service that cannot fail says which name is wrong
+// and which ones would do.
+TEST(Config, UnknownFailServiceIsNamedWithTheAcceptedOnes) {
+    const core_test::Ran r =
+        core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_FAIL", "WinSetSysValue@2,DosAlocSeg=8"}});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err.rfind("pmdesk: PM_FAIL ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("service \"DosAlocSeg\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("DosAllocSeg, DosReallocSeg, DosGetResource, WinCreateStdWindow, WinLoadMenu, "
+                         "WinLoadAccelTable, WinSetSysColors, WinSetSysValue"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace

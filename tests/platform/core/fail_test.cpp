@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "fail/fail.h"
 #include "pm_kernel.h"
 #include "process.h"
@@ -40,16 +45,55 @@ TEST(Fail, RejectsMalformedEntries) {
 }
 
 TEST(Fail, EachServiceCountsItsOwnCalls) {
-    Injector inj(Rules("A@2=7,B,A@4"));
+    Injector inj(Rules("DosAllocSeg@2=7,WinLoadMenu,DosAllocSeg@4"));
     ULONG code = 0;
     const struct { const char* service; bool fails; ULONG code; } calls[] = {
-        {"A", false, 0}, {"B", true, 99}, {"C", false, 0}, {"A", true, 7}, {"B", true, 99},
-        {"A", false, 0}, {"A", true, 99}, {"A", false, 0},
+        {"DosAllocSeg", false, 0}, {"WinLoadMenu", true, 99}, {"WinSetSysValue", false, 0},
+        {"DosAllocSeg", true, 7},  {"WinLoadMenu", true, 99}, {"DosAllocSeg", false, 0},
+        {"DosAllocSeg", true, 99}, {"DosAllocSeg", false, 0},
     };
     for (const auto& c : calls) {
         code = 0;
         EXPECT_EQ(inj.Fail(c.service, 99, &code), c.fails) << c.service;
         EXPECT_EQ(code, c.code) << c.service;
+    }
+}
+
+// A misspelt or unknown name would be a rule that never fires: it is
+// refused, and the error names it and every name that is accepted.
+TEST(Fail, RejectsServicesThatCannotFail) {
+    for (const char* bad : {"DosAlocSeg", "dosallocseg", "DosAllocSeg,WinSetSysColour@2",
+                            "WinQueryWindow=5", "A@2"}) {
+        std::string error;
+        EXPECT_FALSE(pm::fail::Parse(bad, nullptr, &error)) << bad;
+        const std::string text(bad);
+        const std::size_t comma = text.find(',');
+        const std::string last = comma == std::string::npos ? text : text.substr(comma + 1);
+        const std::string name = last.substr(0, last.find_first_of("@="));
+        EXPECT_NE(error.find("\"" + name + "\""), std::string::npos) << error;
+        for (std::string_view service : pm::fail::kServices)
+            EXPECT_NE(error.find(service), std::string::npos) << service << " in " << error;
+    }
+}
+
+// The list is the truth: every service the stand-in lets fail is in it, and
+// it names no service that never asks.
+TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
+    const std::regex call(R"re(fail::Injected\(\s*"([A-Za-z_0-9]+)")re");
+    std::set<std::string> asking;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(VARNEK_SOURCE_DIR "/src")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+            asking.insert((*m)[1].str());
+    }
+    const std::set<std::string> listed(pm::fail::kServices.begin(), pm::fail::kServices.end());
+    EXPECT_EQ(asking, listed);
+    for (std::string_view service : pm::fail::kServices) {
+        EXPECT_TRUE(pm::fail::IsService(service)) << service;
+        EXPECT_TRUE(pm::fail::Parse(std::string(service) + "@1=5", nullptr, nullptr)) << service;
     }
 }
 
