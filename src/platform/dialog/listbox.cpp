@@ -1,7 +1,7 @@
 // WC_LISTBOX: one or many selections, a cursor, its own scroll bar when
 // the items do not fit, LN_SELECT and LN_ENTER to the owner.
 #include <algorithm>
-#include <cstring>
+#include "common/copy_terminated.h"
 #include "controls.h"
 #include "keys.h"
 #include "listmodel.h"
@@ -261,10 +261,7 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
             buffer[0] = '\0';
             return MRFROMSHORT(0);
         }
-        std::size_t n = std::min(m.Text(i).size(), static_cast<std::size_t>(size - 1));
-        std::memcpy(buffer, m.Text(i).data(), n);
-        buffer[n] = '\0';
-        return MRFROMSHORT(n);
+        return MRFROMSHORT(CopyTerminated(m.Text(i), buffer, static_cast<std::size_t>(size)));
     }
     case LM_SETTOPINDEX:
         if (!m.Valid(Short(mp1))) return MRFROMSHORT(FALSE);

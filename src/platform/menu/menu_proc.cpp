@@ -1,8 +1,8 @@
 // The WC_MENU window procedure: item messages here, painting and menu mode
 // in their own files.
 #include "menu_window.h"
-#include <algorithm>
 #include <cstring>
+#include "common/copy_terminated.h"
 
 namespace pm::menu {
 
@@ -104,11 +104,8 @@ MRESULT QueryText(HWND menu, MPARAM mp1, MPARAM mp2) {
     char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
     SHORT max = static_cast<SHORT>(SHORT2FROMMP(mp1));
     if (!p.Found() || !buffer || max <= 0) return MRFROMSHORT(0);
-    const std::string& text = ItemAt(p).text;
-    std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(max - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return MRFROMSHORT(static_cast<USHORT>(n));
+    return MRFROMSHORT(static_cast<USHORT>(
+        CopyTerminated(ItemAt(p).text, buffer, static_cast<std::size_t>(max))));
 }
 
 // The id of the highlighted item, looking into an open submenu when asked.

@@ -1,9 +1,9 @@
 // WinWriteProfileString and WinQueryProfileString over the user profile.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 #include <string>
 
+#include "common/copy_terminated.h"
 #include "errors/errors.h"
 #include "pm_sys.h"
 #include "settings/user_profile.h"
@@ -30,8 +30,8 @@ bool Write(PCSZ app, PCSZ key, PCSZ value) {
     return true;
 }
 
-// Names separated by NULs with a second NUL at the end, as PM lists them:
-// the applications when `app` is null, else the keys of that application.
+// Names each ending in a NUL, as PM lists them before the list's closing
+// NUL: the applications when `app` is null, else the keys of that application.
 std::string NameList(const char* app) {
     std::vector<std::string> names;
     for (const settings::ProfileEntry& e : settings::profile::Entries()) {
@@ -41,7 +41,7 @@ std::string NameList(const char* app) {
     }
     std::string list;
     for (const std::string& n : names) list += n + '\0';
-    return list + '\0';
+    return list;
 }
 
 }  // namespace
@@ -62,22 +62,19 @@ USHORT APIENTRY WinQueryProfileString(HAB, PCSZ app, PCSZ key, PCSZ defaultValue
         errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
-    std::string text;
+    std::string text;  // the copy adds the final NUL
     if (!app || !key) {
-        text = NameList(app);  // includes its terminators
+        text = NameList(app);
     } else if (const auto v = settings::profile::Query(app, key)) {
-        text = *v + '\0';
+        text = *v;
     } else if (defaultValue) {
-        text = std::string(defaultValue) + '\0';
+        text = defaultValue;
     } else {
         buffer[0] = '\0';
         return 0;
     }
-    // Cut to fit, always ending in a NUL.
-    const std::size_t n = std::min<std::size_t>(text.size(), bufferLength);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n - 1] = '\0';
-    return static_cast<USHORT>(n);
+    // The count includes the final NUL.
+    return static_cast<USHORT>(CopyTerminated(text, buffer, bufferLength) + 1);
 }
 
 }  // extern "C"
