@@ -301,6 +301,9 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         Notify(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
         return 0;
     case WM_SIZE:
+        s->model.SetRows(Measure(hwnd, s->model).rows);
+        Repaint(hwnd);
+        break;
     case WM_ENABLE:
         Repaint(hwnd);
         break;

@@ -39,7 +39,7 @@ int ListModel::Delete(int i) {
     if (cursor_ > i || cursor_ >= Count()) --cursor_;
     if (Count() == 0) cursor_ = -1;
     if (top_ > i) --top_;
-    top_ = std::clamp(top_, 0, std::max(0, Count() - 1));
+    top_ = std::clamp(top_, 0, MaxTop(rows_));
     return Count();
 }
 
@@ -75,6 +75,11 @@ void ListModel::SetCursor(int i) {
 }
 
 void ListModel::SetTop(int i) { top_ = std::clamp(i, 0, std::max(0, Count() - 1)); }
+
+void ListModel::SetRows(int rows) {
+    rows_ = std::max(1, rows);
+    top_ = std::min(top_, MaxTop(rows_));
+}
 
 void ListModel::ShowCursor(int rows) {
     if (cursor_ < 0 || rows <= 0) return;

@@ -40,6 +40,10 @@ public:
     // Scrolls as little as needed to show the cursor in `rows` rows.
     void ShowCursor(int rows);
     int MaxTop(int rows) const { return Count() > rows ? Count() - rows : 0; }
+    // The whole rows the list shows (1 until told).  Deleting items or
+    // showing more rows moves the top up so that no row stays empty while
+    // items above it are hidden.
+    void SetRows(int rows);
 
 private:
     struct Item {
@@ -50,6 +54,7 @@ private:
     std::vector<Item> items_;
     int cursor_ = -1;
     int top_ = 0;
+    int rows_ = 1;
 };
 
 }  // namespace pm::dialog

@@ -220,6 +220,21 @@ TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
     EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))), LIT_NONE);
 }
 
+// Deleting from the end of a list scrolled to its end, or making it
+// taller, brings hidden items down rather than leaving rows empty.
+TEST_F(ControlTest, ListBoxFillsItsRowsAfterDeletingAndGrowing) {
+    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 64);  // 4 rows
+    for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
+    auto top = [&] { return SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)); };
+    WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(26), 0);
+    for (SHORT last : {29, 28}) WinSendMsg(l, LM_DELETEITEM, MPFROMSHORT(last), 0);
+    EXPECT_EQ(top(), 24);
+    WinSetWindowPos(l, 0, 0, 0, 120, 94, SWP_SIZE);  // 6 rows
+    EXPECT_EQ(top(), 22);
+    for (int i = 0; i < 26; ++i) WinSendMsg(l, LM_DELETEITEM, MPFROMSHORT(0), 0);
+    EXPECT_EQ(top(), 0);  // two items left, both shown
+}
+
 // A list box reaching past its parent paints its scroll bar only where
 // the parent lets it, as it does its rows.
 TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {

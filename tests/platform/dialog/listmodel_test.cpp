@@ -112,5 +112,45 @@ TEST(ListModel, ShowCursorScrollsAsLittleAsNeeded) {
     EXPECT_EQ(m.MaxTop(7), 13);
 }
 
+TEST(ListModel, DeletingKeepsTheLastItemInTheLastRow) {
+    struct Case {
+        const char* what;
+        int top, deleted, wantTop;
+    } cases[] = {
+        {"the last item, scrolled to the end", 6, 9, 5},
+        {"an item above the top", 6, 0, 5},
+        {"an item in view", 6, 7, 5},
+        {"with room below to spare", 2, 9, 2},
+        {"at the top", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ListModel m;
+        for (int i = 0; i < 10; ++i) m.Insert(LIT_END, std::to_string(i));
+        m.SetRows(4);
+        m.SetTop(c.top);
+        m.Delete(c.deleted);
+        EXPECT_EQ(m.Top(), c.wantTop) << c.what;
+    }
+    // Fewer items than rows: all of them from the first.
+    ListModel m = Filled(false, {"a", "b", "c", "d", "e"});
+    m.SetRows(4);
+    m.SetTop(1);
+    m.Delete(4);
+    EXPECT_EQ(m.Top(), 0);
+}
+
+TEST(ListModel, ShowingMoreRowsScrollsBackOnlyAsFarAsNeeded) {
+    ListModel m;
+    for (int i = 0; i < 10; ++i) m.Insert(LIT_END, std::to_string(i));
+    m.SetRows(3);
+    m.SetTop(7);
+    m.SetRows(5);
+    EXPECT_EQ(m.Top(), 5);
+    m.SetRows(2);  // fewer rows leave the top where it is
+    EXPECT_EQ(m.Top(), 5);
+    m.SetRows(20);
+    EXPECT_EQ(m.Top(), 0);
+}
+
 }  // namespace
 }  // namespace pm::dialog
