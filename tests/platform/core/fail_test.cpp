@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "fail/fail.h"
@@ -79,15 +78,17 @@ TEST(Fail, RejectsServicesThatCannotFail) {
 // The list is the truth: every service the stand-in lets fail is in it, and
 // it names no service that never asks.
 TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
-    const std::regex call(R"re(fail::Injected\(\s*"([A-Za-z_0-9]+)")re");
+    const std::string call = "fail::Injected(\"";
     std::set<std::string> asking;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(VARNEK_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-            asking.insert((*m)[1].str());
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const std::size_t name = at + call.size();
+            asking.insert(text.substr(name, text.find('"', name) - name));
+        }
     }
     const std::set<std::string> listed(pm::fail::kServices.begin(), pm::fail::kServices.end());
     EXPECT_EQ(asking, listed);
