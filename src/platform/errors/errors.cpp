@@ -10,7 +10,6 @@ std::atomic<USHORT> lastError{0};
 }
 
 void Set(USHORT code) { lastError.store(code); }
-void Clear() { lastError.store(0); }
 
 }  // namespace pm::errors
 

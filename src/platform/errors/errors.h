@@ -5,6 +5,5 @@
 namespace pm::errors {
 
 void Set(USHORT code);  // a failed Win call: severity error, this code
-void Clear();
 
 }  // namespace pm::errors

@@ -57,7 +57,6 @@ HACCEL Load(HMODULE hmod, USHORT id) {
     }
     HACCEL h = Reg().next++;
     Reg().tables.emplace(h, std::move(table));
-    errors::Clear();
     return h;
 }
 

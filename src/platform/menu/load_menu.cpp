@@ -47,7 +47,6 @@ HWND Load(HWND frame, HMODULE hmod, USHORT id) {
     if (!bar) return 0;
     // A frame has one action bar: a new one replaces the old.
     if (DataOf(old)) WinDestroyWindow(old);
-    errors::Clear();
     return bar;
 }
 

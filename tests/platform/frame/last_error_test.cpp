@@ -113,6 +113,21 @@ TEST(LastError, FrameActivityLeavesTheProgramsError) {
     }
 }
 
+// Creating a frame loads its menu and accelerator table; their success
+// does not wipe an error the program had not read yet.
+TEST(LastError, LoadingAFramesResourcesLeavesTheProgramsError) {
+    HWND client = 0;
+    HWND first = StdWindow(FCF_TITLEBAR, &client);
+    ASSERT_NE(first, 0u);
+    FailAsTheProgram(first);
+    HWND second = StdWindow(FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_ACCELTABLE, &client);
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(WinGetLastError(Hab()), MAKEERRORID(SEVERITY_ERROR, kProgramError));
+    WinDestroyWindow(second);
+    WinDestroyWindow(first);
+    Pump();
+}
+
 // The program's own lookup of a control a frame lacks still reports it.
 TEST(LastError, ProgramsLookupOfAMissingControlFails) {
     HWND client = 0;
