@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "../gfx/surface.h"
+#include "../gfx/sys_colour.h"
 #include "../window/internal.h"
 #include "layout.h"
 #include "state.h"
@@ -53,7 +54,7 @@ void HideIcon(FrameState& state);
 // A point of `hwnd` in the coordinates of its frame's parent.
 POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at);
 POINTL MousePoint(MPARAM mp1);
-gfx::Rgb SysColour(LONG index);
+using gfx::SysColour;
 
 // The desktop font's line height and descender.
 struct TextMetrics {

@@ -50,10 +50,6 @@ void PaintBorder(gfx::Canvas& c, const FrameState& state, const RECTL& whole, co
 
 }  // namespace
 
-gfx::Rgb SysColour(LONG index) {
-    return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0)) & 0xFFFFFF;
-}
-
 void PaintFrame(HWND frame, const FrameState& state) {
     HPS hps = WinBeginPaint(frame, 0, nullptr);
     gfx::Canvas* c = pm::win::CanvasOf(hps);
