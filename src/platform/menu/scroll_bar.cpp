@@ -7,14 +7,18 @@ namespace {
 
 ScrollData* DataOf(HWND hwnd) { return static_cast<ScrollData*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
+bool IsHorizontal(HWND hwnd) { return !(WinQueryWindowULong(hwnd, QWL_STYLE) & SBS_VERT); }
+
 HWND OwnerOf(HWND hwnd) {
     HWND owner = WinQueryWindow(hwnd, QW_OWNER, FALSE);
     return owner ? owner : WinQueryWindow(hwnd, QW_PARENT, FALSE);
 }
 
+// Horizontal commands share their values with the vertical ones
+// (SB_LINELEFT is SB_LINEUP and so on); only the message differs.
 void Report(HWND hwnd, SHORT pos, USHORT cmd) {
-    WinSendMsg(OwnerOf(hwnd), WM_VSCROLL, MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)),
-               MPFROM2SHORT(pos, cmd));
+    WinSendMsg(OwnerOf(hwnd), IsHorizontal(hwnd) ? WM_HSCROLL : WM_VSCROLL,
+               MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROM2SHORT(pos, cmd));
 }
 
 USHORT CommandOf(ScrollPart part) {
@@ -27,10 +31,12 @@ USHORT CommandOf(ScrollPart part) {
     }
 }
 
-USHORT CommandOfKey(USHORT vk) {
+USHORT CommandOfKey(USHORT vk, bool horizontal) {
     switch (vk) {
-    case VK_UP: return SB_LINEUP;
-    case VK_DOWN: return SB_LINEDOWN;
+    case VK_UP: return horizontal ? 0 : SB_LINEUP;
+    case VK_DOWN: return horizontal ? 0 : SB_LINEDOWN;
+    case VK_LEFT: return horizontal ? SB_LINELEFT : 0;
+    case VK_RIGHT: return horizontal ? SB_LINERIGHT : 0;
     case VK_PAGEUP: return SB_PAGEUP;
     case VK_PAGEDOWN: return SB_PAGEDOWN;
     default: return 0;
@@ -43,7 +49,7 @@ POINTL PointOf(MPARAM mp1) {
 
 MRESULT Key(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     USHORT flags = SHORT1FROMMP(mp1);
-    USHORT cmd = (flags & KC_VIRTUALKEY) ? CommandOfKey(SHORT2FROMMP(mp2)) : 0;
+    USHORT cmd = (flags & KC_VIRTUALKEY) ? CommandOfKey(SHORT2FROMMP(mp2), IsHorizontal(hwnd)) : 0;
     if (!cmd) return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
     // Releases are used up here, not passed on: the owner may forward
     // every key to us.
@@ -73,7 +79,7 @@ MRESULT Press(HWND hwnd, MPARAM mp1) {
     WinSetCapture(HWND_DESKTOP, hwnd);
     if (part == ScrollPart::Slider) {
         d->dragTop = g.SliderTop(d->range);
-        d->grab = pt.y - d->dragTop;
+        d->grab = g.Along(pt.x, pt.y) - d->dragTop;
         d->trackPos = d->range.pos;
     } else {
         Repeat(hwnd);
@@ -90,7 +96,7 @@ MRESULT Drag(HWND hwnd, MPARAM mp1) {
     d->pointer = PointOf(mp1);
     if (d->held != ScrollPart::Slider) return MRFROMSHORT(TRUE);
     ScrollGeometry g = GeometryOf(hwnd);
-    int top = g.ClampTop(d->pointer.y - d->grab);
+    int top = g.ClampTop(g.Along(d->pointer.x, d->pointer.y) - d->grab);
     if (top != d->dragTop) {
         d->dragTop = top;
         WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -132,6 +138,10 @@ MRESULT SetRange(HWND hwnd, SHORT pos, SHORT first, SHORT last) {
 ScrollGeometry GeometryOf(HWND hwnd) {
     RECTL r{};
     WinQueryWindowRect(hwnd, &r);
+    if (IsHorizontal(hwnd))
+        return ScrollGeometry(r.xRight - r.xLeft, r.yTop - r.yBottom,
+                              WinQuerySysValue(HWND_DESKTOP, SV_CXHSCROLLARROW),
+                              WinQuerySysValue(HWND_DESKTOP, SV_CXHSLIDER), ScrollAxis::Horizontal);
     return ScrollGeometry(r.xRight - r.xLeft, r.yTop - r.yBottom,
                           WinQuerySysValue(HWND_DESKTOP, SV_CYVSCROLLARROW),
                           WinQuerySysValue(HWND_DESKTOP, SV_CYVSLIDER));

@@ -1,5 +1,5 @@
-// The WC_SCROLLBAR window (vertical).  It reports the user's requests to
-// its owner as WM_VSCROLL and moves its slider only when told to
+// The WC_SCROLLBAR window, vertical (SBS_VERT) or horizontal.  It reports
+// the user's requests to its owner as WM_VSCROLL or WM_HSCROLL and moves its slider only when told to
 // (SBM_SETPOS, SBM_SETSCROLLBAR), so the owner decides where it stands.
 #pragma once
 #include "pm_menu.h"
@@ -11,8 +11,8 @@ struct ScrollData {
     ScrollRange range;
     ScrollPart held = ScrollPart::None;  // the part button 1 went down on
     POINTL pointer{0, 0};                // latest pointer while held
-    int grab = 0;                        // pointer y less the slider top, while dragging
-    int dragTop = 0;                     // slider top drawn while dragging
+    int grab = 0;                        // pointer less the slider's leading edge, while dragging
+    int dragTop = 0;                     // slider's leading edge drawn while dragging
     SHORT trackPos = 0;                  // latest position reported while dragging
 };
 

@@ -1,5 +1,7 @@
-// The parts of a vertical scroll bar and the mapping between slider
-// position and pixels.  Coordinates are the scroll bar's own, y up.
+// The parts of a scroll bar and the mapping between slider position and
+// pixels.  Coordinates are the scroll bar's own, y up.  A vertical bar has
+// its first position at the top, a horizontal one at the left; "up" in the
+// names below means towards the first position (left on a horizontal bar).
 #pragma once
 #include "pm_types.h"
 
@@ -12,30 +14,43 @@ struct ScrollRange {
 
 enum class ScrollPart { None, LineUp, LineDown, PageUp, PageDown, Slider };
 
+enum class ScrollAxis { Vertical, Horizontal };
+
 class ScrollGeometry {
 public:
-    // `arrow`: SV_CYVSCROLLARROW, `slider`: SV_CYVSLIDER.
-    ScrollGeometry(int cx, int cy, int arrow, int slider);
+    // `arrow`, `slider`: their length along the bar (SV_CYVSCROLLARROW and
+    // SV_CYVSLIDER, or SV_CXHSCROLLARROW and SV_CXHSLIDER).
+    ScrollGeometry(int cx, int cy, int arrow, int slider, ScrollAxis axis = ScrollAxis::Vertical);
 
-    RECTL UpArrow() const { return {0, cy_ - arrow_, cx_, cy_}; }
-    RECTL DownArrow() const { return {0, 0, cx_, arrow_}; }
-    int ShaftTop() const { return cy_ - arrow_; }
-    int ShaftBottom() const { return arrow_; }
+    ScrollAxis Axis() const { return axis_; }
+    RECTL UpArrow() const { return Span(0, arrow_); }
+    RECTL DownArrow() const { return Span(Length() - arrow_, Length()); }
     bool SliderFits() const { return Travel() >= 0; }
-    int Travel() const { return ShaftTop() - ShaftBottom() - slider_; }
+    int Travel() const { return Length() - 2 * arrow_ - slider_; }
 
-    // The slider's top edge for a position, and the position whose slider
-    // top lies nearest to `top`.
+    // The coordinate of a point along the bar: y, or x on a horizontal bar.
+    int Along(int x, int y) const { return axis_ == ScrollAxis::Horizontal ? x : y; }
+
+    // The slider's leading edge (its top, or its left on a horizontal bar)
+    // for a position, and the position whose edge lies nearest to `top`.
     int SliderTop(const ScrollRange& r) const;
     SHORT PositionAt(const ScrollRange& r, int top) const;
-    RECTL SliderAt(int top) const { return {0, top - slider_, cx_, top}; }
+    RECTL SliderAt(int top) const;
     int ClampTop(int top) const;
 
     // What the point (window coordinates) is on, with the slider where `range` puts it.
     ScrollPart PartAt(const ScrollRange& range, int x, int y) const;
 
 private:
+    int Length() const { return axis_ == ScrollAxis::Horizontal ? cx_ : cy_; }
+    // Between a window coordinate along the bar and the distance of that
+    // edge from the first-position end; the mapping is its own inverse.
+    int FromFirst(int edge) const { return axis_ == ScrollAxis::Horizontal ? edge : cy_ - edge; }
+    // The whole breadth of the bar between two distances from the first end.
+    RECTL Span(int from, int to) const;
+
     int cx_, cy_, arrow_, slider_;
+    ScrollAxis axis_;
 };
 
 }  // namespace pm::menu

@@ -1,4 +1,4 @@
-// The look of a vertical scroll bar: arrows and slider in the button
+// The look of a scroll bar: arrows and slider in the button
 // colours on a shaft of SYSCLR_SCROLLBAR; disabled, greyed arrows and no slider.
 #include "gfx/canvas.h"
 #include "gfx/sys_colour.h"
@@ -20,15 +20,21 @@ void Button(gfx::Canvas& c, const RECTL& r, bool pressed) {
     c.Frame(r, gfx::SysColour(SYSCLR_WINDOWFRAME));
 }
 
-// A triangle pointing up or down, centred in `r`.
-void Arrow(gfx::Canvas& c, const RECTL& r, bool up, gfx::Rgb colour) {
+enum class Pointing { Up, Down, Left, Right };
+
+// A triangle centred in `r`, drawn as lines across its direction.
+void Arrow(gfx::Canvas& c, const RECTL& r, Pointing to, gfx::Rgb colour) {
     int w = r.xRight - r.xLeft, h = r.yTop - r.yBottom;
     int half = (w < h ? w : h) / 4;
     if (half < 1) return;
     int cx = r.xLeft + w / 2, cy = r.yBottom + h / 2;
     for (int row = 0; row < half; ++row) {
-        int y = up ? cy + half / 2 - row : cy - half / 2 + row;
-        c.HLine(cx - row - 1, cx + row + 1, y, colour);
+        switch (to) {
+        case Pointing::Up: c.HLine(cx - row - 1, cx + row + 1, cy + half / 2 - row, colour); break;
+        case Pointing::Down: c.HLine(cx - row - 1, cx + row + 1, cy - half / 2 + row, colour); break;
+        case Pointing::Left: c.VLine(cx - half / 2 + row, cy - row - 1, cy + row + 1, colour); break;
+        case Pointing::Right: c.VLine(cx + half / 2 - row, cy - row - 1, cy + row + 1, colour); break;
+        }
     }
 }
 
@@ -46,9 +52,10 @@ void PaintScrollBar(HWND hwnd, const ScrollData& d) {
         c->Frame(all, gfx::SysColour(SYSCLR_WINDOWFRAME));
         gfx::Rgb glyph = gfx::SysColour(enabled ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
         Button(*c, g.UpArrow(), enabled && d.held == ScrollPart::LineUp);
-        Arrow(*c, g.UpArrow(), true, glyph);
+        bool horizontal = g.Axis() == ScrollAxis::Horizontal;
+        Arrow(*c, g.UpArrow(), horizontal ? Pointing::Left : Pointing::Up, glyph);
         Button(*c, g.DownArrow(), enabled && d.held == ScrollPart::LineDown);
-        Arrow(*c, g.DownArrow(), false, glyph);
+        Arrow(*c, g.DownArrow(), horizontal ? Pointing::Right : Pointing::Down, glyph);
         if (enabled && g.SliderFits()) {
             int top = d.held == ScrollPart::Slider ? d.dragTop : g.SliderTop(d.range);
             Button(*c, g.SliderAt(top), false);

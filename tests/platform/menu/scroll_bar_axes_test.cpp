@@ -1,0 +1,269 @@
+// The scroll bar along either axis: a horizontal bar behaves as the
+// vertical one turned on its side, reporting WM_HSCROLL, with its first
+// position at the left.
+#include <gtest/gtest.h>
+#include <ostream>
+#include <utility>
+#include <vector>
+#include "desk.h"
+#include "gfx/surface.h"
+#include "menu/scroll_bar.h"
+#include "window/core.h"
+
+namespace menutest {
+namespace {
+
+namespace gfx = pm::gfx;
+
+struct Axis {
+    const char* name;
+    ULONG style;
+    USHORT id, message;
+    RECTL place;          // in the owner
+    USHORT lineUpKey, lineDownKey;  // the keys for a line towards the first and the last position
+    USHORT otherKeys[2];  // the other axis's arrow keys, passed on to the owner
+};
+
+void PrintTo(const Axis& axis, std::ostream* os) { *os << axis.name; }
+
+const Axis kAxes[] = {
+    {"Vertical", SBS_VERT, FID_VERTSCROLL, WM_VSCROLL, {380, 20, 400, 300}, VK_UP, VK_DOWN,
+     {VK_LEFT, VK_RIGHT}},
+    {"Horizontal", SBS_HORZ, FID_HORZSCROLL, WM_HSCROLL, {0, 0, 380, 20}, VK_LEFT, VK_RIGHT,
+     {VK_UP, VK_DOWN}},
+};
+
+class ScrollBarAxis : public ::testing::TestWithParam<Axis> {
+protected:
+    void SetUp() override {
+        Hab();
+        owner = CreateOwner();
+        const RECTL& r = GetParam().place;
+        sb = WinCreateWindow(owner, WC_SCROLLBAR, "", GetParam().style | WS_VISIBLE, r.xLeft, r.yBottom,
+                             r.xRight - r.xLeft, r.yTop - r.yBottom, owner, HWND_TOP, GetParam().id,
+                             nullptr, nullptr);
+        ASSERT_NE(sb, 0u);
+        WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
+        Pump();
+        ClearLog();
+    }
+    void TearDown() override {
+        WinDestroyWindow(owner);
+        Pump();
+    }
+
+    bool Horizontal() const { return GetParam().style == SBS_HORZ; }
+    // A point `along` the bar (window coordinate) in the middle of its breadth.
+    POINTL At(int along) const { return Horizontal() ? POINTL{along, 10} : POINTL{10, along}; }
+    int Along(const RECTL& r, bool lowEdge) const {
+        return Horizontal() ? (lowEdge ? r.xLeft : r.xRight) : (lowEdge ? r.yBottom : r.yTop);
+    }
+
+    // (position, command) of every scroll report the owner got; there
+    // must be none of the other axis's message.
+    std::vector<std::pair<SHORT, USHORT>> Scrolls() {
+        USHORT other = GetParam().message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL;
+        EXPECT_TRUE(LogOf(other).empty());
+        std::vector<std::pair<SHORT, USHORT>> out;
+        for (const Received& r : LogOf(GetParam().message)) {
+            EXPECT_EQ(r.hwnd, owner);
+            EXPECT_EQ(r.mp1, GetParam().id);
+            EXPECT_FALSE(r.posted);
+            out.emplace_back(static_cast<SHORT>(r.mp2 & 0xFFFF), static_cast<USHORT>(r.mp2 >> 16));
+        }
+        return out;
+    }
+    SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
+    void Mouse(USHORT msg, int along) {
+        POINTL p = At(along);
+        WinSendMsg(sb, msg, MPFROM2SHORT(p.x, p.y), 0);
+    }
+    // Button 1 down and up in one place: the bar holds the pointer between.
+    void Click(int along) {
+        Mouse(WM_BUTTON1DOWN, along);
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
+        Mouse(WM_BUTTON1UP, along);
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
+    }
+    void Tick() { WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0); }
+    pm::menu::ScrollGeometry Geometry() { return pm::menu::GeometryOf(sb); }
+
+    HWND owner = 0, sb = 0;
+};
+
+TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
+    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(12), 0);
+    struct Case {
+        USHORT vk, cmd;
+    } cases[] = {{GetParam().lineUpKey, SB_LINEUP}, {GetParam().lineDownKey, SB_LINEDOWN},
+                 {VK_PAGEUP, SB_PAGEUP}, {VK_PAGEDOWN, SB_PAGEDOWN}};
+    for (const Case& c : cases) {
+        ClearLog();
+        Key k = Virtual(c.vk);
+        EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));
+        std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
+        EXPECT_EQ(Scrolls(), want) << c.vk;
+        EXPECT_TRUE(LogOf(WM_CHAR).empty());
+        EXPECT_EQ(Pos(), 12);
+    }
+    for (USHORT vk : GetParam().otherKeys) {
+        ClearLog();
+        Key k = Virtual(vk);
+        WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2);
+        EXPECT_TRUE(Scrolls().empty()) << vk;
+        EXPECT_EQ(LogOf(WM_CHAR).size(), 1u) << vk;
+    }
+    ClearLog();
+    WinEnableWindow(sb, FALSE);
+    Key k = Virtual(GetParam().lineDownKey);
+    WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2);
+    EXPECT_TRUE(Scrolls().empty());
+}
+
+TEST_P(ScrollBarAxis, ArrowsAndPageAreasLieInOrderFromTheFirstEnd) {
+    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(20), 0);
+    pm::menu::ScrollGeometry g = Geometry();
+    RECTL slider = g.SliderAt(g.SliderTop({20, 0, 40}));
+    // Inside each part by 2 pixels, from the first end on.
+    int inFirstArrow = Horizontal() ? 2 : 277, inLastArrow = Horizontal() ? 377 : 2;
+    int beforeSlider = Horizontal() ? slider.xLeft - 2 : slider.yTop + 2;
+    int afterSlider = Horizontal() ? slider.xRight + 2 : slider.yBottom - 2;
+    struct Case {
+        int along;
+        USHORT cmd;
+    } cases[] = {{inFirstArrow, SB_LINEUP},
+                 {beforeSlider, SB_PAGEUP},
+                 {afterSlider, SB_PAGEDOWN},
+                 {inLastArrow, SB_LINEDOWN}};
+    for (const Case& c : cases) {
+        ClearLog();
+        Click(c.along);
+        std::vector<std::pair<SHORT, USHORT>> want = {{20, c.cmd}, {20, SB_ENDSCROLL}};
+        EXPECT_EQ(Scrolls(), want) << c.along;
+    }
+}
+
+TEST_P(ScrollBarAxis, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
+    int onLastArrow = Horizontal() ? 377 : 2;
+    Mouse(WM_BUTTON1DOWN, onLastArrow);
+    Tick();
+    Mouse(WM_MOUSEMOVE, 150);  // in the shaft: the repeat pauses
+    Tick();
+    Mouse(WM_MOUSEMOVE, onLastArrow);
+    Tick();
+    Mouse(WM_BUTTON1UP, onLastArrow);
+    Tick();
+    std::vector<std::pair<SHORT, USHORT>> want = {
+        {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
+    EXPECT_EQ(Scrolls(), want);
+}
+
+TEST_P(ScrollBarAxis, DraggingTheSliderTracksThenPositions) {
+    pm::menu::ScrollGeometry g = Geometry();
+    pm::menu::ScrollRange r{0, 0, 40};
+    // Grab the slider 4 pixels in from its leading edge.
+    int in = Horizontal() ? 4 : -4;
+    Mouse(WM_BUTTON1DOWN, g.SliderTop(r) + in);
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
+    r.pos = 10;
+    int at10 = g.SliderTop(r) + in;
+    r.pos = 25;
+    int at25 = g.SliderTop(r) + in;
+    Mouse(WM_MOUSEMOVE, at10);
+    Mouse(WM_MOUSEMOVE, at10);
+    Mouse(WM_MOUSEMOVE, at25);
+    EXPECT_EQ(Pos(), 0);
+    int beyondLastEnd = Horizontal() ? 5000 : -500;
+    Mouse(WM_MOUSEMOVE, beyondLastEnd);
+    int beyondFirstEnd = Horizontal() ? -500 : 5000;
+    Mouse(WM_MOUSEMOVE, beyondFirstEnd);
+    Mouse(WM_BUTTON1UP, beyondFirstEnd);
+    std::vector<std::pair<SHORT, USHORT>> want = {{10, SB_SLIDERTRACK},
+                                                  {25, SB_SLIDERTRACK},
+                                                  {40, SB_SLIDERTRACK},
+                                                  {0, SB_SLIDERTRACK},
+                                                  {0, SB_SLIDERPOSITION}};
+    EXPECT_EQ(Scrolls(), want);
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
+}
+
+gfx::Rgb Sys(LONG index) { return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0)); }
+
+class Drawn {
+public:
+    explicit Drawn(HWND sb) {
+        Pump();
+        POINTL origin{0, 0};
+        WinMapWindowPoints(sb, HWND_DESKTOP, &origin, 1);
+        origin_ = origin;
+    }
+    gfx::Rgb At(POINTL p) const {
+        return pm::win::ComposedScreen().Pixel(origin_.x + p.x, origin_.y + p.y);
+    }
+    // The number of `colour` pixels in each line across the bar, for the
+    // lines from `from` towards `to` (window coordinates along the axis);
+    // the frame and bevel at the sides are left out.
+    std::vector<int> InkAcross(bool horizontal, int from, int to, gfx::Rgb colour) const {
+        std::vector<int> out;
+        int step = to > from ? 1 : -1;
+        for (int a = from; a != to; a += step) {
+            int n = 0;
+            for (int b = 2; b < 18; ++b)
+                if (At(horizontal ? POINTL{a, b} : POINTL{b, a}) == colour) ++n;
+            out.push_back(n);
+        }
+        return out;
+    }
+
+private:
+    POINTL origin_{0, 0};
+};
+
+// The lines that carry ink, from the outer end of an arrow inwards, grow
+// wider: the triangle points out of the bar.
+void ExpectPointingOut(const std::vector<int>& ink) {
+    std::vector<int> lines;
+    for (int n : ink)
+        if (n) lines.push_back(n);
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_GT(lines[i], lines[i - 1]);
+}
+
+TEST_P(ScrollBarAxis, DrawnWithArrowsAtTheEndsAndTheSliderAlongTheShaft) {
+    ASSERT_NE(Sys(SYSCLR_BUTTONMIDDLE), Sys(SYSCLR_SCROLLBAR));
+    ASSERT_NE(Sys(SYSCLR_WINDOWTEXT), Sys(SYSCLR_BUTTONDARK));
+    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(40), 0);
+    pm::menu::ScrollGeometry g = Geometry();
+    RECTL slider = g.SliderAt(g.SliderTop({40, 0, 40}));
+    // The slider stands at the last end, next to the last arrow.
+    EXPECT_EQ(Along(slider, !Horizontal()), Horizontal() ? 364 : 16);
+    Drawn d(sb);
+    int middle = (Along(slider, true) + Along(slider, false)) / 2;
+    EXPECT_EQ(d.At(At(middle)), Sys(SYSCLR_BUTTONMIDDLE));
+    EXPECT_EQ(d.At(At(150)), Sys(SYSCLR_SCROLLBAR));
+    // Each arrow's glyph, read from 2 pixels inside the bar's end (past the
+    // frame and bevel) to its inner frame line.
+    gfx::Rgb text = Sys(SYSCLR_WINDOWTEXT);
+    int firstOuter = Horizontal() ? 0 : 279, lastOuter = Horizontal() ? 379 : 0;
+    int inward = Horizontal() ? 1 : -1;
+    ExpectPointingOut(d.InkAcross(Horizontal(), firstOuter + 2 * inward, firstOuter + 14 * inward, text));
+    ExpectPointingOut(d.InkAcross(Horizontal(), lastOuter - 2 * inward, lastOuter - 14 * inward, text));
+
+    // Disabled: greyed glyphs and no slider.
+    WinEnableWindow(sb, FALSE);
+    Drawn off(sb);
+    EXPECT_EQ(off.At(At(middle)), Sys(SYSCLR_SCROLLBAR));
+    int arrowMiddle = Horizontal() ? 8 : 272;
+    int lit = 0, grey = 0;
+    for (int n : off.InkAcross(Horizontal(), arrowMiddle - 4, arrowMiddle + 4, text)) lit += n;
+    for (int n : off.InkAcross(Horizontal(), arrowMiddle - 4, arrowMiddle + 4, Sys(SYSCLR_BUTTONDARK)))
+        grey += n;
+    EXPECT_EQ(lit, 0);
+    EXPECT_GT(grey, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAxes, ScrollBarAxis, ::testing::ValuesIn(kAxes),
+                         [](const ::testing::TestParamInfo<Axis>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace menutest
