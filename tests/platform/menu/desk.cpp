@@ -1,4 +1,5 @@
 #include "desk.h"
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -83,6 +84,17 @@ std::vector<Received> LogOf(USHORT msg) {
 }
 
 void ClearLog() { log.clear(); }
+
+std::vector<std::pair<SHORT, USHORT>> ScrollReports(HWND owner, USHORT id, USHORT message) {
+    std::vector<std::pair<SHORT, USHORT>> out;
+    for (const Received& r : LogOf(message)) {
+        EXPECT_EQ(r.hwnd, owner);
+        EXPECT_EQ(r.mp1, id);
+        EXPECT_FALSE(r.posted);
+        out.emplace_back(static_cast<SHORT>(r.mp2 & 0xFFFF), static_cast<USHORT>(r.mp2 >> 16));
+    }
+    return out;
+}
 
 void Pump() {
     QMSG q{};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 #include "pm.h"
 
@@ -24,6 +25,10 @@ struct Received {
 std::vector<Received>& Log();
 std::vector<Received> LogOf(USHORT msg);
 void ClearLog();
+
+// (position, command) of every `message` (WM_VSCROLL or WM_HSCROLL) that
+// `owner` got from the scroll bar `id`: each must have been sent, not posted.
+std::vector<std::pair<SHORT, USHORT>> ScrollReports(HWND owner, USHORT id, USHORT message);
 
 // Runs posted messages and paints until the queue is empty.
 void Pump();

@@ -64,14 +64,7 @@ protected:
     std::vector<std::pair<SHORT, USHORT>> Scrolls() {
         USHORT other = GetParam().message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL;
         EXPECT_TRUE(LogOf(other).empty());
-        std::vector<std::pair<SHORT, USHORT>> out;
-        for (const Received& r : LogOf(GetParam().message)) {
-            EXPECT_EQ(r.hwnd, owner);
-            EXPECT_EQ(r.mp1, GetParam().id);
-            EXPECT_FALSE(r.posted);
-            out.emplace_back(static_cast<SHORT>(r.mp2 & 0xFFFF), static_cast<USHORT>(r.mp2 >> 16));
-        }
-        return out;
+        return ScrollReports(owner, GetParam().id, GetParam().message);
     }
     SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
     void Mouse(USHORT msg, int along) {

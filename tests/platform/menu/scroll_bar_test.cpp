@@ -38,16 +38,7 @@ protected:
     }
 
     // (position, command) of every WM_VSCROLL the owner got.
-    std::vector<std::pair<SHORT, USHORT>> Scrolls() {
-        std::vector<std::pair<SHORT, USHORT>> out;
-        for (const Received& r : LogOf(WM_VSCROLL)) {
-            EXPECT_EQ(r.hwnd, owner);
-            EXPECT_EQ(r.mp1, kId);
-            EXPECT_FALSE(r.posted);
-            out.emplace_back(static_cast<SHORT>(r.mp2 & 0xFFFF), static_cast<USHORT>(r.mp2 >> 16));
-        }
-        return out;
-    }
+    std::vector<std::pair<SHORT, USHORT>> Scrolls() { return ScrollReports(owner, kId, WM_VSCROLL); }
     SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
     void Mouse(USHORT msg, int y) { WinSendMsg(sb, msg, MPFROM2SHORT(10, y), 0); }
     pm::menu::ScrollGeometry Geometry() { return pm::menu::GeometryOf(sb); }
