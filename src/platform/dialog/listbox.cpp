@@ -1,5 +1,5 @@
-// WC_LISTBOX: one or many selections, a cursor, its own scroll bar when
-// the items do not fit, LN_SELECT and LN_ENTER to the owner.
+// WC_LISTBOX: one or many selections, a cursor, a child scroll bar when
+// the items do not fit, LN_SELECT, LN_ENTER and LN_SCROLL to the owner.
 #include <algorithm>
 #include "common/copy_terminated.h"
 #include "controls.h"
@@ -8,6 +8,7 @@
 #include "paint.h"
 #include "perwindow.h"
 #include "pm_dialog.h"
+#include "pm_menu.h"
 
 namespace pm::dialog {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kTextIndent = 3;
 
 struct ListState {
     ListModel model;
+    HWND bar = 0;  // a WC_SCROLLBAR child, shown while the items do not all fit
 };
 
 PerWindow<ListState>& States() {
@@ -28,8 +30,8 @@ int ItemHeight() { return gfx::Font::Desktop().BaselineExt(); }
 
 struct Geometry {
     RECTL items;      // where the rows are drawn
-    RECTL bar;        // the scroll bar; empty when all rows fit
     int rows = 0;     // whole rows that fit
+    bool bar = false; // the scroll bar stands at the right of the rows
 };
 
 Geometry Measure(HWND hwnd, const ListModel& m) {
@@ -38,13 +40,24 @@ Geometry Measure(HWND hwnd, const ListModel& m) {
     Geometry g;
     g.items = {r.xLeft + kBorder, r.yBottom + kBorder, r.xRight - kBorder, r.yTop - kBorder};
     g.rows = std::max(1, static_cast<int>(g.items.yTop - g.items.yBottom) / ItemHeight());
-    g.bar = {0, 0, 0, 0};
-    if (m.Count() > g.rows) {
-        LONG w = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
-        g.bar = {g.items.xRight - w, g.items.yBottom, g.items.xRight, g.items.yTop};
-        g.items.xRight -= w;
-    }
+    g.bar = m.Count() > g.rows;
+    if (g.bar) g.items.xRight -= WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     return g;
+}
+
+// Puts the scroll bar beside the rows with the range and position of the
+// list, or hides it when every item shows.
+void PlaceBar(HWND hwnd, const ListState& s) {
+    const ListModel& m = s.model;
+    Geometry g = Measure(hwnd, m);
+    if (!g.bar) {
+        WinShowWindow(s.bar, FALSE);
+        return;
+    }
+    WinSetWindowPos(s.bar, 0, static_cast<SHORT>(g.items.xRight), static_cast<SHORT>(g.items.yBottom),
+                    static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)),
+                    static_cast<SHORT>(g.items.yTop - g.items.yBottom), SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    WinSendMsg(s.bar, SBM_SETSCROLLBAR, MPFROMSHORT(m.Top()), MPFROM2SHORT(0, m.MaxTop(g.rows)));
 }
 
 RECTL RowRect(const Geometry& g, int row) {
@@ -57,7 +70,11 @@ void Notify(HWND hwnd, USHORT code) {
                MPFROMHWND(hwnd));
 }
 
-void Repaint(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
+// Shows a change of the items, the selection or the top row.
+void Repaint(HWND hwnd, const ListState& s) {
+    PlaceBar(hwnd, s);
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
 
 // The cursor moved by the user: in a single-selection list its item is
 // the selection.
@@ -68,49 +85,16 @@ void CursorTo(HWND hwnd, ListState& s, int i) {
     m.ShowCursor(Measure(hwnd, m).rows);
     if (!m.Multiple() && !m.Selected(m.Cursor())) {
         m.Select(m.Cursor(), true);
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         Notify(hwnd, LN_SELECT);
     }
-    Repaint(hwnd);
+    Repaint(hwnd, s);
 }
 
 void Toggle(HWND hwnd, ListState& s, int i) {
     s.model.Select(i, !s.model.Selected(i));
-    Repaint(hwnd);
+    Repaint(hwnd, s);
     Notify(hwnd, LN_SELECT);
-}
-
-// The scroll bar's thumb: as long as the share of rows shown, at least 8
-// pixels, placed along the track by the top row.
-RECTL ThumbRect(const Geometry& g, const ListModel& m) {
-    const RECTL& b = g.bar;
-    const LONG w = b.xRight - b.xLeft;
-    const LONG track = b.yTop - b.yBottom - 2 * w;
-    const int maxTop = m.MaxTop(g.rows);
-    const LONG thumb = std::max<LONG>(8, track * g.rows / std::max(1, m.Count()));
-    const LONG offset = maxTop ? (track - thumb) * m.Top() / maxTop : 0;
-    return {b.xLeft, b.yTop - w - offset - thumb, b.xRight, b.yTop - w - offset};
-}
-
-void PaintScrollBar(gfx::Canvas& c, const Geometry& g, const ListModel& m) {
-    const RECTL& b = g.bar;
-    c.Fill(b, SysColour(SYSCLR_SCROLLBAR));
-    const LONG w = b.xRight - b.xLeft;
-    RECTL up{b.xLeft, b.yTop - w, b.xRight, b.yTop}, down{b.xLeft, b.yBottom, b.xRight, b.yBottom + w};
-    gfx::Rgb ink = SysColour(SYSCLR_WINDOWTEXT);
-    for (const RECTL* a : {&up, &down}) {
-        c.Fill(*a, SysColour(SYSCLR_BUTTONMIDDLE));
-        c.Bevel(*a, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 1);
-        const LONG cx = (a->xLeft + a->xRight) / 2, cy = (a->yBottom + a->yTop) / 2;
-        for (int i = 0; i < 4; ++i) {  // a small triangle pointing away from the track
-            LONG y = a == &up ? cy + 2 - i : cy - 2 + i;
-            c.HLine(cx - i, cx + i + 1, y, ink);
-        }
-    }
-    if (b.yTop - b.yBottom <= 2 * w) return;  // no room for a track
-    const RECTL t = ThumbRect(g, m);
-    c.Fill(t, SysColour(SYSCLR_BUTTONMIDDLE));
-    c.Bevel(t, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 1);
 }
 
 void Paint(HWND hwnd, ListState& s) {
@@ -139,10 +123,6 @@ void Paint(HWND hwnd, ListState& s) {
                t.data(), t.size(), ink);
         if (focused && i == m.Cursor()) FocusMark(c, r, ink);
     }
-    if (g.bar.xRight > g.bar.xLeft) {
-        c.SetClip(clip);
-        PaintScrollBar(c, g, m);
-    }
 }
 
 int RowAt(const Geometry& g, LONG y) {
@@ -150,29 +130,37 @@ int RowAt(const Geometry& g, LONG y) {
     return static_cast<int>((g.items.yTop - 1 - y) / ItemHeight());
 }
 
-void ScrollBy(HWND hwnd, ListState& s, int delta) {
+// Makes `top` the first row shown, as far as the items reach.
+void ScrollTo(HWND hwnd, ListState& s, int top) {
     ListModel& m = s.model;
-    Geometry g = Measure(hwnd, m);
-    m.SetTop(std::clamp(m.Top() + delta, 0, m.MaxTop(g.rows)));
-    Repaint(hwnd);
+    top = std::clamp(top, 0, m.MaxTop(Measure(hwnd, m).rows));
+    if (top == m.Top()) return;
+    m.SetTop(top);
+    Repaint(hwnd, s);
     Notify(hwnd, LN_SCROLL);
 }
 
-void ClickScrollBar(HWND hwnd, ListState& s, const Geometry& g, LONG y) {
-    const LONG w = g.bar.xRight - g.bar.xLeft;
-    if (y >= g.bar.yTop - w) ScrollBy(hwnd, s, -1);
-    else if (y < g.bar.yBottom + w) ScrollBy(hwnd, s, +1);
-    else ScrollBy(hwnd, s, y >= ThumbRect(g, s.model).yTop ? -g.rows : g.rows);  // a page
+// The scroll bar's requests: a row for an arrow, a page for the shaft,
+// the slider's row while it is dragged.
+MRESULT Scroll(HWND hwnd, ListState& s, MPARAM mp2) {
+    const int rows = Measure(hwnd, s.model).rows, top = s.model.Top();
+    switch (SHORT2FROMMP(mp2)) {
+    case SB_LINEUP: ScrollTo(hwnd, s, top - 1); break;
+    case SB_LINEDOWN: ScrollTo(hwnd, s, top + 1); break;
+    case SB_PAGEUP: ScrollTo(hwnd, s, top - rows); break;
+    case SB_PAGEDOWN: ScrollTo(hwnd, s, top + rows); break;
+    case SB_SLIDERTRACK:
+    case SB_SLIDERPOSITION: ScrollTo(hwnd, s, static_cast<SHORT>(SHORT1FROMMP(mp2))); break;
+    default: break;
+    }
+    return 0;
 }
 
 MRESULT Click(HWND hwnd, ListState& s, MPARAM mp1, bool dbl) {
     WinSetFocus(HWND_DESKTOP, hwnd);
     LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1)), y = static_cast<SHORT>(SHORT2FROMMP(mp1));
     Geometry g = Measure(hwnd, s.model);
-    if (g.bar.xRight > g.bar.xLeft && x >= g.bar.xLeft) {
-        ClickScrollBar(hwnd, s, g, y);
-        return MRFROMSHORT(TRUE);
-    }
+    if (x >= g.items.xRight) return MRFROMSHORT(TRUE);
     int row = RowAt(g, y);
     int i = row < 0 ? -1 : s.model.Top() + row;
     if (!s.model.Valid(i)) return MRFROMSHORT(TRUE);
@@ -185,7 +173,7 @@ MRESULT Click(HWND hwnd, ListState& s, MPARAM mp1, bool dbl) {
     s.model.SetCursor(i);
     if (s.model.Multiple()) Toggle(hwnd, s, i);
     else CursorTo(hwnd, s, i);
-    Repaint(hwnd);
+    Repaint(hwnd, s);
     return MRFROMSHORT(TRUE);
 }
 
@@ -220,29 +208,29 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case LM_INSERTITEM: {
         const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
         int at = m.Insert(Short(mp1), text ? text : "");
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         return MRFROMSHORT(at);
     }
     case LM_SETITEMTEXT: {
         const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
         bool ok = m.SetText(Short(mp1), text ? text : "");
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         return MRFROMSHORT(ok);
     }
     case LM_DELETEITEM: {
         int left = m.Delete(Short(mp1));
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         return MRFROMSHORT(left);
     }
     case LM_DELETEALL:
         m.Clear();
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         return MRFROMSHORT(TRUE);
     case LM_SELECTITEM: {
         bool ok = m.Select(Short(mp1), SHORT1FROMMP(mp2) != 0);
         if (ok) {
             if (!m.Multiple()) m.ShowCursor(Measure(hwnd, m).rows);
-            Repaint(hwnd);
+            Repaint(hwnd, s);
             Notify(hwnd, LN_SELECT);
         }
         return MRFROMSHORT(ok);
@@ -266,7 +254,7 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case LM_SETTOPINDEX:
         if (!m.Valid(Short(mp1))) return MRFROMSHORT(FALSE);
         m.SetTop(std::min(static_cast<int>(Short(mp1)), m.MaxTop(Measure(hwnd, m).rows)));
-        Repaint(hwnd);
+        Repaint(hwnd, s);
         return MRFROMSHORT(TRUE);
     case LM_QUERYTOPINDEX:
         return MRFROMSHORT(m.Count() ? m.Top() : LIT_NONE);
@@ -279,6 +267,10 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) {
         ListState& s = States().Make(hwnd);
         s.model = ListModel((WinQueryWindowULong(hwnd, QWL_STYLE) & LS_MULTIPLESEL) != 0);
+        // A scroll bar of the common class, so it drags, repeats and takes
+        // the wheel as every other one does; it reports to the list box.
+        s.bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
+                                FID_VERTSCROLL, nullptr, nullptr);
         return 0;
     }
     ListState* s = States().Find(hwnd);
@@ -296,16 +288,19 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return Click(hwnd, *s, mp1, false);
     case WM_BUTTON1DBLCLK:
         return Click(hwnd, *s, mp1, true);
+    case WM_VSCROLL:
+        return Scroll(hwnd, *s, mp2);
     case WM_SETFOCUS:
-        Repaint(hwnd);
+        Repaint(hwnd, *s);
         Notify(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
         return 0;
     case WM_SIZE:
         s->model.SetRows(Measure(hwnd, s->model).rows);
-        Repaint(hwnd);
+        Repaint(hwnd, *s);
         break;
     case WM_ENABLE:
-        Repaint(hwnd);
+        WinEnableWindow(s->bar, SHORT1FROMMP(mp1));
+        Repaint(hwnd, *s);
         break;
     default:
         return Message(hwnd, *s, msg, mp1, mp2);

@@ -47,6 +47,7 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
     pm::settings::SetLocalChangeListener(OnLocalChange);
     pm::frame::RegisterClasses();
     pm::menu::RegisterClasses();
+    pm::scrollbar::RegisterClasses();
     pm::dialog::RegisterClasses();
     return kHab;
 }

@@ -34,9 +34,13 @@ void RegisterClasses();  // WC_FRAME, WC_TITLEBAR, WC_MINMAX
 }  // namespace pm::frame
 
 namespace pm::menu {
-void RegisterClasses();              // WC_MENU and WC_SCROLLBAR
+void RegisterClasses();              // WC_MENU
 HWND CreateSystemMenu(HWND frame);   // the FID_SYSMENU control of a frame
 }  // namespace pm::menu
+
+namespace pm::scrollbar {
+void RegisterClasses();  // WC_SCROLLBAR
+}  // namespace pm::scrollbar
 
 namespace pm::dialog {
 void RegisterClasses();  // WC_STATIC, WC_BUTTON, WC_LISTBOX, WC_ENTRYFIELD

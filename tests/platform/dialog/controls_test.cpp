@@ -212,10 +212,18 @@ TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(40), 0)), FALSE);
     WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(29), 0);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);  // no empty rows below
-    // The scroll bar at the right: its down arrow at the bottom, up at the top.
-    Click(l, 115, 62);
+    // The scroll bar at the right is a child window: its down arrow at the
+    // bottom, up at the top.
+    auto clickAt = [&](LONG x, LONG y) {
+        POINTL pt{x, y};
+        HWND hit = WinWindowFromPoint(l, &pt, TRUE, FALSE);
+        EXPECT_EQ(hit, WinWindowFromID(l, FID_VERTSCROLL));
+        WinMapWindowPoints(l, hit, &pt, 1);
+        Click(hit, static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y));
+    };
+    clickAt(115, 62);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 25);
-    Click(l, 115, 2);
+    clickAt(115, 2);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);
     EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))), LIT_NONE);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include "desk.h"
-#include "menu/scroll_bar.h"
+#include "scrollbar/scroll_bar.h"
 
 namespace menutest {
 namespace {
@@ -41,7 +41,7 @@ protected:
     std::vector<std::pair<SHORT, USHORT>> Scrolls() { return ScrollReports(owner, kId, WM_VSCROLL); }
     SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
     void Mouse(USHORT msg, int y) { WinSendMsg(sb, msg, MPFROM2SHORT(10, y), 0); }
-    pm::menu::ScrollGeometry Geometry() { return pm::menu::GeometryOf(sb); }
+    pm::scrollbar::ScrollGeometry Geometry() { return pm::scrollbar::GeometryOf(sb); }
 
     HWND owner = 0, sb = 0;
 };
@@ -115,8 +115,8 @@ TEST_F(ScrollBar, TheOwnerMovesTheSliderWhenItReplies) {
 
 TEST_F(ScrollBar, ArrowsAndPageAreas) {
     WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(20), 0);
-    pm::menu::ScrollGeometry g = Geometry();
-    pm::menu::ScrollRange r{20, 0, 40};
+    pm::scrollbar::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollRange r{20, 0, 40};
     int top = g.SliderTop(r);
     struct Case {
         int y;
@@ -137,24 +137,24 @@ TEST_F(ScrollBar, ArrowsAndPageAreas) {
 }
 
 TEST_F(ScrollBar, AHeldArrowRepeatsOnItsTimerUntilReleased) {
-    pm::menu::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollGeometry g = Geometry();
     int y = g.DownArrow().yTop - 2;
     Mouse(WM_BUTTON1DOWN, y);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0);
+    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
+    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
     // Off the arrow the repeat pauses.
     WinSendMsg(sb, WM_MOUSEMOVE, MPFROM2SHORT(10, 150), 0);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0);
+    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
     Mouse(WM_BUTTON1UP, y);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0);
+    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
     std::vector<std::pair<SHORT, USHORT>> want = {
         {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
     EXPECT_EQ(Scrolls(), want);
 }
 
 TEST_F(ScrollBar, DraggingTheSliderTracksThenPositions) {
-    pm::menu::ScrollGeometry g = Geometry();
-    pm::menu::ScrollRange r{0, 0, 40};
+    pm::scrollbar::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollRange r{0, 0, 40};
     int grabY = g.SliderTop(r) - 4;
     Mouse(WM_BUTTON1DOWN, grabY);
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);

@@ -1,9 +1,9 @@
 // Slider position and pixels of a scroll bar, vertical or horizontal.
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include "menu/scroll_geometry.h"
+#include "scrollbar/scroll_geometry.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 namespace {
 
 // 16 wide, 216 high, 16-pixel arrows and slider: the shaft runs from 16 to
@@ -135,4 +135,4 @@ TEST(ScrollGeometry, ANarrowHorizontalBarHasArrowsAndNoSlider) {
 }
 
 }  // namespace
-}  // namespace pm::menu
+}  // namespace pm::scrollbar

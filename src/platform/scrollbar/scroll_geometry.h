@@ -5,7 +5,7 @@
 #pragma once
 #include "pm_types.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 
 struct ScrollRange {
     SHORT pos = 0, first = 0, last = 0;
@@ -53,4 +53,4 @@ private:
     ScrollAxis axis_;
 };
 
-}  // namespace pm::menu
+}  // namespace pm::scrollbar

@@ -1,7 +1,7 @@
 #include "scroll_bar.h"
 #include "pm_sys.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 
 namespace {
 
@@ -205,4 +205,4 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-}  // namespace pm::menu
+}  // namespace pm::scrollbar

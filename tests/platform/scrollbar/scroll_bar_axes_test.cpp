@@ -7,7 +7,7 @@
 #include <vector>
 #include "desk.h"
 #include "gfx/surface.h"
-#include "menu/scroll_bar.h"
+#include "scrollbar/scroll_bar.h"
 #include "window/core.h"
 
 namespace menutest {
@@ -78,8 +78,8 @@ protected:
         Mouse(WM_BUTTON1UP, along);
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
     }
-    void Tick() { WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::menu::kRepeatTimer), 0); }
-    pm::menu::ScrollGeometry Geometry() { return pm::menu::GeometryOf(sb); }
+    void Tick() { WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0); }
+    pm::scrollbar::ScrollGeometry Geometry() { return pm::scrollbar::GeometryOf(sb); }
 
     HWND owner = 0, sb = 0;
 };
@@ -115,7 +115,7 @@ TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
 
 TEST_P(ScrollBarAxis, ArrowsAndPageAreasLieInOrderFromTheFirstEnd) {
     WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(20), 0);
-    pm::menu::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollGeometry g = Geometry();
     RECTL slider = g.SliderAt(g.SliderTop({20, 0, 40}));
     // Inside each part by 2 pixels, from the first end on.
     int inFirstArrow = Horizontal() ? 2 : 277, inLastArrow = Horizontal() ? 377 : 2;
@@ -152,8 +152,8 @@ TEST_P(ScrollBarAxis, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
 }
 
 TEST_P(ScrollBarAxis, DraggingTheSliderTracksThenPositions) {
-    pm::menu::ScrollGeometry g = Geometry();
-    pm::menu::ScrollRange r{0, 0, 40};
+    pm::scrollbar::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollRange r{0, 0, 40};
     // Grab the slider 4 pixels in from its leading edge.
     int in = Horizontal() ? 4 : -4;
     Mouse(WM_BUTTON1DOWN, g.SliderTop(r) + in);
@@ -226,7 +226,7 @@ TEST_P(ScrollBarAxis, DrawnWithArrowsAtTheEndsAndTheSliderAlongTheShaft) {
     ASSERT_NE(Sys(SYSCLR_BUTTONMIDDLE), Sys(SYSCLR_SCROLLBAR));
     ASSERT_NE(Sys(SYSCLR_WINDOWTEXT), Sys(SYSCLR_BUTTONDARK));
     WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(40), 0);
-    pm::menu::ScrollGeometry g = Geometry();
+    pm::scrollbar::ScrollGeometry g = Geometry();
     RECTL slider = g.SliderAt(g.SliderTop({40, 0, 40}));
     // The slider stands at the last end, next to the last arrow.
     EXPECT_EQ(Along(slider, !Horizontal()), Horizontal() ? 364 : 16);

@@ -1,6 +1,6 @@
 #include "scroll_geometry.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 
 ScrollGeometry::ScrollGeometry(int cx, int cy, int arrow, int slider, ScrollAxis axis)
     : cx_(cx < 0 ? 0 : cx), cy_(cy < 0 ? 0 : cy), arrow_(arrow), slider_(slider), axis_(axis) {
@@ -53,4 +53,4 @@ ScrollPart ScrollGeometry::PartAt(const ScrollRange& range, int x, int y) const 
     return ScrollPart::PageDown;
 }
 
-}  // namespace pm::menu
+}  // namespace pm::scrollbar

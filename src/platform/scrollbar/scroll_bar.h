@@ -5,7 +5,7 @@
 #include "pm_menu.h"
 #include "scroll_geometry.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 
 struct ScrollData {
     ScrollRange range;
@@ -23,4 +23,4 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 ScrollGeometry GeometryOf(HWND hwnd);
 void PaintScrollBar(HWND hwnd, const ScrollData& data);
 
-}  // namespace pm::menu
+}  // namespace pm::scrollbar

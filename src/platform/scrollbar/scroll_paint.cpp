@@ -6,7 +6,7 @@
 #include "scroll_bar.h"
 #include "window/internal.h"
 
-namespace pm::menu {
+namespace pm::scrollbar {
 
 namespace {
 
@@ -64,4 +64,4 @@ void PaintScrollBar(HWND hwnd, const ScrollData& d) {
     if (hps) WinEndPaint(hps);
 }
 
-}  // namespace pm::menu
+}  // namespace pm::scrollbar
