@@ -1,8 +1,8 @@
 // Reading a 255-preference varnek.ini, search included.
 #include <benchmark/benchmark.h>
 
-#include "file/preffile.h"
 #include "file_desk.h"
+#include "preffile.h"
 
 static void BM_ReadFullFile(benchmark::State& state) {
     filebench::Desk desk;

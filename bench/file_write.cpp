@@ -1,8 +1,8 @@
 // Writing a 255-preference varnek.ini: format, new file, fsync, rename.
 #include <benchmark/benchmark.h>
 
-#include "file/preffile.h"
 #include "file_desk.h"
+#include "preffile.h"
 
 static void BM_WriteFullFile(benchmark::State& state) {
     filebench::Desk desk;

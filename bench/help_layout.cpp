@@ -6,8 +6,8 @@
 #include <string>
 
 #include "appstate.h"
-#include "help/help.h"
-#include "help/layout.h"
+#include "help.h"
+#include "layout.h"
 #include "pm.h"
 
 namespace {

@@ -1,5 +1,5 @@
 /* ABOUTDLGPROC: the program's name, purpose and where to report problems. */
-#include "app/dialogs.h"
+#include "dialogs.h"
 
 static MRESULT OnCommand(HWND dialog, MPARAM mp1, MPARAM mp2) {
     USHORT command = SHORT1FROMMP(mp1);

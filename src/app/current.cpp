@@ -3,23 +3,24 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "app/mainwnd.h"
-#include "app/report.h"
 #include "appstate.h"
 #include "bridge.h"
-#include "file/preffile.h"
+#include "mainwnd.h"
 #include "preferences.h"
+#include "preffile.h"
+#include "report.h"
+#include "title.h"
 
 VOID ShowCurrentTitle(VOID) {
     HWND frame = WinQueryWindow(appState.clientWindow, QW_PARENT, FALSE);
     if (appState.currentIndex == 0) {
         appState.currentName[0] = '\0';
-        WinSetWindowText(frame, MAIN_TITLE);
+        WinSetWindowText(frame, PROGRAM_TITLE);
         return;
     }
     snprintf(appState.currentName, sizeof appState.currentName, "%s",
              preferenceList.records[appState.currentIndex].name);
-    snprintf(appState.titleText, sizeof appState.titleText, "%s - %s", MAIN_TITLE,
+    snprintf(appState.titleText, sizeof appState.titleText, "%s - %s", PROGRAM_TITLE,
              appState.currentName);
     WinSetWindowText(frame, appState.titleText);
 }
@@ -36,7 +37,7 @@ static BOOL ReplaceConfirmed(HWND owner) {
     /* Room for the question around a 99-character name. */
     CHAR question[NAME_SIZE + 32];
     snprintf(question, sizeof question, "Replace existing '%s'?", appState.saveAsName);
-    return WinMessageBox(HWND_DESKTOP, owner, question, "Varnek", 0,
+    return WinMessageBox(HWND_DESKTOP, owner, question, PROGRAM_TITLE, 0,
                          MB_YESNO | MB_ICONQUESTION) != MBID_NO;
 }
 

@@ -1,8 +1,8 @@
 /* DELETEDLGPROC: any number of preferences to remove from the list. */
-#include "app/dialogs.h"
-#include "app/resource_ids.h"
 #include "appstate.h"
+#include "dialogs.h"
 #include "preferences.h"
+#include "resource_ids.h"
 
 static MRESULT OnInitDialog(HWND dialog) {
     FillNameList(dialog, IDC_DELETELIST);

@@ -1,6 +1,6 @@
 /* What the dialogs share: the list of names, Enter on it, and the placement. */
-#include "app/dialogs.h"
 #include "appstate.h"
+#include "dialogs.h"
 
 VOID FillNameList(HWND dialog, USHORT listId) {
     WinSendDlgItemMsg(dialog, listId, LM_DELETEALL, MPVOID, MPVOID);

@@ -1,6 +1,6 @@
 /* The shell has already split the command line: the first argument is the
    preference name exactly as delivered, never split or unquoted again. */
-#include "app/startup.h"
+#include "startup.h"
 
 int main(int argc, char **argv) {
     RunVarnek(argc > 1 ? argv[1] : NULL);

@@ -6,7 +6,6 @@
 #include "pm.h"
 
 #define MAIN_CLASS "Varnek"
-#define MAIN_TITLE "Varnek"
 /* FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINMAX |
    FCF_SHELLPOSITION | FCF_ICON | FCF_ACCELTABLE: no FCF_TASKLIST, start-up
    makes the switch entry itself. */

@@ -1,11 +1,12 @@
 /* PREFWNDPROC: the main client window.  Every user action arrives here as
    a command or a close request. */
-#include "app/dialogs.h"
-#include "app/mainwnd.h"
-#include "app/resource_ids.h"
 #include "appstate.h"
 #include "bridge.h"
-#include "file/preffile.h"
+#include "dialogs.h"
+#include "mainwnd.h"
+#include "preffile.h"
+#include "resource_ids.h"
+#include "title.h"
 
 BOOL CommandEnabled(USHORT command) {
     switch (command) {
@@ -103,7 +104,7 @@ static MRESULT OnPaint(HWND window) {
 static MRESULT OnClose(HWND window, MPARAM mp1, MPARAM mp2) {
     if (appState.listChanged) {
         USHORT answer = WinMessageBox(HWND_DESKTOP, window, "Save preference list changes?",
-                                      "Varnek", 0, MB_YESNOCANCEL | MB_ICONQUESTION);
+                                      PROGRAM_TITLE, 0, MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == MBID_CANCEL) return 0;
         if (answer == MBID_YES && WritePreferenceFile()) appState.listChanged = FALSE;
     }

@@ -1,9 +1,9 @@
 /* SAVEASDLGPROC: the name to save the live settings under. */
 #include <string.h>
 
-#include "app/dialogs.h"
-#include "app/resource_ids.h"
 #include "appstate.h"
+#include "dialogs.h"
+#include "resource_ids.h"
 
 /* One more than a name holds: of what is typed, the first 99 count. */
 #define FIELD_LIMIT 100

@@ -1,16 +1,17 @@
 /* Start-up in its fixed order, the one message loop, and shutdown. */
-#include "app/startup.h"
+#include "startup.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include "app/mainwnd.h"
-#include "app/report.h"
 #include "appstate.h"
 #include "bridge.h"
-#include "file/preffile.h"
-#include "help/help.h"
+#include "help.h"
+#include "mainwnd.h"
 #include "preferences.h"
+#include "preffile.h"
+#include "report.h"
+#include "title.h"
 
 static HMQ messageQueue;
 
@@ -25,7 +26,7 @@ static VOID CreateMainWindow(VOID) {
     ULONG flags = MAIN_FRAME_FLAGS;
     WinRegisterClass(appState.anchorBlock, MAIN_CLASS, PREFWNDPROC, 0, 0);
     InstallHelp(appState.anchorBlock, messageQueue);
-    appState.frameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_CLASS, MAIN_TITLE, 0,
+    appState.frameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_CLASS, PROGRAM_TITLE, 0,
                                               0, 1, &appState.clientWindow);
 }
 
@@ -33,7 +34,7 @@ static VOID AddSwitchEntry(VOID) {
     SWCNTRL entry;
     memset(&entry, 0, sizeof entry);
     entry.hwnd = appState.frameWindow;
-    snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", MAIN_TITLE);
+    snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", PROGRAM_TITLE);
     WinAddSwitchEntry(&entry);
 }
 

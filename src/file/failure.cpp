@@ -2,8 +2,8 @@
 
 #include <stdio.h>
 
-#include "app/report.h"
 #include "appstate.h"
+#include "report.h"
 
 VOID ReportFileFailure(PCSZ action)
 {

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/report.h"
 #include "failure.h"
 #include "linesource.h"
 #include "preferences.h"
 #include "preffile.h"
+#include "report.h"
 #include "text.h"
 
 #define SEARCH_HERE_THEN_VARIABLE (SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT)

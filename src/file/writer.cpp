@@ -1,7 +1,7 @@
-#include "app/report.h"
 #include "failure.h"
 #include "preffile.h"
 #include "replacement.h"
+#include "report.h"
 #include "sectiontext.h"
 
 #define WRITE_BUFFER_SIZE 16384

@@ -1,5 +1,5 @@
 /* The help window's colours, read from the live system colours. */
-#include "help/help.h"
+#include "help.h"
 
 VOID QueryHelpColors(LONG *colors) {
     colors[0] = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HELPBACKGROUND, 0);

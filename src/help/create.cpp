@@ -1,9 +1,9 @@
 /* WM_CREATE of the help client: font, colours, scroll bar and the version
    test that decides how the slider follows a drag. */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/help.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "help.h"
+#include "layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 /* The help frame's place and size: the first one of a run and the one
    remembered while it is not maximized. */
-#include "help/geometry.h"
-#include "help/help.h"
+#include "geometry.h"
+#include "help.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 /* HELPWNDPROC, the window procedure of the help client "HelpText". */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/help.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "help.h"
+#include "layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 /* The help hook: which topic a help request shows, if any. */
-#include "help/help.h"
+#include "help.h"
 
 namespace {
 

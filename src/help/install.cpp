@@ -1,5 +1,5 @@
 /* Start-up and shutdown of help: the window class and the queue's help hook. */
-#include "help/help.h"
+#include "help.h"
 
 namespace {
 const ULONG kHelpClassStyle = CS_MOVENOTIFY | CS_SIZEREDRAW;

@@ -1,8 +1,8 @@
 /* WM_PAINT of the help client: only the lines whose cells meet the update
    rectangle are drawn, in the help colours. */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "layout.h"
 
 namespace {
 

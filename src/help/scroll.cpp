@@ -1,8 +1,8 @@
 /* WM_VSCROLL of the help client: whole lines at a time, moving the picture
    and painting only the strip that comes into view. */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "layout.h"
 
 namespace {
 

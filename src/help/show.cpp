@@ -1,7 +1,8 @@
 /* Opening the help window for a topic, or giving the open one a new topic. */
 #include "appstate.h"
-#include "help/geometry.h"
-#include "help/help.h"
+#include "geometry.h"
+#include "help.h"
+#include "title.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ VOID ShowInNewWindow(USHORT topic) {
     appState.helpWindowOpen = TRUE;
     ULONG flags = kHelpFrameFlags;
     appState.helpFrameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "HelpText",
-                                                  "Varnek Help", 0, 0, 0,
+                                                  HELP_TITLE, 0, 0, 0,
                                                   &appState.helpClientWindow);
     if (!appState.helpFrameWindow) {
         appState.helpWindowOpen = FALSE;

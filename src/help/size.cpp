@@ -1,9 +1,9 @@
 /* WM_SIZE of the help client: the text is wrapped again to the new width.
    CS_SIZEREDRAW repaints the whole client afterwards. */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/help.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "help.h"
+#include "layout.h"
 
 VOID SetHelpScrollBar(VOID) {
     WinSendMsg(appState.helpScrollBar, SBM_SETSCROLLBAR, MPFROMSHORT(helpLayout.topLine),

@@ -1,5 +1,5 @@
 /* The help window's line table and metrics, kept for the whole run. */
-#include "help/layout.h"
+#include "layout.h"
 
 HelpLayout helpLayout;
 

@@ -1,7 +1,7 @@
 /* WM_LOADTOPIC: a topic's text resource replaces the one on show. */
 #include "appstate.h"
-#include "help/handlers.h"
-#include "help/layout.h"
+#include "handlers.h"
+#include "layout.h"
 
 namespace {
 const USHORT kHelpTextType = 1024;

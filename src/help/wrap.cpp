@@ -1,6 +1,6 @@
 /* Word wrapping of a help text into display lines, in one pass over the
    bytes with a fixed table of lines. */
-#include "help/layout.h"
+#include "layout.h"
 
 namespace {
 

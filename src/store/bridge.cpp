@@ -1,7 +1,7 @@
 #include "bridge.h"
 
-#include "app/report.h"
 #include "preferences.h"
+#include "report.h"
 #include "settingtext.h"
 
 /* On 1.1 (extendedSettings 0) only colours from WindowStaticText on and

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "title.h"
+
 static int FoldCase(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
@@ -62,7 +64,7 @@ VOID DeletePreference(SHORT slot)
         appState.currentIndex = 0;
         appState.previousIndex = 0;
         appState.currentName[0] = '\0';
-        WinSetWindowText(appState.frameWindow, "Varnek");
+        WinSetWindowText(appState.frameWindow, PROGRAM_TITLE);
     }
     if (slot == appState.previousIndex)
         appState.previousIndex = 0;

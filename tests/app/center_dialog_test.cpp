@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "app/dialogs.h"
 #include "case_name.h"
 #include "desk_fixture.h"
+#include "dialogs.h"
 
 namespace {
 

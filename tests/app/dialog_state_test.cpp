@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/resource_ids.h"
 #include "appstate.h"
 #include "case_name.h"
 #include "desk_fixture.h"
+#include "dialogs.h"
 #include "preferences.h"
+#include "resource_ids.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "app/resource_ids.h"
 #include "pm.h"
+#include "resource_ids.h"
 #include "resource_reader.h"
 #include "resources/resources.h"
 

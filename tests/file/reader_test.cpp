@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../store/testdesk.h"
 #include "preferences.h"
-#include "file/preffile.h"
+#include "preffile.h"
 #include "readerfixture.h"
+#include "testdesk.h"
 
 namespace {
 

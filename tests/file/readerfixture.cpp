@@ -1,9 +1,9 @@
 #include "readerfixture.h"
 
-#include "../store/testdesk.h"
 #include "preferences.h"
-#include "file/preffile.h"
+#include "preffile.h"
 #include "settingtext.h"
+#include "testdesk.h"
 
 void ReaderTest::SetUp() {
     ListTest::SetUp();

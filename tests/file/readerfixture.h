@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "../store/listfixture.h"
+#include "listfixture.h"
 
 class ReaderTest : public ListTest {
 protected:

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../store/testdesk.h"
-#include "file/preffile.h"
 #include "preferences.h"
+#include "preffile.h"
 #include "readerfixture.h"
+#include "testdesk.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "file/preffile.h"
-#include "file/text.h"
+#include "preffile.h"
+#include "text.h"
 
 TEST(SkipBlanks, StopsAtTheFirstCharacterThatIsNotWhiteSpace) {
     struct Case {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "appstate.h"
-#include "help/help.h"
-#include "help/layout.h"
+#include "help.h"
+#include "layout.h"
 #include "pm.h"
 
 namespace helptest {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "help/layout.h"
+#include "layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The desktop font's rasterised glyphs, generated at build time by
-// tools/fontgen into the pm_font library.
+// tools/fontgen and compiled in with the rest of the graphics.
 #pragma once
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "appstate.h"
-#include "file/preffile.h"
 #include "preferences.h"
+#include "preffile.h"
 
 namespace {
 

@@ -1,21 +1,22 @@
 /* Message boxes and the pointer: how every part of the program speaks to
    the user. */
-#include "app/report.h"
+#include "report.h"
 
 #include <stdio.h>
 
 #include "appstate.h"
+#include "title.h"
 
 static const USHORT errorStyle = MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE;
 
 VOID ReportFatal(PCSZ text) {
-    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, "Varnek Error", 0, errorStyle);
+    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, ERROR_TITLE, 0, errorStyle);
     /* Synchronous, so the close question runs before the caller goes on. */
     WinSendMsg(appState.clientWindow, WM_CLOSE, MPVOID, MPVOID);
 }
 
 VOID ShowNotice(PCSZ text) {
-    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, "Varnek", 0, MB_OK | MB_MOVEABLE);
+    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, PROGRAM_TITLE, 0, MB_OK | MB_MOVEABLE);
 }
 
 VOID ReportPmError(VOID) {
@@ -23,7 +24,7 @@ VOID ReportPmError(VOID) {
     /* Only the code is shown; the severity means nothing to the user. */
     SHORT code = (SHORT)ERRORIDERROR(WinGetLastError(appState.anchorBlock));
     snprintf(text, sizeof text, "Error number %d has occurred.", code);
-    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, "Varnek Error", 0, errorStyle);
+    WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, ERROR_TITLE, 0, errorStyle);
 }
 
 static VOID ShowSystemPointer(SHORT id) {
