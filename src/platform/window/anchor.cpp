@@ -18,7 +18,7 @@ void MakeRootWindow(HWND handle, const char* className, ULONG style, int cx, int
     w->style = style;
     w->cx = cx;
     w->cy = cy;
-    D().windows[handle] = std::move(w);
+    TheDesktop().windows[handle] = std::move(w);
 }
 
 void OnLocalChange(const settings::Changes& changes) { OnSettingsChange(changes, true); }
@@ -31,7 +31,7 @@ namespace gfx = pm::gfx;
 
 HAB APIENTRY WinInitialize(USHORT /*options*/) {
     pm::trace::StandIn side;
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (d.initialised) return kHab;
     const auto& cfg = pm::config::Get();
     d.started = std::chrono::steady_clock::now();
@@ -54,7 +54,7 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
 
 BOOL APIENTRY WinTerminate(HAB hab) {
     pm::trace::StandIn side;
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!d.initialised || hab != kHab) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
@@ -69,7 +69,7 @@ BOOL APIENTRY WinTerminate(HAB hab) {
 }
 
 HMQ APIENTRY WinCreateMsgQueue(HAB hab, SHORT /*queueSize*/) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!d.initialised || hab != kHab || d.queue) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
@@ -79,7 +79,7 @@ HMQ APIENTRY WinCreateMsgQueue(HAB hab, SHORT /*queueSize*/) {
 }
 
 BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!d.queue || hmq != kHmq) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;

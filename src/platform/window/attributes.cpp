@@ -19,7 +19,7 @@ void SetVisibility(HWND hwnd, bool show) {
             Invalidate(w->parent, {w->x, w->y, w->x + w->cx, w->y + w->cy});
         }
         w->style &= ~WS_VISIBLE;
-        if (D().active == hwnd) ActivateAnother(hwnd);
+        if (TheDesktop().active == hwnd) ActivateAnother(hwnd);
     }
     MarkScreenDirty();
     Send(hwnd, WM_SHOW, MPFROMSHORT(show), MPVOID);

@@ -8,7 +8,7 @@ namespace pm::win {
 namespace {
 
 void MoveFocus(HWND to) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     HWND old = d.focus;
     if (old == to) return;
     d.focus = to;
@@ -43,7 +43,7 @@ bool Activatable(HWND topLevel) {
 }
 
 void Activate(HWND topLevel, HWND focusTarget) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!Activatable(topLevel)) {
         if (focusTarget) MoveFocus(focusTarget);
         return;
@@ -67,7 +67,7 @@ void Activate(HWND topLevel, HWND focusTarget) {
 }
 
 void ActivateAnother(HWND gone) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     auto usable = [&](HWND top, bool needEnabled) {
         return top && !IsWithin(top, gone) && Activatable(top) && IsShowing(top) &&
                (!needEnabled || IsEnabledDeep(top));
@@ -91,7 +91,7 @@ void ActivateAnother(HWND gone) {
 }
 
 void ForgetWindow(HWND hwnd) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (IsWithin(d.capture, hwnd)) d.capture = 0;
     if (IsWithin(d.active, hwnd)) ActivateAnother(hwnd);
     if (IsWithin(d.focus, hwnd)) {
@@ -101,7 +101,7 @@ void ForgetWindow(HWND hwnd) {
 }
 
 void DropStaleReferences() {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!Find(d.focus)) d.focus = 0;
     if (!Find(d.active)) d.active = 0;
     if (!Find(d.capture)) d.capture = 0;
@@ -118,7 +118,7 @@ BOOL APIENTRY WinSetFocus(HWND /*hwndDesktop*/, HWND hwnd) {
     }
     if (!Checked(hwnd)) return FALSE;
     HWND top = TopLevelOf(hwnd);
-    if (top && top != D().active && Activatable(top)) {
+    if (top && top != TheDesktop().active && Activatable(top)) {
         Activate(top, hwnd);
     } else {
         MoveFocus(hwnd);
@@ -126,7 +126,7 @@ BOOL APIENTRY WinSetFocus(HWND /*hwndDesktop*/, HWND hwnd) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryFocus(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().focus; }
+HWND APIENTRY WinQueryFocus(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().focus; }
 
 BOOL APIENTRY WinSetActiveWindow(HWND /*hwndDesktop*/, HWND hwnd) {
     if (!Checked(hwnd)) return FALSE;
@@ -139,16 +139,16 @@ BOOL APIENTRY WinSetActiveWindow(HWND /*hwndDesktop*/, HWND hwnd) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryActiveWindow(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().active; }
+HWND APIENTRY WinQueryActiveWindow(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().active; }
 
 BOOL APIENTRY WinSetCapture(HWND /*hwndDesktop*/, HWND hwnd) {
     if (hwnd == 0) {
-        D().capture = 0;
+        TheDesktop().capture = 0;
         return TRUE;
     }
     if (!Checked(hwnd)) return FALSE;
-    D().capture = hwnd;
+    TheDesktop().capture = hwnd;
     return TRUE;
 }
 
-HWND APIENTRY WinQueryCapture(HWND /*hwndDesktop*/, BOOL /*lock*/) { return D().capture; }
+HWND APIENTRY WinQueryCapture(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().capture; }

@@ -10,7 +10,7 @@ namespace pm::win {
 
 BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic) {
     // The latest hook first; a hook that answers TRUE ends the chain.
-    std::vector<PFNHELPHOOK> hooks = D().helpHooks;
+    std::vector<PFNHELPHOOK> hooks = TheDesktop().helpHooks;
     for (PFNHELPHOOK hook : hooks) {
         RECTL position{0, 0, 0, 0};
         pm::trace::Program side;
@@ -26,7 +26,7 @@ using namespace pm::win;
 namespace {
 
 bool Acceptable(HMQ hmq, SHORT hookType, PFN hook) {
-    if (hmq != kHmq || !D().queue) {
+    if (hmq != kHmq || !TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return false;
     }
@@ -41,7 +41,7 @@ bool Acceptable(HMQ hmq, SHORT hookType, PFN hook) {
 
 BOOL APIENTRY WinSetHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE /*hmod*/) {
     if (!Acceptable(hmq, hookType, hook)) return FALSE;
-    auto& hooks = D().helpHooks;
+    auto& hooks = TheDesktop().helpHooks;
     hooks.insert(hooks.begin(), reinterpret_cast<PFNHELPHOOK>(hook));
     return TRUE;
 }
@@ -49,7 +49,7 @@ BOOL APIENTRY WinSetHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE
 BOOL APIENTRY WinReleaseHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook,
                              HMODULE /*hmod*/) {
     if (!Acceptable(hmq, hookType, hook)) return FALSE;
-    auto& hooks = D().helpHooks;
+    auto& hooks = TheDesktop().helpHooks;
     auto it = std::find(hooks.begin(), hooks.end(), reinterpret_cast<PFNHELPHOOK>(hook));
     if (it == hooks.end()) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);

@@ -12,7 +12,7 @@ namespace {
 bool IsModifier(USHORT vk) { return vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT; }
 
 void Key(const input::Event& e) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     bool up = e.kind == input::Kind::KeyUp;
     USHORT flags = 0;
     if (e.ch && !up) flags |= KC_CHAR;
@@ -44,7 +44,7 @@ bool IsDoubleClick(const Click& c, HWND hwnd, int button, int x, int y) {
 }
 
 void Mouse(const input::Event& e) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     d.pointerX = e.x;
     d.pointerY = e.y;
     int button = e.button;
@@ -94,7 +94,7 @@ void HandleInput(const input::Event& e) {
 
 bool TranslateInput(PQMSG q) {
     if (q->msg != WM_CHAR) return true;
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!IsEnabledDeep(q->hwnd)) return false;
     USHORT flags = SHORT1FROMMP(q->mp1);
     USHORT vk = SHORT2FROMMP(q->mp2);

@@ -54,7 +54,7 @@ MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Window* w = Find(hwnd);
     if (!w || !w->proc) return nullptr;
     PFNWP proc = w->proc;
-    if (D().standInProcs.count(proc)) {
+    if (TheDesktop().standInProcs.count(proc)) {
         pm::trace::StandIn side;
         return proc(hwnd, msg, mp1, mp2);
     }
@@ -63,7 +63,7 @@ MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool input) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     QMSG q{hwnd, msg, mp1, mp2, Now(), {d.pointerX, d.pointerY}};
     d.posted.push_back(Posted{q, input});
 }
@@ -87,7 +87,7 @@ BOOL APIENTRY WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     TraceMessage("WinPostMsg", hwnd, msg, mp1, mp2);
     // A message for no window is a message for the queue itself.
     if (hwnd != 0 && !Checked(hwnd)) return FALSE;
-    if (!D().queue) {
+    if (!TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }

@@ -45,10 +45,10 @@ BOOL APIENTRY WinSetPointer(HWND hwndDesktop, HPOINTER pointer) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     d.pointer = pointer;
     if (d.backend && pointer) d.backend->SetPointer(static_cast<int>(pointer - kPointerBase));
     return TRUE;
 }
 
-HPOINTER APIENTRY WinQueryPointer(HWND /*hwndDesktop*/) { return D().pointer; }
+HPOINTER APIENTRY WinQueryPointer(HWND /*hwndDesktop*/) { return TheDesktop().pointer; }

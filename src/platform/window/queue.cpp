@@ -15,7 +15,7 @@ bool InRange(USHORT msg, USHORT first, USHORT last) {
 
 // The first posted message that matches; false when none does.
 bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bool keepQuit) {
-    auto& posted = D().posted;
+    auto& posted = TheDesktop().posted;
     for (;;) {
         auto it = posted.begin();
         for (; it != posted.end(); ++it) {
@@ -49,7 +49,7 @@ bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, b
     if (TakePosted(q, filter, first, last, remove, keepQuit)) return true;
     if (InRange(WM_PAINT, first, last)) {
         if (HWND hwnd = NextToPaint(filter)) {
-            const Desktop& d = D();
+            const Desktop& d = TheDesktop();
             *q = QMSG{hwnd, WM_PAINT, MPVOID, MPVOID, Now(), {d.pointerX, d.pointerY}};
             return true;
         }
@@ -58,7 +58,7 @@ bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, b
 }
 
 BOOL ModalGetMsg(HAB /*hab*/, PQMSG pqmsg) {
-    if (!pqmsg || !D().queue) {
+    if (!pqmsg || !TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
@@ -71,7 +71,7 @@ BOOL ModalGetMsg(HAB /*hab*/, PQMSG pqmsg) {
 using namespace pm::win;
 
 BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last) {
-    if (!pqmsg || !D().queue) {
+    if (!pqmsg || !TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
@@ -81,7 +81,7 @@ BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USH
 
 BOOL APIENTRY WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last,
                          USHORT fs) {
-    if (!pqmsg || !D().queue) {
+    if (!pqmsg || !TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }

@@ -7,13 +7,13 @@
 
 namespace pm::win {
 
-Desktop& D() {
+Desktop& TheDesktop() {
     static Desktop desktop;
     return desktop;
 }
 
 Window* Find(HWND hwnd) {
-    auto& windows = D().windows;
+    auto& windows = TheDesktop().windows;
     auto it = windows.find(hwnd);
     return it == windows.end() ? nullptr : it->second.get();
 }
@@ -123,7 +123,7 @@ void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind) {
 }
 
 ULONG Now() {
-    const Desktop& d = D();
+    const Desktop& d = TheDesktop();
     if (d.script) return d.scriptTime;
     auto elapsed = std::chrono::steady_clock::now() - d.started;
     return static_cast<ULONG>(

@@ -92,7 +92,8 @@ struct Desktop {
     int pointerX = 0, pointerY = 0;
 };
 
-Desktop& D();
+// The one desktop of this process: its windows, queue, screen and input.
+Desktop& TheDesktop();
 
 // The window of a handle (the desktop and the object window included);
 // nullptr when there is none.

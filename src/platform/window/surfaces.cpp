@@ -38,10 +38,10 @@ void ResizeSurface(Window& w) {
     }
 }
 
-void MarkScreenDirty() { D().screenDirty = true; }
+void MarkScreenDirty() { TheDesktop().screenDirty = true; }
 
 const gfx::Surface& ComposedScreen() {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (!d.screenDirty) return *d.screen;
     d.screen->Fill(d.screen->Bounds(),
                    static_cast<gfx::Rgb>(settings::Colour(SYSCLR_BACKGROUND)));
@@ -57,7 +57,7 @@ const gfx::Surface& ComposedScreen() {
 }
 
 void PresentScreen() {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (d.backend && d.backend->Interactive()) d.backend->Present(ComposedScreen());
 }
 

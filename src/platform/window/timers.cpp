@@ -16,7 +16,7 @@ USHORT QueueTimerId() {
 }  // namespace
 
 bool TakeTimer(PQMSG q, HWND filter, bool remove) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     ULONG now = Now();
     Timer* due = nullptr;
     for (Timer& t : d.timers) {
@@ -33,7 +33,7 @@ bool TakeTimer(PQMSG q, HWND filter, bool remove) {
 }
 
 void RemoveTimers(HWND hwnd) {
-    auto& timers = D().timers;
+    auto& timers = TheDesktop().timers;
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
                  timers.end());
@@ -42,14 +42,14 @@ void RemoveTimers(HWND hwnd) {
 long MsUntilNextTimer() {
     ULONG now = Now();
     long best = -1;
-    for (const Timer& t : D().timers) {
+    for (const Timer& t : TheDesktop().timers) {
         long left = std::max<long>(0, static_cast<LONG>(t.due - now));
         if (best < 0 || left < best) best = left;
     }
     return best;
 }
 
-void AdvanceTime(ULONG ms) { D().scriptTime += ms; }
+void AdvanceTime(ULONG ms) { TheDesktop().scriptTime += ms; }
 
 }  // namespace pm::win
 
@@ -62,7 +62,7 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
         pm::errors::Set(PMERR_PARAMETER_OUT_OF_RANGE);
         return 0;
     }
-    auto& timers = D().timers;
+    auto& timers = TheDesktop().timers;
     auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) {
         return t.hwnd == hwnd && t.id == idTimer;
     });
@@ -76,7 +76,7 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
 }
 
 BOOL APIENTRY WinStopTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer) {
-    auto& timers = D().timers;
+    auto& timers = TheDesktop().timers;
     auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) {
         return t.hwnd == hwnd && t.id == idTimer;
     });

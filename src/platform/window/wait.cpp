@@ -29,7 +29,7 @@ void Screenshot(const std::string& path) {
 
 // The person closed the desktop's window.
 void CloseRequest() {
-    HWND active = D().active;
+    HWND active = TheDesktop().active;
     if (Find(active)) {
         Send(active, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     } else {
@@ -49,7 +49,7 @@ void Handle(const input::Event& e) {
 // While a script drives the desktop, the window backend's own input is
 // ignored except for closing it.
 void TakeHostCloses() {
-    display::Backend* backend = D().backend.get();
+    display::Backend* backend = TheDesktop().backend.get();
     if (!backend || !backend->Interactive()) return;
     input::Event e;
     while (backend->NextEvent(&e, 0)) {
@@ -71,7 +71,7 @@ void OnSettingsChange(const settings::Changes& changes, bool local) {
 }
 
 void LoadScript(const std::string& path) {
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     if (path.empty()) {
         d.script.reset();
         return;
@@ -84,7 +84,7 @@ void LoadScript(const std::string& path) {
 
 void WaitForInput() {
     pm::trace::StandIn side;
-    Desktop& d = D();
+    Desktop& d = TheDesktop();
     settings::Changes changes = settings::Poll();
     if (changes.Any()) {
         OnSettingsChange(changes, false);
