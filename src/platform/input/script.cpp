@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../config/config.h"
@@ -26,6 +27,17 @@ constexpr const char* kKeyNames =
     "pageup, pagedown, f1..f12, ctrl, alt, shift or a single character, with ctrl+, alt+, "
     "shift+ in front";
 constexpr int kDragSteps = 8;  // pointer moves between a drag's press and release
+
+// A `key` line's text taken apart: the modifiers in the order written,
+// which of them are held, and the name of the key itself.
+struct KeySpec {
+    std::vector<const NamedKey*> modifiers;
+    bool shift = false, ctrl = false, alt = false;
+    std::string_view key;
+
+    bool& Held(USHORT vk) { return vk == VK_SHIFT ? shift : vk == VK_CTRL ? ctrl : alt; }
+    bool Holds(USHORT vk) const { return vk == VK_SHIFT ? shift : vk == VK_CTRL ? ctrl : alt; }
+};
 
 // One line's parse: events are appended to `out`; a failure sets `problem`
 // and `expected`.
@@ -47,6 +59,12 @@ struct Line {
     }
 
     bool Key(std::string_view spec);
+    // The text of a key line into its parts, checking the modifiers.
+    bool ParseKey(std::string_view spec, KeySpec* parsed);
+    // The key's name into the key press it stands for.
+    bool ResolveKey(std::string_view spec, const KeySpec& parsed, Event* press);
+    // The press and release with the modifiers around them.
+    void AddKeyStroke(const KeySpec& parsed, Event press);
     bool Type(std::string_view text);
     bool Mouse(std::string_view command, std::string_view args);
     bool Wait(std::string_view args);
@@ -71,22 +89,20 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-bool Line::Key(std::string_view spec) {
+bool Line::ParseKey(std::string_view spec, KeySpec* parsed) {
     const std::string usage = "key K: " + std::string(kKeyNames);
     if (spec.empty()) return Fail("no key given", usage);
     // The last "+" separates the key from its modifiers, unless the key is "+" itself.
-    std::string_view keyName = spec, modifierList;
+    std::string_view modifierList;
+    parsed->key = spec;
     if (spec.size() >= 2 && spec.ends_with("++")) {
-        keyName = spec.substr(spec.size() - 1);
+        parsed->key = spec.substr(spec.size() - 1);
         modifierList = spec.substr(0, spec.size() - 2);
     } else if (const auto plus = spec.rfind('+'); plus != std::string_view::npos && spec.size() > 1) {
-        keyName = spec.substr(plus + 1);
+        parsed->key = spec.substr(plus + 1);
         modifierList = spec.substr(0, plus);
-        if (keyName.empty()) return Fail("no key after the modifiers in " + Quoted(spec), usage);
+        if (parsed->key.empty()) return Fail("no key after the modifiers in " + Quoted(spec), usage);
     }
-
-    std::vector<const NamedKey*> modifiers;
-    bool shift = false, ctrl = false, alt = false;
     for (std::size_t at = 0; !modifierList.empty() && at <= modifierList.size();) {
         const std::size_t end = std::min(modifierList.find('+', at), modifierList.size());
         const std::string_view name = modifierList.substr(at, end - at);
@@ -94,79 +110,85 @@ bool Line::Key(std::string_view spec) {
         if (!key || !IsModifier(key->vk))
             return Fail("unknown modifier " + Quoted(name) + " in " + Quoted(spec),
                         "ctrl, alt or shift joined with +, such as ctrl+r");
-        bool& held = key->vk == VK_SHIFT ? shift : key->vk == VK_CTRL ? ctrl : alt;
-        if (held)
+        if (std::exchange(parsed->Held(key->vk), true))
             return Fail("modifier " + Quoted(name) + " given twice in " + Quoted(spec),
                         "each of ctrl, alt and shift at most once");
-        held = true;
-        modifiers.push_back(key);
+        parsed->modifiers.push_back(key);
         at = end + 1;
     }
+    return true;
+}
 
-    Event press;
-    press.kind = Kind::KeyDown;
-    if (const NamedKey* named = FindNamedKey(keyName)) {
-        if (IsModifier(named->vk) && (named->vk == VK_SHIFT ? shift : named->vk == VK_CTRL ? ctrl : alt))
-            return Fail("modifier " + Quoted(keyName) + " given twice in " + Quoted(spec),
+bool Line::ResolveKey(std::string_view spec, const KeySpec& parsed, Event* press) {
+    press->kind = Kind::KeyDown;
+    press->shift = parsed.shift;
+    if (const NamedKey* named = FindNamedKey(parsed.key)) {
+        if (IsModifier(named->vk) && parsed.Holds(named->vk))
+            return Fail("modifier " + Quoted(parsed.key) + " given twice in " + Quoted(spec),
                         "each of ctrl, alt and shift at most once");
-        press.vk = named->vk;
-        press.ch = named->ch;
-        press.scan = named->scan;
-        if (named->vk == VK_TAB && shift) {
-            press.vk = VK_BACKTAB;
-            press.ch = 0;
+        press->vk = named->vk;
+        press->ch = named->ch;
+        press->scan = named->scan;
+        if (named->vk == VK_TAB && parsed.shift) {
+            press->vk = VK_BACKTAB;
+            press->ch = 0;
         }
-    } else if (keyName.size() == 1) {
-        const UCHAR plain = static_cast<UCHAR>(keyName[0]);
+    } else if (parsed.key.size() == 1) {
+        const UCHAR plain = static_cast<UCHAR>(parsed.key[0]);
         const CharKey where = KeyOfChar(plain);
-        press.ch = shift ? ShiftedChar(plain) : plain;
-        press.scan = where.scan;
-        if (plain == ' ') press.vk = VK_SPACE;
+        press->ch = parsed.shift ? ShiftedChar(plain) : plain;
+        press->scan = where.scan;
+        if (plain == ' ') press->vk = VK_SPACE;
         // A capital or symbol needs Shift on the keyboard even when the script leaves it out.
-        if (where.shifted) shift = true;
+        if (where.shifted) press->shift = true;
     } else {
-        return Fail("unknown key " + Quoted(keyName), usage);
+        return Fail("unknown key " + Quoted(parsed.key), "key K: " + std::string(kKeyNames));
     }
+    return true;
+}
 
+void Line::AddKeyStroke(const KeySpec& parsed, Event press) {
     // Modifiers go down in the order written and come up in reverse; each
     // event carries the modifier state in force while it happens.
-    bool downShift = false, downCtrl = false, downAlt = false;
+    KeySpec down;
     auto state = [&](Event& e) {
-        e.shift = downShift;
-        e.ctrl = downCtrl;
-        e.alt = downAlt;
+        e.shift = down.shift;
+        e.ctrl = down.ctrl;
+        e.alt = down.alt;
     };
-    auto flag = [&](USHORT vk) -> bool& {
-        return vk == VK_SHIFT ? downShift : vk == VK_CTRL ? downCtrl : downAlt;
-    };
-    for (const NamedKey* m : modifiers) {
-        flag(m->vk) = true;
+    for (const NamedKey* m : parsed.modifiers) {
+        down.Held(m->vk) = true;
         Event& e = Add(Kind::KeyDown);
         e.vk = m->vk;
         e.scan = m->scan;
         state(e);
     }
-    if (IsModifier(press.vk)) flag(press.vk) = true;
-    press.shift = downShift || shift;
-    press.ctrl = downCtrl;
-    press.alt = downAlt;
+    if (IsModifier(press.vk)) down.Held(press.vk) = true;
+    press.shift = down.shift || press.shift;
+    press.ctrl = down.ctrl;
+    press.alt = down.alt;
     out->push_back(press);
     Event release = press;
     release.kind = Kind::KeyUp;
     if (IsModifier(press.vk)) {
-        flag(press.vk) = false;
-        release.shift = downShift;
-        release.ctrl = downCtrl;
-        release.alt = downAlt;
+        down.Held(press.vk) = false;
+        state(release);
     }
     out->push_back(release);
-    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) {
-        flag((*m)->vk) = false;
+    for (auto m = parsed.modifiers.rbegin(); m != parsed.modifiers.rend(); ++m) {
+        down.Held((*m)->vk) = false;
         Event& e = Add(Kind::KeyUp);
         e.vk = (*m)->vk;
         e.scan = (*m)->scan;
         state(e);
     }
+}
+
+bool Line::Key(std::string_view spec) {
+    KeySpec parsed;
+    Event press;
+    if (!ParseKey(spec, &parsed) || !ResolveKey(spec, parsed, &press)) return false;
+    AddKeyStroke(parsed, press);
     return true;
 }
 
