@@ -20,7 +20,8 @@ VOID QueryFont(HWND window) {
     if (helpLayout.lineHeight < 1) helpLayout.lineHeight = 1;
 }
 
-/* 10.20 and later set the slider while it is dragged; 10.10 does not. */
+/* The slider is set while it is dragged when the minor version is above 10
+   (10.20, 10.30), not on 10.10 nor on 20.00, whose minor is 0. */
 SHORT SliderFollowsDrag(VOID) {
     USHORT version = 0;
     DosGetVersion(&version);
