@@ -9,5 +9,6 @@
 #include "pm_gpi.h"
 #include "pm_menu.h"
 #include "pm_dialog.h"
+#include "pm_settings.h"
 
 #endif
