@@ -1,0 +1,22 @@
+// pmdesk's commands, each a small file of its own.  A command answers the
+// process's exit code: 0 done, 1 the desktop could not do it, 2 bad usage.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pmdesk {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+int Show();                                    // SYSCLR and SV lines
+int ShowIni(const std::string& name);          // one preference-file section
+int Profile();                                 // the user profile's entries
+int Reset();                                   // ends the session
+int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
+
+// The usage text, for --help on stdout and for mistakes on stderr.
+void PrintUsage(std::FILE* to);
+
+}  // namespace pmdesk

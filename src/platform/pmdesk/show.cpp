@@ -1,0 +1,76 @@
+// The read-only commands: show, show --ini, profile; and reset.
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "pm_settings.h"
+#include "pm_sys.h"
+#include "pm_win.h"
+#include "settings/settings.h"
+
+namespace pmdesk {
+namespace {
+
+int Flushed() { return std::fflush(stdout) == 0 ? kDone : kFailed; }
+
+std::string RgbText(LONG rgb) {
+    const auto v = static_cast<ULONG>(rgb);
+    return std::to_string((v >> 16) & 0xFF) + " " + std::to_string((v >> 8) & 0xFF) + " " +
+           std::to_string(v & 0xFF);
+}
+
+// What the preference file's reader would keep of a header unchanged: no
+// "]", no control bytes, no blanks at either end, at most 99 bytes.
+bool SectionNameOk(const std::string& name) {
+    if (name.empty() || name.size() > 99 || name.front() == ' ' || name.back() == ' ') return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == ']') return false;
+    return true;
+}
+
+}  // namespace
+
+int Show() {
+    for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
+        std::printf("SYSCLR %d %s\n", static_cast<int>(index),
+                    RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
+    const SHORT values[] = {SV_SWAPBUTTON, SV_DBLCLKTIME, SV_CXSIZEBORDER, SV_CYSIZEBORDER,
+                            SV_ALARM,      SV_CURSORRATE, SV_TASKLISTMOUSEACCESS};
+    for (SHORT index : values)
+        std::printf("SV %d %d\n", index, static_cast<int>(WinQuerySysValue(HWND_DESKTOP, index)));
+    return Flushed();
+}
+
+// The section exactly as the preference file holds one: CR LF line ends,
+// the key lines in the key table's order, an empty line after.
+int ShowIni(const std::string& name) {
+    if (!SectionNameOk(name)) {
+        std::fprintf(stderr,
+                     "pmdesk: bad preference name \"%s\": 1 to 99 characters, no \"]\" or control "
+                     "characters, no blank at either end\n",
+                     name.c_str());
+        return kBadUsage;
+    }
+    std::string text = "[" + name + "]\r\n";
+    SETTINGKEY key;
+    for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
+        const std::string value =
+            key.fsKind == SETTING_COLOR
+                ? RgbText(WinQuerySysColor(HWND_DESKTOP, key.lIndex, 0))
+                : std::to_string(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(key.lIndex)));
+        text += std::string(key.szKey) + ": " + value + "\r\n";
+    }
+    text += "\r\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return Flushed();
+}
+
+int Profile() {
+    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries())
+        std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
+    return Flushed();
+}
+
+int Reset() { return pm::settings::Reset() ? kDone : kFailed; }
+
+}  // namespace pmdesk

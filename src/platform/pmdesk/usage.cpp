@@ -1,0 +1,26 @@
+#include <cstdio>
+
+#include "commands.h"
+
+namespace pmdesk {
+
+void PrintUsage(std::FILE* to) {
+    std::fputs(
+        "usage: pmdesk show [--ini [NAME]] | set KEY VALUE... | profile | reset\n"
+        "       pmdesk --help | --version\n"
+        "  show            the live settings: SYSCLR <index> <red> <green> <blue> for -41 to -10,\n"
+        "                  then SV <index> <value> for 0, 1, 4, 5, 6, 9 and 67\n"
+        "  show --ini      the live settings as one section of a preference file, headed\n"
+        "                  [NAME] (default [Current]), to append to varnek.ini\n"
+        "  set KEY VALUE   change live settings at once, for every program of the session;\n"
+        "                  several pairs are one change.  KEY is a preference-file key in any\n"
+        "                  letter case (Background, BorderWidth) or SYSCLR <index> or SV <index>;\n"
+        "                  a colour is R G B (0-255 each) or #RRGGBB, a value an integer\n"
+        "  profile         the user profile: <application> <key> <value>, one a line\n"
+        "  reset           end the desktop session; the next start is made from the profile\n"
+        "Environment: PM_SESSION (the session), USER_INI (the profile), PM_VERSION.\n"
+        "Exit: 0 done, 1 the desktop could not do it, 2 a bad command, key or value.\n",
+        to);
+}
+
+}  // namespace pmdesk
