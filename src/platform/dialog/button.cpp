@@ -5,8 +5,8 @@
 #include "controls.h"
 #include "keys.h"
 #include "paint.h"
-#include "perwindow.h"
 #include "pm_dialog.h"
+#include "window/class_state.h"
 
 namespace pm::dialog {
 namespace {
@@ -17,10 +17,7 @@ struct ButtonState {
     bool tracking = false;  // button 1 went down on it and is held
 };
 
-PerWindow<ButtonState>& States() {
-    static PerWindow<ButtonState> states;
-    return states;
-}
+using States = win::WindowState<ButtonState>;
 
 ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
 ULONG Kind(HWND hwnd) { return Style(hwnd) & 0xF; }
@@ -50,7 +47,7 @@ void RepaintPushSiblings(HWND hwnd) {
 }
 
 void Activate(HWND hwnd, bool mouse) {
-    ButtonState* s = States().Find(hwnd);
+    ButtonState* s = States::Find(hwnd);
     if (!s || !WinIsWindowEnabled(hwnd)) return;
     USHORT id = WinQueryWindowUShort(hwnd, QWS_ID);
     if (IsCheckBox(hwnd)) {
@@ -175,15 +172,11 @@ MRESULT Mouse(HWND hwnd, ButtonState& s, USHORT msg, MPARAM mp1) {
 
 MRESULT EXPENTRY ButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) {
-        States().Make(hwnd);
-        return 0;
+        return MRFROMSHORT(States::Make(hwnd) == nullptr);
     }
-    ButtonState* s = States().Find(hwnd);
+    ButtonState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_DESTROY:
-        States().Drop(hwnd);
-        return 0;
     case WM_PAINT: {
         PaintScope p(hwnd);
         if (!p.Ok()) return 0;

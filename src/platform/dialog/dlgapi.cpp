@@ -42,7 +42,7 @@ HWND APIENTRY WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, U
 
 USHORT APIENTRY WinProcessDlg(HWND hwndDlg) {
     pm::trace::StandIn side;
-    DialogState* state = FindDialog(hwndDlg);
+    DialogState* state = Dialogs::Find(hwndDlg);
     if (!state) {
         pm::errors::Set(PMERR_INVALID_HWND);
         return DID_ERROR;
@@ -62,14 +62,14 @@ USHORT APIENTRY WinProcessDlg(HWND hwndDlg) {
             WinSetFocus(HWND_DESKTOP, focus);
         if (!RunModal(state->dismissed)) {
             // No message can be had (the program is quitting): give up.
-            state = FindDialog(hwndDlg);
+            state = Dialogs::Find(hwndDlg);
             if (state) {
                 state->dismissed = true;
                 state->result = DID_ERROR;
             }
         }
     }
-    state = FindDialog(hwndDlg);  // the dialog may have gone meanwhile
+    state = Dialogs::Find(hwndDlg);  // the dialog may have gone meanwhile
     USHORT result = state ? state->result : DID_ERROR;
     if (state) state->dismissed = false;
 
@@ -80,7 +80,7 @@ USHORT APIENTRY WinProcessDlg(HWND hwndDlg) {
 
 BOOL APIENTRY WinDismissDlg(HWND hwndDlg, USHORT result) {
     pm::trace::StandIn side;  // hiding the dialog is its own doing
-    DialogState* state = FindDialog(hwndDlg);
+    DialogState* state = Dialogs::Find(hwndDlg);
     if (!state) {
         pm::errors::Set(PMERR_INVALID_HWND);
         return FALSE;
@@ -98,7 +98,6 @@ USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, 
         if (!dialog) return static_cast<USHORT>(DID_ERROR);
         USHORT answer = WinProcessDlg(dialog);
         WinDestroyWindow(dialog);
-        RemoveDialog(dialog);
         return answer;
     });
     if (pm::trace::Enabled())

@@ -59,14 +59,15 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& la
                                   static_cast<SHORT>(layout.rect.cx), static_cast<SHORT>(layout.rect.cy),
                                   ModalOwner(owner), HWND_TOP, layout.id, &fcd, nullptr);
     if (!dialog) return 0;
-    DialogState& state = AddDialog(dialog);
+    DialogState* made = Dialogs::Make(dialog);
+    if (!made) return 0;
+    DialogState& state = *made;
     for (const auto& c : layout.controls) {
         HWND control = WinCreateWindow(dialog, c.className.c_str(), c.text.c_str(), c.style,
                                        static_cast<SHORT>(c.rect.x), static_cast<SHORT>(c.rect.y),
                                        static_cast<SHORT>(c.rect.cx), static_cast<SHORT>(c.rect.cy),
                                        dialog, HWND_BOTTOM, c.id, nullptr, nullptr);
         if (!control) {
-            RemoveDialog(dialog);
             WinDestroyWindow(dialog);
             return 0;
         }

@@ -100,7 +100,7 @@ using namespace pm::dialog;
 
 MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     pm::trace::StandIn side;
-    DialogState* state = FindDialog(hwnd);
+    DialogState* state = Dialogs::Find(hwnd);
     if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
     case WM_INITDLG:
@@ -120,7 +120,7 @@ MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return 0;
     case WM_DESTROY: {
         PFNWP frameProc = state->frameProc;
-        RemoveDialog(hwnd);
+        Dialogs::Drop(hwnd);  // what comes after is the frame's
         return frameProc ? frameProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
     default:

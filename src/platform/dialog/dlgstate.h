@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 #include "pm_win.h"
+#include "window/class_state.h"
 
 namespace pm::dialog {
 
@@ -12,8 +13,8 @@ struct DialogState {
     USHORT result = 0;
 };
 
-DialogState* FindDialog(HWND dialog);
-DialogState& AddDialog(HWND dialog);
-void RemoveDialog(HWND dialog);
+// Made when the dialog is built, gone with the window; Find answers
+// nullptr for a window that is no dialog.
+using Dialogs = win::WindowState<DialogState>;
 
 }  // namespace pm::dialog

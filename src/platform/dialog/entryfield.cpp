@@ -6,8 +6,8 @@
 #include "editline.h"
 #include "keys.h"
 #include "paint.h"
-#include "perwindow.h"
 #include "pm_dialog.h"
+#include "window/class_state.h"
 
 namespace pm::dialog {
 namespace {
@@ -24,10 +24,7 @@ struct FieldState {
     LONG blinkRate = 0;     // the rate the blink timer runs at
 };
 
-PerWindow<FieldState>& States() {
-    static PerWindow<FieldState> states;
-    return states;
-}
+using States = win::WindowState<FieldState>;
 
 ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
 int MarginX() { return gfx::Font::Desktop().AverageWidth() / 2; }
@@ -241,8 +238,10 @@ MRESULT Mouse(HWND hwnd, FieldState& s, USHORT msg, MPARAM mp1) {
     return MRFROMSHORT(TRUE);
 }
 
-void Create(HWND hwnd) {
-    FieldState& s = States().Make(hwnd);
+bool Create(HWND hwnd) {
+    FieldState* made = States::Make(hwnd);
+    if (!made) return false;
+    FieldState& s = *made;
     const std::string text = WindowText(hwnd);
     s.line.SetText(text);
     s.line.TakeChanged();
@@ -255,19 +254,18 @@ void Create(HWND hwnd) {
                         static_cast<SHORT>(swp.cx + 2 * MarginX()), static_cast<SHORT>(swp.cy + 2 * MarginY()),
                         SWP_MOVE | SWP_SIZE);
     }
+    return true;
 }
 
 MRESULT EXPENTRY EntryFieldProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) {
-        Create(hwnd);
-        return 0;
+        return MRFROMSHORT(!Create(hwnd));
     }
-    FieldState* s = States().Find(hwnd);
+    FieldState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
     case WM_DESTROY:
         WinStopTimer(0, hwnd, kBlinkTimer);
-        States().Drop(hwnd);
         return 0;
     case WM_PAINT:
         Paint(hwnd, *s);

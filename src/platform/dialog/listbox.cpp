@@ -6,9 +6,9 @@
 #include "keys.h"
 #include "listmodel.h"
 #include "paint.h"
-#include "perwindow.h"
 #include "pm_dialog.h"
 #include "pm_menu.h"
+#include "window/class_state.h"
 
 namespace pm::dialog {
 namespace {
@@ -21,10 +21,7 @@ struct ListState {
     HWND bar = 0;  // a WC_SCROLLBAR child, shown while the items do not all fit
 };
 
-PerWindow<ListState>& States() {
-    static PerWindow<ListState> states;
-    return states;
-}
+using States = win::WindowState<ListState>;
 
 int ItemHeight() { return gfx::Font::Desktop().BaselineExt(); }
 
@@ -265,20 +262,18 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) {
-        ListState& s = States().Make(hwnd);
-        s.model = ListModel((WinQueryWindowULong(hwnd, QWL_STYLE) & LS_MULTIPLESEL) != 0);
+        ListState* s = States::Make(hwnd);
+        if (!s) return MRFROMSHORT(TRUE);
+        s->model = ListModel((WinQueryWindowULong(hwnd, QWL_STYLE) & LS_MULTIPLESEL) != 0);
         // A scroll bar of the common class, so it drags, repeats and takes
         // the wheel as every other one does; it reports to the list box.
-        s.bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
+        s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                                 FID_VERTSCROLL, nullptr, nullptr);
         return 0;
     }
-    ListState* s = States().Find(hwnd);
+    ListState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_DESTROY:
-        States().Drop(hwnd);
-        return 0;
     case WM_PAINT:
         Paint(hwnd, *s);
         return 0;

@@ -5,8 +5,8 @@
 #include "dlgstate.h"
 #include "keys.h"
 #include "msgboxlayout.h"
-#include "perwindow.h"
 #include "pm_sys.h"
+#include "window/class_state.h"
 #include "trace/trace.h"
 #include "window/internal.h"
 
@@ -18,10 +18,7 @@ struct BoxState {
     std::vector<MessageButton> buttons;
 };
 
-PerWindow<BoxState>& States() {
-    static PerWindow<BoxState> states;
-    return states;
-}
+using States = win::WindowState<BoxState>;
 
 bool HasButton(const BoxState& s, USHORT id) {
     for (const auto& b : s.buttons)
@@ -35,11 +32,13 @@ void Press(HWND box, USHORT id) {
 }
 
 MRESULT EXPENTRY MessageBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    BoxState* s = States().Find(hwnd);
+    BoxState* s = States::Find(hwnd);
     switch (msg) {
     case WM_INITDLG: {
         auto* style = static_cast<const USHORT*>(PVOIDFROMMP(mp2));
-        BoxState& state = States().Make(hwnd);
+        BoxState* made = States::Make(hwnd);
+        if (!made) return MRFROMSHORT(FALSE);
+        BoxState& state = *made;
         state.style = *style;
         state.buttons = ButtonsOf(state.style);
         if (!state.buttons.empty()) {
@@ -78,9 +77,6 @@ MRESULT EXPENTRY MessageBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (swp) swp->fs &= static_cast<USHORT>(~SWP_MOVE);
         }
         break;
-    case WM_DESTROY:
-        States().Drop(hwnd);
-        break;
     default:
         break;
     }
@@ -107,7 +103,6 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, 
         if (!box) return static_cast<USHORT>(MBID_ERROR);
         USHORT answer = WinProcessDlg(box);
         WinDestroyWindow(box);
-        RemoveDialog(box);
         return answer == DID_ERROR ? static_cast<USHORT>(MBID_ERROR) : answer;
     });
     if (pm::trace::Enabled())

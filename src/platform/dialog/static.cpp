@@ -5,10 +5,10 @@
 #include <vector>
 #include "controls.h"
 #include "paint.h"
-#include "perwindow.h"
 #include "pm_dialog.h"
 #include "pm_kernel.h"
 #include "sysicons.h"
+#include "window/class_state.h"
 #include "wrap.h"
 
 namespace pm::dialog {
@@ -18,10 +18,7 @@ struct StaticState {
     std::vector<unsigned char> icon;  // SS_ICON: the RT_POINTER bytes
 };
 
-PerWindow<StaticState>& States() {
-    static PerWindow<StaticState> states;
-    return states;
-}
+using States = win::WindowState<StaticState>;
 
 ULONG Kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFF; }
 
@@ -88,7 +85,7 @@ void Paint(HWND hwnd) {
     p.Canvas().Fill(p.Rect(), SysColour(SYSCLR_DIALOGBACKGROUND));
     switch (Kind(hwnd)) {
     case SS_ICON:
-        if (auto* s = States().Find(hwnd); s && !s->icon.empty())
+        if (auto* s = States::Find(hwnd); s && !s->icon.empty())
             p.Canvas().Icon(0, 0, s->icon.data(), s->icon.size());
         break;
     case SS_SYSICON:
@@ -105,18 +102,16 @@ void Paint(HWND hwnd) {
 MRESULT EXPENTRY StaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_CREATE: {
-        StaticState& s = States().Make(hwnd);
+        StaticState* s = States::Make(hwnd);
+        if (!s) return MRFROMSHORT(TRUE);
         if (Kind(hwnd) == SS_ICON) {
-            s.icon = LoadIcon(NumberOf(WindowText(hwnd)));
-            FitToIcon(hwnd, s.icon);
+            s->icon = LoadIcon(NumberOf(WindowText(hwnd)));
+            FitToIcon(hwnd, s->icon);
         } else if (Kind(hwnd) == SS_SYSICON) {
             WinSetWindowPos(hwnd, 0, 0, 0, kSysIconSize, kSysIconSize, SWP_SIZE);
         }
         return 0;
     }
-    case WM_DESTROY:
-        States().Drop(hwnd);
-        return 0;
     case WM_PAINT:
         Paint(hwnd);
         return 0;

@@ -97,7 +97,7 @@ HWND Create(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ titl
         }
     }
     if (flags & FCF_SHELLPOSITION) ShellPosition(frame, parent);
-    if (const FrameState* state = FindFrame(frame)) LayoutFrame(frame, *state);
+    if (const FrameState* state = Frames::Find(frame)) LayoutFrame(frame, *state);
     if (flags & FCF_TASKLIST) AddToTaskList(frame, title);
     return frame;
 }

@@ -37,12 +37,14 @@ void Destroy(HWND frame, FrameState& state) {
         if (WinQueryAccelTable(0, frame) == state.accelTable) WinSetAccelTable(0, 0, frame);
         WinDestroyAccelTable(state.accelTable);
     }
-    RemoveFrame(frame);
+    Frames::Drop(frame);
 }
 
 MRESULT Create(HWND frame, MPARAM mp1) {
     const auto* data = static_cast<const FRAMECDATA*>(PVOIDFROMMP(mp1));
-    FrameState& state = AddFrame(frame);
+    FrameState* made = Frames::Make(frame);
+    if (!made) return MRFROMSHORT(TRUE);
+    FrameState& state = *made;
     HMODULE hmod = 0;
     USHORT id = 0;
     if (data) {
@@ -123,7 +125,7 @@ MRESULT Char(HWND frame, MPARAM mp1, MPARAM mp2) {
 
 MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return Create(frame, mp1);
-    FrameState* state = FindFrame(frame);
+    FrameState* state = Frames::Find(frame);
     if (!state) return WinDefWindowProc(frame, msg, mp1, mp2);
     switch (msg) {
         case WM_DESTROY:

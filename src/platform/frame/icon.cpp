@@ -1,6 +1,7 @@
 // A minimised frame shows as its icon, with its title under it, in a row
 // along the bottom of the desktop; a double click restores the frame.
 #include <algorithm>
+#include <cstring>
 #include "../window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
@@ -15,10 +16,16 @@ int CellHeight() {
     return WinQuerySysValue(HWND_DESKTOP, SV_CYICON) + 4 + DesktopText().lineHeight;
 }
 
-// The first place in the row that no other icon takes.
-SHORT FreeSlotX() {
+bool IsIcon(HWND hwnd) {
+    char name[16] = {};
+    return WinQueryClassName(hwnd, sizeof name, name) > 0 && std::strcmp(name, kIconClass) == 0;
+}
+
+// The first place in the row that no other icon in `parent` takes.
+SHORT FreeSlotX(HWND parent) {
     std::vector<LONG> taken;
-    for (HWND icon : IconWindows()) taken.push_back(PositionOf(icon).x);
+    for (HWND w = WinQueryWindow(parent, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE))
+        if (IsIcon(w)) taken.push_back(PositionOf(w).x);
     for (int slot = 0;; ++slot) {
         const LONG x = kGap + slot * (kCellWidth + kGap);
         if (std::find(taken.begin(), taken.end(), x) == taken.end()) return static_cast<SHORT>(x);
@@ -37,7 +44,7 @@ void Paint(HWND icon) {
     HPS hps = WinBeginPaint(icon, 0, nullptr);
     gfx::Canvas* c = pm::win::CanvasOf(hps);
     HWND frame = WinQueryWindow(icon, QW_OWNER, FALSE);
-    const FrameState* state = FindFrame(frame);
+    const FrameState* state = Frames::Find(frame);
     if (c && state) {
         RECTL r{};
         WinQueryWindowRect(icon, &r);
@@ -63,9 +70,10 @@ void Paint(HWND icon) {
 void ShowIcon(HWND frame, FrameState& state) {
     if (state.iconWindow) return;
     HWND parent = WinQueryWindow(frame, QW_PARENT, FALSE);
-    state.iconWindow = WinCreateWindow(parent ? parent : HWND_DESKTOP, kIconClass, "", WS_VISIBLE,
-                                       FreeSlotX(), kGap, kCellWidth, static_cast<SHORT>(CellHeight()),
-                                       frame, HWND_TOP, 0, nullptr, nullptr);
+    if (!parent) parent = HWND_DESKTOP;
+    state.iconWindow = WinCreateWindow(parent, kIconClass, "", WS_VISIBLE, FreeSlotX(parent), kGap,
+                                       kCellWidth, static_cast<SHORT>(CellHeight()), frame, HWND_TOP, 0,
+                                       nullptr, nullptr);
 }
 
 void HideIcon(FrameState& state) {

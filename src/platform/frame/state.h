@@ -1,12 +1,12 @@
 // What the frame classes remember about each frame window.  The title bar,
-// the min/max buttons and the minimised icon find their frame's record here,
-// so the window words stay free for dialogs and programs that subclass a
-// frame.
+// the min/max buttons and the minimised icon find their frame's record here;
+// it is kept with the window in the core, so the window words stay free for
+// dialogs and programs that subclass a frame.
 #pragma once
-#include <vector>
 #include "pm_kernel.h"
 #include "pm_menu.h"
 #include "pm_win.h"
+#include "window/class_state.h"
 
 namespace pm::frame {
 
@@ -48,16 +48,11 @@ struct FrameState {
     bool pressedInside = false;
 };
 
-FrameState& AddFrame(HWND frame);
-void RemoveFrame(HWND frame);
-// The record of a frame window, nullptr for anything else (or a frame that
-// is being destroyed).
-FrameState* FindFrame(HWND frame);
+// The record of a frame window: Find answers nullptr for anything else (or
+// a frame that is being destroyed, which drops its record first).
+using Frames = win::WindowState<FrameState>;
 // The record of the frame that `control` belongs to.
 FrameState* FrameOfControl(HWND control, HWND* frame);
-
-// The icons of the frames that are minimised now.
-std::vector<HWND> IconWindows();
 
 Geometry PositionOf(HWND hwnd);
 

@@ -17,9 +17,14 @@ namespace {
 
 struct Registry {
     std::map<HACCEL, AccelTable> tables;
-    std::map<HWND, HACCEL> frames;
     HACCEL next = 1;  // handles are never reused within a run
 };
+
+// The table a window was given by WinSetAccelTable.
+struct WindowAccel {
+    HACCEL table = 0;
+};
+using WindowAccels = win::WindowState<WindowAccel>;
 
 Registry& Reg() {
     static Registry registry;
@@ -84,6 +89,8 @@ bool CommandDisabled(HWND frame, USHORT cmd) {
 }  // namespace pm::menu
 
 using pm::menu::Reg;
+using pm::menu::WindowAccels;
+using pm::menu::WindowAccel;
 
 HACCEL APIENTRY WinLoadAccelTable(HAB, HMODULE hmod, USHORT idAccelTable) {
     HACCEL h = pm::trace::AsStandIn([&] { return pm::menu::Load(hmod, idAccelTable); });
@@ -98,8 +105,7 @@ BOOL APIENTRY WinDestroyAccelTable(HACCEL haccel) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::erase_if(Reg().frames, [haccel](const auto& entry) { return entry.second == haccel; });
-    return TRUE;
+    return TRUE;  // windows that had it have none now: see WinQueryAccelTable
 }
 
 BOOL APIENTRY WinSetAccelTable(HAB, HACCEL haccel, HWND frame) {
@@ -112,15 +118,17 @@ BOOL APIENTRY WinSetAccelTable(HAB, HACCEL haccel, HWND frame) {
         return FALSE;
     }
     if (haccel == 0)
-        Reg().frames.erase(frame);
+        WindowAccels::Drop(frame);
     else
-        Reg().frames[frame] = haccel;
+        WindowAccels::Make(frame)->table = haccel;
     return TRUE;
 }
 
 HACCEL APIENTRY WinQueryAccelTable(HAB, HWND frame) {
-    auto it = Reg().frames.find(frame);
-    return it == Reg().frames.end() ? 0 : it->second;
+    // Handles are never reused, so a table destroyed since it was set is
+    // simply no longer found.
+    const WindowAccel* a = WindowAccels::Find(frame);
+    return a && pm::menu::Find(a->table) ? a->table : 0;
 }
 
 BOOL APIENTRY WinTranslateAccel(HAB hab, HWND frame, HACCEL haccel, PQMSG pqmsg) {

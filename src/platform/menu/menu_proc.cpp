@@ -1,12 +1,13 @@
 // The WC_MENU window procedure: item messages here, painting and menu mode
 // in their own files.
 #include "menu_window.h"
-#include <cstring>
 #include "common/copy_terminated.h"
 
 namespace pm::menu {
 
 namespace {
+
+using Menus = win::WindowState<MenuData>;
 
 struct Place {
     HWND menu = 0;
@@ -148,19 +149,12 @@ void Destroy(HWND hwnd) {
     if (data->mode.active) EndMode(hwnd, true);
     for (const Item& item : data->items)
         if (item.submenu) WinDestroyWindow(item.submenu);
-    WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-    delete data;
+    Menus::Drop(hwnd);
 }
 
 }  // namespace
 
-MenuData* DataOf(HWND menu) {
-    char name[8] = {};
-    if (!menu || WinQueryClassName(menu, sizeof name, name) <= 0 ||
-        std::strcmp(name, WC_MENU) != 0)
-        return nullptr;
-    return static_cast<MenuData*>(WinQueryWindowPtr(menu, QWL_USER));
-}
+MenuData* DataOf(HWND menu) { return Menus::Find(menu); }
 
 bool IsRoot(HWND menu) {
     return (WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON)) != 0;
@@ -181,8 +175,7 @@ void Redraw(HWND menu) { WinInvalidateRect(menu, nullptr, FALSE); }
 MRESULT EXPENTRY MenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_CREATE:
-        WinSetWindowPtr(hwnd, QWL_USER, new MenuData);
-        return MRFROMSHORT(FALSE);
+        return MRFROMSHORT(Menus::Make(hwnd) == nullptr);
     case WM_DESTROY:
         Destroy(hwnd);
         return 0;

@@ -2,6 +2,7 @@
 // separate files (painting, menu mode).
 #pragma once
 #include "menu_items.h"
+#include "window/class_state.h"
 
 namespace pm::menu {
 

@@ -1,11 +1,14 @@
 #include "scroll_bar.h"
 #include "pm_sys.h"
+#include "window/class_state.h"
 
 namespace pm::scrollbar {
 
 namespace {
 
-ScrollData* DataOf(HWND hwnd) { return static_cast<ScrollData*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
+using Bars = win::WindowState<ScrollData>;
+
+ScrollData* DataOf(HWND hwnd) { return Bars::Find(hwnd); }
 
 bool IsHorizontal(HWND hwnd) { return !(WinQueryWindowULong(hwnd, QWL_STYLE) & SBS_VERT); }
 
@@ -152,13 +155,10 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (!d && msg != WM_CREATE) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
     case WM_CREATE:
-        WinSetWindowPtr(hwnd, QWL_USER, new ScrollData);
-        return MRFROMSHORT(FALSE);
+        return MRFROMSHORT(Bars::Make(hwnd) == nullptr);
     case WM_DESTROY:
         WinStopTimer(0, hwnd, kRepeatTimer);
         if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd) WinSetCapture(HWND_DESKTOP, 0);
-        WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-        delete d;
         return 0;
     case SBM_SETSCROLLBAR:
         return SetRange(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)),

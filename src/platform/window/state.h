@@ -11,6 +11,7 @@
 #include "../display/backend.h"
 #include "../gfx/surface.h"
 #include "../input/script.h"
+#include "class_state.h"
 #include "pm_win.h"
 
 namespace pm::win {
@@ -43,6 +44,8 @@ struct Window {
     std::unique_ptr<gfx::Surface> surface;  // top-level windows only
     HWND lastFocus = 0;                // top-level: focus to give back on activation
     bool destroying = false;
+    // What the stand-in's own classes keep for the window (class_state.h).
+    std::vector<std::pair<StateKind, std::unique_ptr<ClassState>>> classStates;
 };
 
 struct Timer {
