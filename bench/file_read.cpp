@@ -1,18 +1,90 @@
-// Reading a 255-preference varnek.ini, search included.
-#include <benchmark/benchmark.h>
+// ReadPreferenceFile over three kinds of file, each against a plain pass
+// over the same bytes (read in the reader's chunk size, every line end found
+// with memchr): dense key lines, comment lines, and 255 preferences.
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
 
-#include "file_desk.h"
+#include <cstdlib>
+#include <string>
+
+#include "linesource.h"
 #include "preffile.h"
+#include "file_desk.h"
+#include "paired.h"
+#include "sample_file.h"
 
-static void BM_ReadFullFile(benchmark::State& state) {
-    filebench::Desk desk;
-    for (auto _ : state) {
-        ReadPreferenceFile();
-        benchmark::DoNotOptimize(preferenceList.count);
+namespace {
+
+const size_t kDenseSize = 4u << 20;
+
+// One section, then nothing but the key lines of the full file, over and over.
+std::string DenseKeyLines() {
+    std::string keys;
+    std::string full = bench::FullFile();
+    for (size_t at = 0, end; at < full.size(); at = end + 1) {
+        end = full.find('\n', at);
+        if (end == std::string::npos) end = full.size() - 1;
+        if (full[at] != '[' && full[at] != '\r') keys.append(full, at, end + 1 - at);
     }
-    if (preferenceList.count != 256) state.SkipWithError("the file did not read as 255 preferences");
-    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)desk.file.size());
+    std::string text = "[Dense]\r\n";
+    while (text.size() < kDenseSize) text += keys;
+    return text;
 }
-BENCHMARK(BM_ReadFullFile)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// Lines with no colon, which the reader passes over.
+std::string CommentLines() {
+    std::string text = "[Comments]\r\n";
+    while (text.size() < kDenseSize)
+        text += "; the colours of the evening desk, kept for the long winter nights\r\n";
+    return text;
+}
+
+bool PlainPass() {
+    int fd = open("varnek.ini", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    static unsigned char chunk[SOURCE_CHUNK];
+    size_t lines = 0;
+    ssize_t got;
+    while ((got = read(fd, chunk, sizeof chunk)) > 0) {
+        const unsigned char* at = chunk;
+        const unsigned char* end = chunk + got;
+        while ((at = static_cast<const unsigned char*>(memchr(at, '\n', (size_t)(end - at))))) {
+            ++lines;
+            ++at;
+        }
+    }
+    close(fd);
+    bench::Keep(static_cast<long long>(lines));
+    return got == 0;
+}
+
+bool Measure(bench::FileDesk& desk, const char* kind, int pairs, SHORT expectedCount, double targetMBps) {
+    auto read = [&] {
+        ReadPreferenceFile();
+        return preferenceList.count == expectedCount;
+    };
+    bench::PairedResult result = bench::RunPairs(pairs, read, PlainPass);
+    std::string figure = std::string("reader, ") + kind;
+    bool met = bench::ReportRatio((figure + " vs plain pass").c_str(), result, "reader", "plain pass", 0);
+    if (result.failed) return false;
+    bench::Spread rate{desk.Megabytes() / result.subject.max, desk.Megabytes() / result.subject.median,
+                       desk.Megabytes() / result.subject.min};
+    return bench::ReportFigure((figure + ", speed").c_str(), rate, "MB/s", targetMBps > 0 ? ">=" : "",
+                               targetMBps) && met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
+    bench::FileDesk desk;
+    bool met = true;
+    desk.Hold(DenseKeyLines());
+    met &= Measure(desk, "dense key lines", pairs, 2, 500);
+    desk.Hold(CommentLines());
+    met &= Measure(desk, "comment lines", pairs, 2, 1000);
+    desk.Hold(bench::FullFile());
+    met &= Measure(desk, "255 preferences", pairs, 256, 0);
+    return met ? 0 : 1;
+}

@@ -1,27 +1,28 @@
-// Laying out the longest help text, and repainting the whole help window.
-#include <benchmark/benchmark.h>
+// The help window's layout and painting, in this process on a headless desk
+// with a help window open on the longest topic (513): wrapping its text
+// against a pass that only measures every character once, and a full
+// repaint of the window against filling its client area with one colour.
 #include <stdlib.h>
 
-#include <fstream>
+#include <cstdlib>
 #include <string>
 
 #include "appstate.h"
 #include "help.h"
 #include "layout.h"
+#include "paired.h"
 #include "pm.h"
+#include "process.h"
 
 namespace {
 
 const USHORT kLongestTopic = 513;
+const int kWrapsPerRun = 2000;
+const int kPaintsPerRun = 50;
 
-// The stand-in in this process, headless, with a help window open on 513.
-void OpenDesk() {
-    static bool open = false;
-    if (open) return;
-    open = true;
-    char pattern[] = "/tmp/varnek-bench-help-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    std::ofstream(dir + "/script") << "# no input\n";
+void OpenDesk(const bench::Scratch& scratch) {
+    std::string dir = scratch.dir.string();
+    scratch.Write("script", "# no input\n");
     setenv("PM_DISPLAY", "headless", 1);
     setenv("USER_INI", (dir + "/os2.ini").c_str(), 1);
     setenv("PM_SESSION", dir.c_str(), 1);
@@ -34,30 +35,59 @@ void OpenDesk() {
     ShowHelp(kLongestTopic);
 }
 
-void BM_WrapLongestTopic(benchmark::State& state) {
-    OpenDesk();
-    HelpLine lines[HELP_LINE_LIMIT];
+bool Wrap() {
+    static HelpLine lines[HELP_LINE_LIMIT];
     SHORT count = 0;
-    for (auto _ : state) {
+    for (int i = 0; i < kWrapsPerRun; ++i)
         WrapHelpText(appState.topicText, appState.topicTextSize, helpLayout.wrapWidth, helpLayout.charWidths,
                      lines, &count);
-        benchmark::DoNotOptimize(count);
-    }
-    state.counters["lines"] = count;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * appState.topicTextSize);
+    return count > 1;
 }
-BENCHMARK(BM_WrapLongestTopic);
 
-void BM_RepaintHelpWindow(benchmark::State& state) {
-    OpenDesk();
-    for (auto _ : state) {
+bool Measure() {
+    LONG total = 0;
+    for (int i = 0; i < kWrapsPerRun; ++i) {
+        for (ULONG at = 0; at < appState.topicTextSize; ++at) {
+            UCHAR byte = appState.topicText[at];
+            total += (byte >= 0x20 && byte <= 0x7E) ? helpLayout.charWidths[byte - 0x20] : helpLayout.charWidths[0];
+        }
+    }
+    bench::Keep(static_cast<long long>(total));
+    return total > 0;
+}
+
+bool Repaint() {
+    for (int i = 0; i < kPaintsPerRun; ++i) {
         WinInvalidateRect(appState.helpClientWindow, NULL, FALSE);
         WinUpdateWindow(appState.helpClientWindow);
     }
-    state.counters["lines"] = helpLayout.clientHeight / helpLayout.lineHeight;
+    return true;
 }
-BENCHMARK(BM_RepaintHelpWindow);
+
+bool FillClient() {
+    RECTL rect;
+    WinQueryWindowRect(appState.helpClientWindow, &rect);
+    for (int i = 0; i < kPaintsPerRun; ++i) {
+        HPS ps = WinGetPS(appState.helpClientWindow);
+        WinFillRect(ps, &rect, CLR_WHITE);
+        WinReleasePS(ps);
+    }
+    return true;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
+    bench::Scratch scratch;
+    OpenDesk(scratch);
+    if (!appState.helpWindowOpen) {
+        std::printf("help layout: FAILED: the help window did not open\n");
+        return 2;
+    }
+    bench::ReportRatio("help, wrap topic 513 vs measuring it", bench::RunPairs(pairs, Wrap, Measure),
+                       "wrap", "measure", 0);
+    bench::ReportRatio("help, repaint vs one fill of the client", bench::RunPairs(pairs, Repaint, FillClient),
+                       "repaint", "fill", 0);
+    return 0;
+}

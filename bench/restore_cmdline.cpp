@@ -1,58 +1,59 @@
-// `varnek "Preference 200"` from a 255-preference file, as a whole process:
-// spawn to exit, headless.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
+// `varnek "Preference 200"` as a whole process, headless: against `cat` of
+// the same 255-preference file, and against the same restore from a file
+// that holds only that preference; and its peak resident memory.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "file_desk.h"
+#include "paired.h"
+#include "process.h"
+#include "sample_file.h"
 
-static void BM_RestoreFromCommandLine(benchmark::State& state) {
-    char pattern[] = "/tmp/varnek-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    std::ofstream(dir / "varnek.ini", std::ios::binary) << filebench::FullFile();
-    std::vector<std::string> env = {"PM_DISPLAY=headless", "PM_SESSION=" + (dir / "session").string(),
-                                    "USER_INI=" + (dir / "os2.ini").string(), "HOME=" + dir.string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = std::string(VARNEK_BIN_DIR) + "/varnek";
-    std::string name = "preference 200";
-    char* argv[] = {program.data(), name.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+namespace {
 
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        pid_t pid;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
-            state.SkipWithError("cannot start build/varnek");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("build/varnek did not exit with 0");
-            break;
-        }
+// A folder with its own session and profile holding `file` as varnek.ini.
+struct RestoreDesk {
+    bench::Scratch scratch;
+    bench::Child restore;
+    explicit RestoreDesk(const std::string& file) {
+        scratch.Write("varnek.ini", file);
+        std::string dir = scratch.dir.string();
+        restore.argv = {std::string(VARNEK_BIN_DIR) + "/varnek", "preference 200"};
+        restore.env = {"PM_DISPLAY=headless", "PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini",
+                       "HOME=" + dir};
+        restore.dir = dir;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-BENCHMARK(BM_RestoreFromCommandLine)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(40)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+};
 
-BENCHMARK_MAIN();
+}  // namespace
+
+int main(int argc, char** argv) {
+    int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
+    RestoreDesk full(bench::FullFile());
+    RestoreDesk one(bench::PreferenceSection(200));
+    bench::Child cat{{"/bin/cat", "varnek.ini"}, {}, full.scratch.dir.string()};
+
+    bool met = true;
+    auto restore = [&] { return bench::RunChild(full.restore); };
+    met &= bench::ReportRatio("restore from 255 vs cat of the file", bench::RunPairs(pairs, restore, [&] {
+                                  return bench::RunChild(cat);
+                              }),
+                              "varnek", "cat", 3.0);
+    met &= bench::ReportRatio("restore from 255 vs from 1", bench::RunPairs(pairs, restore, [&] {
+                                  return bench::RunChild(one.restore);
+                              }),
+                              "255 preferences", "1 preference", 1.5);
+
+    std::vector<double> peaks, floors;
+    for (int i = 0; i < 11; ++i) {
+        peaks.push_back(bench::PeakResidentKb(full.restore) / 1024.0);
+        floors.push_back(bench::PeakResidentKb({{"/bin/true"}, {}, ""}) / 1024.0);
+    }
+    bench::Spread peak = bench::SpreadOf(peaks);
+    if (peak.min < 0) {
+        std::printf("restore peak memory: FAILED: a run did not complete as it should\n");
+        return 2;
+    }
+    met &= bench::ReportFigure("restore peak resident memory", peak, "MB", "<", 5.0);
+    std::printf("    /bin/true beside it: %.2f MB\n", bench::SpreadOf(floors).median);
+    return met ? 0 : 1;
+}

@@ -1,69 +1,61 @@
-// Headless start-up to exit: build/varnek with a script of `key alt+f4`, as
-// a whole process, timed from spawn to exit, with its peak resident memory.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
+// Headless start-up as a whole process: build/varnek paints its first frame
+// and exits on one key, against /bin/true; and the peak resident memory of a
+// headless session that opens every dialog and the help window.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "paired.h"
+#include "process.h"
+#include "sample_file.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+// Restore, Save As, Delete and About, each closed again, then the program's
+// help, then Exit.
+const char kEveryWindow[] =
+    "key ctrl+r\nkey esc\n"
+    "key ctrl+a\nkey esc\n"
+    "key ctrl+d\nkey esc\n"
+    "key alt+h\nkey down\nkey enter\nkey esc\n"
+    "key alt+h\nkey enter\nkey esc\n"
+    "key f3\n";
 
-struct Scratch {
-    fs::path dir;
-    Scratch() {
-        char pattern[] = "/tmp/varnek-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        std::ofstream(dir / "script") << "key alt+f4\n";
-    }
-    ~Scratch() { fs::remove_all(dir); }
-};
-
-void BM_StartupToExit(benchmark::State& state) {
-    Scratch scratch;
-    std::vector<std::string> env = {
-        "PM_DISPLAY=headless", "PM_SCRIPT=" + (scratch.dir / "script").string(),
-        "PM_SESSION=" + (scratch.dir / "session").string(),
-        "USER_INI=" + (scratch.dir / "os2.ini").string(), "HOME=" + scratch.dir.string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = std::string(VARNEK_BIN_DIR) + "/varnek";
-    char* argv[] = {program.data(), nullptr};
-    long peakKb = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        pid_t pid;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-            state.SkipWithError("cannot start build/varnek");
-            return;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-        state.SetIterationTime(seconds.count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("build/varnek did not exit with 0");
-            return;
-        }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
-    }
-    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+bench::Child Session(const bench::Scratch& scratch, const std::string& script) {
+    std::string dir = scratch.dir.string();
+    return {{std::string(VARNEK_BIN_DIR) + "/varnek"},
+            {"PM_DISPLAY=headless", "PM_SCRIPT=" + dir + "/" + script, "PM_SESSION=" + dir + "/session",
+             "USER_INI=" + dir + "/os2.ini", "HOME=" + dir},
+            dir};
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupToExit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
+    bench::Scratch scratch;
+    scratch.Write("one-key", "key f3\n");
+    scratch.Write("every-window", kEveryWindow);
+    scratch.Write("varnek.ini", bench::FullFile());
+    bench::Child start = Session(scratch, "one-key");
+    bench::Child nothing{{"/bin/true"}, {}, ""};
+
+    bool met = bench::ReportRatio("headless start-up vs /bin/true", bench::RunPairs(pairs, [&] {
+                                      return bench::RunChild(start);
+                                  }, [&] { return bench::RunChild(nothing); }),
+                                  "varnek", "/bin/true", 3.0);
+
+    bench::Child everything = Session(scratch, "every-window");
+    std::vector<double> peaks, floors;
+    for (int i = 0; i < 11; ++i) {
+        peaks.push_back(bench::PeakResidentKb(everything) / 1024.0);
+        floors.push_back(bench::PeakResidentKb(nothing) / 1024.0);
+    }
+    bench::Spread peak = bench::SpreadOf(peaks);
+    if (peak.min < 0) {
+        std::printf("session peak memory: FAILED: a run did not complete as it should\n");
+        return 2;
+    }
+    met &= bench::ReportFigure("every window: peak resident memory", peak, "MB", "<", 8.0);
+    std::printf("    /bin/true beside it: %.2f MB\n", bench::SpreadOf(floors).median);
+    return met ? 0 : 1;
+}
