@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "paired.h"
+
 namespace bench {
 
 namespace fs = std::filesystem;
@@ -94,6 +96,24 @@ inline long PeakResidentKb(Child child) {
     std::error_code ec;
     fs::remove(report, ec);
     return kb;
+}
+
+// The child's peak over `runs` runs, /bin/true's beside it as the floor any
+// process has; false when the target is missed or a run failed.
+inline bool ReportPeak(const char* figure, const Child& child, double targetMB, int runs = 11) {
+    std::vector<double> peaks, floors;
+    for (int i = 0; i < runs; ++i) {
+        peaks.push_back(PeakResidentKb(child) / 1024.0);
+        floors.push_back(PeakResidentKb({{"/bin/true"}, {}, ""}) / 1024.0);
+    }
+    Spread peak = SpreadOf(peaks);
+    if (peak.min < 0) {
+        std::printf("%-38s FAILED: a run did not complete as it should\n", figure);
+        return false;
+    }
+    bool met = ReportFigure(figure, peak, "MB", "<", targetMB);
+    std::printf("    %d runs; /bin/true beside it: %.2f MB\n", runs, SpreadOf(floors).median);
+    return met;
 }
 
 }  // namespace bench

@@ -43,17 +43,6 @@ int main(int argc, char** argv) {
                               }),
                               "255 preferences", "1 preference", 1.5);
 
-    std::vector<double> peaks, floors;
-    for (int i = 0; i < 11; ++i) {
-        peaks.push_back(bench::PeakResidentKb(full.restore) / 1024.0);
-        floors.push_back(bench::PeakResidentKb({{"/bin/true"}, {}, ""}) / 1024.0);
-    }
-    bench::Spread peak = bench::SpreadOf(peaks);
-    if (peak.min < 0) {
-        std::printf("restore peak memory: FAILED: a run did not complete as it should\n");
-        return 2;
-    }
-    met &= bench::ReportFigure("restore peak resident memory", peak, "MB", "<", 5.0);
-    std::printf("    /bin/true beside it: %.2f MB\n", bench::SpreadOf(floors).median);
+    met &= bench::ReportPeak("restore peak resident memory", full.restore, 5.0);
     return met ? 0 : 1;
 }

@@ -45,17 +45,6 @@ int main(int argc, char** argv) {
                                   "varnek", "/bin/true", 3.0);
 
     bench::Child everything = Session(scratch, "every-window");
-    std::vector<double> peaks, floors;
-    for (int i = 0; i < 11; ++i) {
-        peaks.push_back(bench::PeakResidentKb(everything) / 1024.0);
-        floors.push_back(bench::PeakResidentKb(nothing) / 1024.0);
-    }
-    bench::Spread peak = bench::SpreadOf(peaks);
-    if (peak.min < 0) {
-        std::printf("session peak memory: FAILED: a run did not complete as it should\n");
-        return 2;
-    }
-    met &= bench::ReportFigure("every window: peak resident memory", peak, "MB", "<", 8.0);
-    std::printf("    /bin/true beside it: %.2f MB\n", bench::SpreadOf(floors).median);
+    met &= bench::ReportPeak("every window: peak resident memory", everything, 8.0);
     return met ? 0 : 1;
 }
