@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "case_name.h"
 #include "desk_fixture.h"
 #include "dialogs.h"
+#include "support/case_name.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "appstate.h"
-#include "case_name.h"
 #include "desk_fixture.h"
 #include "dialogs.h"
 #include "preferences.h"
 #include "resource_ids.h"
+#include "support/case_name.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "pm.h"
 #include "resource_ids.h"
-#include "resource_reader.h"
 #include "resources/resources.h"
+#include "support/resource_reader.h"
 
 namespace {
 using apptest::MenuItem;

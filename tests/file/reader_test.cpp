@@ -7,7 +7,9 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "readerfixture.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(ReaderTest, EachFixtureReadsAsTheRulesSay) {
         SCOPED_TRACE(c.file);
         std::string bytes = Fixture(c.file);
         ASSERT_TRUE(!bytes.empty() || std::string(c.file) == "empty.ini") << "fixture missing";
-        size_t mark = testdesk::TraceMark();
+        size_t mark = support::Trace().Mark();
         ReadText(bytes);
 
         EXPECT_EQ(preferenceList.count, c.count);
@@ -96,12 +98,12 @@ TEST_F(ReaderTest, EachFixtureReadsAsTheRulesSay) {
         // Every setting without a key line holds its default: spot-check one no fixture sets.
         for (SHORT slot = 1; slot < preferenceList.count; ++slot)
             EXPECT_EQ(Setting(slot, "HelpHilite"), "0 127 127");
-        std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+        std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
         EXPECT_EQ(boxes.size(), c.boxes);
         for (const std::string& box : boxes)
             EXPECT_NE(box.find("\"Not enough memory\", \"Varnek Error\""), std::string::npos) << box;
         // Reading never writes.
-        EXPECT_EQ(testdesk::ReadFile(folder + "/varnek.ini"), bytes);
+        EXPECT_EQ(support::ReadFile(folder + "/varnek.ini"), bytes);
     }
 }
 
@@ -146,13 +148,13 @@ TEST_F(ReaderTest, HostileBytesReadWithoutHarm) {
 // later save would write over the whole file.  Reading /proc/self/mem
 // from its start fails with EIO, though it is a regular file.
 TEST_F(ReaderTest, ReadErrorIsReportedNotTakenForTheEnd) {
-    folder = testdesk::EnterNewFolder();
+    folder = support::TheDesk().EnterNewFolder();
     ASSERT_EQ(symlink("/proc/self/mem", (folder + "/varnek.ini").c_str()), 0);
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     ReadPreferenceFile();
 
     EXPECT_EQ(preferenceList.count, 1);
-    std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+    std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("\"The preference file " + folder + "/varnek.ini cannot be read.\", "
                             "\"Varnek Error\""),

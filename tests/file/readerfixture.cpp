@@ -3,16 +3,18 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "settingtext.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 void ReaderTest::SetUp() {
     ListTest::SetUp();
-    testdesk::InitializeWindows();
+    InitializeWindows();
 }
 
 void ReaderTest::ReadText(const std::string& bytes) {
-    folder = testdesk::EnterNewFolder();
-    testdesk::WriteFile(folder + "/varnek.ini", bytes);
+    folder = support::TheDesk().EnterNewFolder();
+    support::WriteFile(folder + "/varnek.ini", bytes);
     ReadPreferenceFile();
 }
 
@@ -26,5 +28,5 @@ std::string ReaderTest::Setting(SHORT slot, const char* key) const {
 }
 
 std::string Fixture(const std::string& name) {
-    return testdesk::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/tests/file/fixtures/" + name);
+    return support::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/tests/file/fixtures/" + name);
 }

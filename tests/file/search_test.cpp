@@ -9,7 +9,9 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "readerfixture.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 namespace fs = std::filesystem;
 
@@ -22,11 +24,11 @@ protected:
 };
 
 TEST_F(SearchTest, FileFoundOnlyAlongDpathIsWrittenBackThere) {
-    std::string elsewhere = testdesk::Root() + "/dpath-only";
+    std::string elsewhere = support::TheDesk().Scratch() + "/dpath-only";
     fs::create_directories(elsewhere);
-    testdesk::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\nBeep: 0\r\n");
-    std::string cwd = testdesk::EnterNewFolder();
-    setenv("DPATH", (testdesk::Root() + "/missing;" + elsewhere).c_str(), 1);
+    support::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\nBeep: 0\r\n");
+    std::string cwd = support::TheDesk().EnterNewFolder();
+    setenv("DPATH", (support::TheDesk().Scratch() + "/missing;" + elsewhere).c_str(), 1);
 
     ReadPreferenceFile();
 
@@ -34,39 +36,39 @@ TEST_F(SearchTest, FileFoundOnlyAlongDpathIsWrittenBackThere) {
     ASSERT_EQ(Names(), "Far");
     strcpy(preferenceList.records[1].name, "Near");
     ASSERT_TRUE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::ReadFile(elsewhere + "/varnek.ini").substr(0, 8), "[Near]\r\n");
+    EXPECT_EQ(support::ReadFile(elsewhere + "/varnek.ini").substr(0, 8), "[Near]\r\n");
     EXPECT_FALSE(fs::exists(cwd + "/varnek.ini"));
 }
 
 TEST_F(SearchTest, TheCurrentFolderComesFirst) {
-    std::string elsewhere = testdesk::Root() + "/dpath-second";
+    std::string elsewhere = support::TheDesk().Scratch() + "/dpath-second";
     fs::create_directories(elsewhere);
-    testdesk::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\n");
-    std::string cwd = testdesk::EnterNewFolder();
-    testdesk::WriteFile(cwd + "/varnek.ini", "[Here]\r\n");
+    support::WriteFile(elsewhere + "/varnek.ini", "[Far]\r\n");
+    std::string cwd = support::TheDesk().EnterNewFolder();
+    support::WriteFile(cwd + "/varnek.ini", "[Here]\r\n");
     setenv("DPATH", elsewhere.c_str(), 1);
     ReadPreferenceFile();
     EXPECT_EQ(Names(), "Here");
 }
 
 TEST_F(SearchTest, NoFileAnywhereGivesAnEmptyList) {
-    testdesk::EnterNewFolder();
-    setenv("DPATH", (testdesk::Root() + "/none:/nonexistent").c_str(), 1);
+    support::TheDesk().EnterNewFolder();
+    setenv("DPATH", (support::TheDesk().Scratch() + "/none:/nonexistent").c_str(), 1);
     ReadPreferenceFile();
     EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
     EXPECT_EQ(preferenceList.count, 1);
 }
 
 TEST_F(SearchTest, ThousandsOfEntriesAndNonDirectoriesAreSearched) {
-    std::string last = testdesk::Root() + "/dpath-last";
+    std::string last = support::TheDesk().Scratch() + "/dpath-last";
     fs::create_directories(last);
-    testdesk::WriteFile(last + "/varnek.ini", "[Last]\r\n");
-    testdesk::WriteFile(testdesk::Root() + "/plain-file", "x");
+    support::WriteFile(last + "/varnek.ini", "[Last]\r\n");
+    support::WriteFile(support::TheDesk().Scratch() + "/plain-file", "x");
     std::string dpath;
     for (int i = 0; i < 5000; ++i)
-        dpath += (i % 3 == 0 ? testdesk::Root() + "/plain-file" : "/nonexistent/d" + std::to_string(i)) + ";";
+        dpath += (i % 3 == 0 ? support::TheDesk().Scratch() + "/plain-file" : "/nonexistent/d" + std::to_string(i)) + ";";
     dpath += ";:" + last;
-    testdesk::EnterNewFolder();
+    support::TheDesk().EnterNewFolder();
     setenv("DPATH", dpath.c_str(), 1);
     ReadPreferenceFile();
     EXPECT_EQ(std::string(appState.preferenceFilePath), last + "/varnek.ini");
@@ -74,11 +76,11 @@ TEST_F(SearchTest, ThousandsOfEntriesAndNonDirectoriesAreSearched) {
 }
 
 TEST_F(SearchTest, PathLongerThanTheFieldIsAFailedSearch) {
-    std::string deep = testdesk::Root() + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+    std::string deep = support::TheDesk().Scratch() + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
     fs::create_directories(deep);
-    testdesk::WriteFile(deep + "/varnek.ini", "[Deep]\r\n");
+    support::WriteFile(deep + "/varnek.ini", "[Deep]\r\n");
     ASSERT_GT(deep.size() + 11, (size_t)PATH_SIZE - 1);
-    testdesk::EnterNewFolder();
+    support::TheDesk().EnterNewFolder();
     setenv("DPATH", deep.c_str(), 1);
     ReadPreferenceFile();
     EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
@@ -86,15 +88,15 @@ TEST_F(SearchTest, PathLongerThanTheFieldIsAFailedSearch) {
 }
 
 TEST_F(SearchTest, FifoOfThatNameNeitherHangsNorIsReplaced) {
-    std::string cwd = testdesk::EnterNewFolder();
+    std::string cwd = support::TheDesk().EnterNewFolder();
     ASSERT_EQ(mkfifo("varnek.ini", 0644), 0);
     ReadPreferenceFile();
     EXPECT_EQ(preferenceList.count, 1);
     preferenceList.count = 2;
     preferenceList.records[1] = DefaultPreference;
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     EXPECT_FALSE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::TraceSince(mark, "WinMessageBox(").size(), 1u);
+    EXPECT_EQ(support::Trace().Starting("WinMessageBox(", mark).size(), 1u);
     struct stat status;
     ASSERT_EQ(lstat((cwd + "/varnek.ini").c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));

@@ -13,7 +13,9 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "readerfixture.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 namespace fs = std::filesystem;
 
@@ -86,12 +88,12 @@ TEST_F(WriterTest, OnePreferenceIsFortyLinesByteForByte) {
     SetColour(record, "Background", 0x000080);
     SetValue(record, "Beep", 0);
     SetList({record});
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
 
     EXPECT_TRUE(WritePreferenceFile());
 
-    EXPECT_EQ(testdesk::ReadFile(path), Fixture("written-night-work.ini"));
-    std::vector<std::string> pointers = testdesk::TraceSince(mark, "WinSetPointer(");
+    EXPECT_EQ(support::ReadFile(path), Fixture("written-night-work.ini"));
+    std::vector<std::string> pointers = support::Trace().Starting("WinSetPointer(", mark);
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_NE(pointers[0].find("SPTR_WAIT"), std::string::npos) << pointers[0];
     EXPECT_NE(pointers[1].find("SPTR_ARROW"), std::string::npos) << pointers[1];
@@ -101,7 +103,7 @@ TEST_F(WriterTest, OnePreferenceIsFortyLinesByteForByte) {
 TEST_F(WriterTest, HandTypedSectionIsWrittenWhole) {
     std::string path = Start("[Night work]\r\nBackground: 0 0 128\r\nBeep: 0\r\n");
     EXPECT_TRUE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::ReadFile(path), Fixture("written-night-work.ini"));
+    EXPECT_EQ(support::ReadFile(path), Fixture("written-night-work.ini"));
 }
 
 TEST_F(WriterTest, EmptyListIsZeroBytes) {
@@ -122,7 +124,7 @@ TEST_F(WriterTest, ValuesRoundTripAndColourTopByteIsDropped) {
     SetList({record, Named("Second")});
     ASSERT_TRUE(WritePreferenceFile());
 
-    std::string text = testdesk::ReadFile(path);
+    std::string text = support::ReadFile(path);
     for (const char* line : {"[ Odd]name ]\r\n", "\r\nBorderWidth: -3\r\n", "\r\nDoubleClickSpeed: 100000\r\n",
                              "\r\nCursorBlinkRate: -2147483648\r\n", "\r\nMenu: 18 52 86\r\n", "\r\n[Second]\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -140,7 +142,7 @@ TEST_F(WriterTest, FullListIsFortyCrLfLinesEach) {
     std::string path = Start("");
     SetList(ManyRecords(255));
     ASSERT_TRUE(WritePreferenceFile());
-    std::string text = testdesk::ReadFile(path);
+    std::string text = support::ReadFile(path);
     size_t lines = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;
@@ -164,13 +166,13 @@ TEST_F(WriterTest, ReplacesTheFileKeepingItsPermissions) {
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_NE(after.st_ino, before.st_ino);  // a new file took its place
-    EXPECT_EQ(testdesk::ReadFile(path).substr(0, 7), "[New]\r\n");
+    EXPECT_EQ(support::ReadFile(path).substr(0, 7), "[New]\r\n");
 }
 
 TEST_F(WriterTest, SymbolicLinkKeepsPointingWhereItDid) {
-    folder = testdesk::EnterNewFolder();
+    folder = support::TheDesk().EnterNewFolder();
     fs::create_directories(folder + "/real");
-    testdesk::WriteFile(folder + "/real/target.ini", "[Old]\r\n");
+    support::WriteFile(folder + "/real/target.ini", "[Old]\r\n");
     fs::create_symlink("real/target.ini", folder + "/varnek.ini");
     ReadPreferenceFile();
     ASSERT_EQ(Names(), "Old");
@@ -178,54 +180,54 @@ TEST_F(WriterTest, SymbolicLinkKeepsPointingWhereItDid) {
     ASSERT_TRUE(WritePreferenceFile());
     EXPECT_TRUE(fs::is_symlink(folder + "/varnek.ini"));
     EXPECT_EQ(fs::read_symlink(folder + "/varnek.ini"), "real/target.ini");
-    EXPECT_EQ(testdesk::ReadFile(folder + "/real/target.ini").substr(0, 7), "[New]\r\n");
+    EXPECT_EQ(support::ReadFile(folder + "/real/target.ini").substr(0, 7), "[New]\r\n");
     EXPECT_EQ(FolderEntries(folder + "/real"), std::vector<std::string>{"target.ini"});
 }
 
 TEST_F(WriterTest, MissingFileIsCreatedInTheCurrentFolder) {
-    folder = testdesk::EnterNewFolder();
+    folder = support::TheDesk().EnterNewFolder();
     ReadPreferenceFile();
     EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
     EXPECT_EQ(preferenceList.count, 1);
     SetList({Named("First")});
     ASSERT_TRUE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::ReadFile(folder + "/varnek.ini").substr(0, 9), "[First]\r\n");
+    EXPECT_EQ(support::ReadFile(folder + "/varnek.ini").substr(0, 9), "[First]\r\n");
 }
 
 // Children run as user 65534 (permission bits stop root) or under a file
 // size limit; each sets up its own folder.
 
-TEST(WriterChild, DISABLED_ReadOnlyFileIsLeftAsItWas) {
+CHILD_TEST(WriterChild, ReadOnlyFileIsLeftAsItWas) {
     ASSERT_TRUE(FreshList());
-    std::string folder = testdesk::EnterNewFolder();
+    std::string folder = support::TheDesk().EnterNewFolder();
     const std::string old = "[Old]\r\nBeep: 0\r\n";
-    testdesk::WriteFile(folder + "/varnek.ini", old);
+    support::WriteFile(folder + "/varnek.ini", old);
     ASSERT_EQ(chmod("varnek.ini", 0444), 0);
     ReadPreferenceFile();
     ASSERT_EQ(preferenceList.count, 2);
     std::string path = appState.preferenceFilePath;
     strcpy(preferenceList.records[1].name, "Changed");
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
 
     EXPECT_FALSE(WritePreferenceFile());
 
-    EXPECT_EQ(testdesk::ReadFile(folder + "/varnek.ini"), old);
-    std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+    EXPECT_EQ(support::ReadFile(folder + "/varnek.ini"), old);
+    std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(FailureBox(path)), std::string::npos) << boxes[0];
-    EXPECT_TRUE(testdesk::TraceSince(mark, "WinSetPointer(").empty());
+    EXPECT_TRUE(support::Trace().Starting("WinSetPointer(", mark).empty());
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"varnek.ini"});
 }
 
-TEST(WriterChild, DISABLED_ReadOnlyFolderGetsNoFile) {
+CHILD_TEST(WriterChild, ReadOnlyFolderGetsNoFile) {
     ASSERT_TRUE(FreshList());
-    std::string folder = testdesk::EnterNewFolder();
+    std::string folder = support::TheDesk().EnterNewFolder();
     ReadPreferenceFile();
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     SetList({Named("New")});
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     EXPECT_FALSE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::TraceSince(mark, "WinMessageBox(").size(), 1u);
+    EXPECT_EQ(support::Trace().Starting("WinMessageBox(", mark).size(), 1u);
     EXPECT_TRUE(FolderEntries(folder).empty());
     chmod(folder.c_str(), 0755);
 }
@@ -233,23 +235,23 @@ TEST(WriterChild, DISABLED_ReadOnlyFolderGetsNoFile) {
 // The folder the parent made (TARGET_FOLDER) cannot take a new file, its
 // varnek.ini can be written: the list is written in place.  With
 // FILE_LIMIT the disk "fills" first.
-TEST(WriterChild, DISABLED_WritesInPlaceWhereNoFileCanBeMadeBesideIt) {
+CHILD_TEST(WriterChild, WritesInPlaceWhereNoFileCanBeMadeBesideIt) {
     ASSERT_TRUE(FreshList());
-    std::string folder = testdesk::ChildSetting("TARGET_FOLDER");
+    std::string folder = support::ChildSetting("TARGET_FOLDER");
     ASSERT_FALSE(folder.empty());
     fs::current_path(folder);
-    std::string old = testdesk::ReadFile("varnek.ini");
+    std::string old = support::ReadFile("varnek.ini");
     ReadPreferenceFile();
     ASSERT_EQ(preferenceList.count, 2);
     SetList(ManyRecords(40));
-    bool limited = !testdesk::ChildSetting("FILE_LIMIT").empty();
+    bool limited = !support::ChildSetting("FILE_LIMIT").empty();
     if (limited) LimitFileSize(4096);
     BOOL written = WritePreferenceFile();
     if (limited) LimitFileSize(RLIM_INFINITY);
 
     EXPECT_EQ(written, limited ? FALSE : TRUE);
 
-    std::string text = testdesk::ReadFile("varnek.ini");
+    std::string text = support::ReadFile("varnek.ini");
     if (limited) {
         EXPECT_EQ(text, old);
     } else {
@@ -259,28 +261,28 @@ TEST(WriterChild, DISABLED_WritesInPlaceWhereNoFileCanBeMadeBesideIt) {
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"varnek.ini"});
 }
 
-TEST(WriterChild, DISABLED_FullDiskLeavesTheOldFileWhole) {
+CHILD_TEST(WriterChild, FullDiskLeavesTheOldFileWhole) {
     ASSERT_TRUE(FreshList());
-    std::string folder = testdesk::EnterNewFolder();
+    std::string folder = support::TheDesk().EnterNewFolder();
     const std::string old = Fixture("written-night-work.ini");
-    testdesk::WriteFile(folder + "/varnek.ini", old);
+    support::WriteFile(folder + "/varnek.ini", old);
     ReadPreferenceFile();
     std::string path = appState.preferenceFilePath;
     SetList(ManyRecords(100));
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     LimitFileSize(16384);
     BOOL written = WritePreferenceFile();
     LimitFileSize(RLIM_INFINITY);
 
     EXPECT_FALSE(written);
 
-    EXPECT_EQ(testdesk::ReadFile(folder + "/varnek.ini"), old);
+    EXPECT_EQ(support::ReadFile(folder + "/varnek.ini"), old);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"varnek.ini"});
-    std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+    std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(FailureBox(path)), std::string::npos) << boxes[0];
     // The wait pointer is gone before the box.
-    std::vector<std::string> calls = testdesk::TraceSince(mark, "Win");
+    std::vector<std::string> calls = support::Trace().Starting("Win", mark);
     int arrow = -1, box = -1;
     for (int i = 0; i < (int)calls.size(); ++i) {
         if (calls[i].rfind("WinSetPointer(", 0) == 0 && calls[i].find("SPTR_ARROW") != std::string::npos) arrow = i;
@@ -290,41 +292,34 @@ TEST(WriterChild, DISABLED_FullDiskLeavesTheOldFileWhole) {
     EXPECT_LT(arrow, box);
 }
 
-class WriterFailureTest : public ::testing::Test {
-protected:
-    void Expect(const testdesk::Child& child) {
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
-    }
-};
-
-TEST_F(WriterFailureTest, ReadOnlyFileOrFolderIsReportedAndUnchanged) {
-    Expect(testdesk::RunChild("WriterChild.DISABLED_ReadOnlyFileIsLeftAsItWas", {}, true));
-    Expect(testdesk::RunChild("WriterChild.DISABLED_ReadOnlyFolderGetsNoFile", {}, true));
+TEST(WriterFailureTest, ReadOnlyFileOrFolderIsReportedAndUnchanged) {
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFileIsLeftAsItWas", {}, true)));
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFolderGetsNoFile", {}, true)));
 }
 
-TEST_F(WriterFailureTest, FullDiskIsReportedAndTheOldFileKept) {
-    Expect(testdesk::RunChild("WriterChild.DISABLED_FullDiskLeavesTheOldFileWhole", {}));
+TEST(WriterFailureTest, FullDiskIsReportedAndTheOldFileKept) {
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.FullDiskLeavesTheOldFileWhole")));
 }
 
-TEST_F(WriterFailureTest, FolderThatTakesNoNewFileIsWrittenInPlace) {
+TEST(WriterFailureTest, FolderThatTakesNoNewFileIsWrittenInPlace) {
     for (bool limited : {false, true}) {
         SCOPED_TRACE(limited ? "with a file size limit" : "with room");
-        std::string folder = testdesk::Root() + (limited ? "/inplace-limited" : "/inplace");
+        std::string folder = support::TheDesk().Scratch() + (limited ? "/inplace-limited" : "/inplace");
         fs::create_directories(folder);
         ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-        testdesk::WriteFile(folder + "/varnek.ini", "[Old]\r\nBeep: 0\r\n");
+        support::WriteFile(folder + "/varnek.ini", "[Old]\r\nBeep: 0\r\n");
         ASSERT_EQ(chown((folder + "/varnek.ini").c_str(), 65534, 65534), 0);
         // The child's own folders sit under the parent's root.
-        ASSERT_EQ(chmod(testdesk::Root().c_str(), 0755), 0);
-        std::vector<std::pair<std::string, std::string>> env = {{"TARGET_FOLDER", folder}};
-        if (limited) env.push_back({"FILE_LIMIT", "1"});
-        Expect(testdesk::RunChild("WriterChild.DISABLED_WritesInPlaceWhereNoFileCanBeMadeBesideIt", env, true));
+        ASSERT_EQ(chmod(support::TheDesk().Scratch().c_str(), 0755), 0);
+        support::Env env{{"TARGET_FOLDER", folder}};
+        if (limited) env["FILE_LIMIT"] = "1";
+        EXPECT_TRUE(support::ChildPassed(
+            support::RunChild("WriterChild.WritesInPlaceWhereNoFileCanBeMadeBesideIt", env, true)));
     }
 }
 
 TEST_F(WriterTest, SampleFileIsExactlyWhatTheWriterWrites) {
-    std::string sample = testdesk::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini");
+    std::string sample = support::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini");
     std::string path = Start(sample);
     EXPECT_GE(preferenceList.count, 6);
     for (const char* name : {"Default", "Night Work", "High Contrast"}) EXPECT_GE(FindPreference(name), 1) << name;
@@ -338,5 +333,5 @@ TEST_F(WriterTest, SampleFileIsExactlyWhatTheWriterWrites) {
     strcpy(expected.name, "Default");
     EXPECT_EQ(memcmp(&preferenceList.records[defaults], &expected, sizeof expected), 0);
     ASSERT_TRUE(WritePreferenceFile());
-    EXPECT_EQ(testdesk::ReadFile(path), sample);
+    EXPECT_EQ(support::ReadFile(path), sample);
 }

@@ -7,7 +7,9 @@
 #include "bridge.h"
 #include "listfixture.h"
 #include "preferences.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ class BridgeTest : public ListTest {
 protected:
     void SetUp() override {
         ListTest::SetUp();
-        testdesk::InitializeWindows();
+        InitializeWindows();
         CapturePreference(0);
         AddNamed("Test");
         preferenceList.records[1] = Distinct("Test");
@@ -78,21 +80,21 @@ TEST_F(BridgeTest, ApplySetsTheGatedSettingsInOneColourCallAndOrderedValues) {
         ApplyPreference(0);
         appState.extendedSettings = gate.extended;
         const PreferenceRecord& record = preferenceList.records[1];
-        size_t mark = testdesk::TraceMark();
+        size_t mark = support::Trace().Mark();
 
         ApplyPreference(1);
 
         std::string table;
         for (int slot = gate.firstSlot; slot < COLOUR_COUNT; ++slot)
             table += (table.empty() ? "" : " ") + Hex(record.colours[slot]);
-        std::vector<std::string> colourCalls = testdesk::TraceSince(mark, "WinSetSysColors(");
+        std::vector<std::string> colourCalls = support::Trace().Starting("WinSetSysColors(", mark);
         ASSERT_EQ(colourCalls.size(), 1u);
         EXPECT_EQ(colourCalls[0], "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, " +
                                       std::to_string(-41 + gate.firstSlot) + ", " +
                                       std::to_string(32 - gate.firstSlot) + ", [" + table + "]) = 1");
 
-        std::vector<std::string> valueCalls = testdesk::TraceSince(mark, "WinSetSysValue(");
-        std::vector<std::string> broadcasts = testdesk::TraceSince(mark, "WinBroadcastMsg(");
+        std::vector<std::string> valueCalls = support::Trace().Starting("WinSetSysValue(", mark);
+        std::vector<std::string> broadcasts = support::Trace().Starting("WinBroadcastMsg(", mark);
         ASSERT_EQ(valueCalls.size(), gate.values);
         ASSERT_EQ(broadcasts.size(), gate.values);
         for (size_t i = 0; i < gate.values; ++i) {
@@ -115,9 +117,9 @@ TEST_F(BridgeTest, ApplySetsTheGatedSettingsInOneColourCallAndOrderedValues) {
                 << "value " << kValueOrder[i];
         }
 
-        mark = testdesk::TraceMark();
+        mark = support::Trace().Mark();
         WritePermanent(1);
-        std::vector<std::string> writes = testdesk::TraceSince(mark, "WinWriteProfileString(");
+        std::vector<std::string> writes = support::Trace().Starting("WinWriteProfileString(", mark);
         EXPECT_EQ(writes.size(), gate.profileWrites);
         size_t colourWrites = 0;
         for (const std::string& line : writes) colourWrites += line.find("\"PM_Colors\"") != std::string::npos;
@@ -128,9 +130,9 @@ TEST_F(BridgeTest, ApplySetsTheGatedSettingsInOneColourCallAndOrderedValues) {
 TEST_F(BridgeTest, BorderHeightFollowsWidthEachWithItsBroadcast) {
     appState.extendedSettings = 1;
     preferenceList.records[1].values[0] = 3;
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     ApplyPreference(1);
-    std::vector<std::string> calls = testdesk::TraceSince(mark, "Win");
+    std::vector<std::string> calls = support::Trace().Starting("Win", mark);
     std::vector<std::string> relevant;
     for (const std::string& line : calls)
         if (line.rfind("WinSetSysValue(", 0) == 0 || line.rfind("WinBroadcastMsg(", 0) == 0)
@@ -166,9 +168,9 @@ TEST_F(BridgeTest, CaptureThenApplyChangesNothingButStillBroadcasts) {
     appState.extendedSettings = 1;
     CapturePreference(1);
     PreferenceRecord captured = preferenceList.records[1];
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
     ApplyPreference(1);
-    EXPECT_EQ(testdesk::TraceSince(mark, "WinBroadcastMsg(").size(), 7u);
+    EXPECT_EQ(support::Trace().Starting("WinBroadcastMsg(", mark).size(), 7u);
     CapturePreference(1);
     EXPECT_EQ(memcmp(&captured, &preferenceList.records[1], sizeof captured), 0);
 }
@@ -199,21 +201,21 @@ TEST_F(BridgeTest, ProfileTextsDropTheTopByteAndSignValues) {
 }
 
 // Children of the failure test: PM_FAIL makes a setting call fail.
-TEST(BridgeChild, DISABLED_FailingCallsAreReportedAndTheRestIsSet) {
+CHILD_TEST(BridgeChild, FailingCallsAreReportedAndTheRestIsSet) {
     ASSERT_TRUE(FreshList());
     appState.extendedSettings = 1;
     preferenceList.count = 2;
     preferenceList.records[1] = Distinct("Test");
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
 
     ApplyPreference(1);
 
-    std::string failing = testdesk::ChildSetting("FAILING_VALUE");
-    std::vector<std::string> boxes = testdesk::TraceSince(mark, "WinMessageBox(");
+    std::string failing = support::ChildSetting("FAILING_VALUE");
+    std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("\"Error number 4099 has occurred.\", \"Varnek Error\""), std::string::npos)
         << boxes[0];
-    std::vector<std::string> broadcasts = testdesk::TraceSince(mark, "WinBroadcastMsg(");
+    std::vector<std::string> broadcasts = support::Trace().Starting("WinBroadcastMsg(", mark);
     EXPECT_EQ(broadcasts.size(), failing.empty() ? 7u : 6u);
     for (SHORT id : kValueOrder) {
         std::string arg = "WM_SYSVALUECHANGED, " + std::to_string(id) + ",";
@@ -241,9 +243,9 @@ TEST(BridgeFailure, OneBoxPerFailingCallAndEveryLaterValueSet) {
         {"WinSetSysValue@7=4099", "67"},
     };
     for (const Case& c : cases) {
-        testdesk::Child child = testdesk::RunChild("BridgeChild.DISABLED_FailingCallsAreReportedAndTheRestIsSet",
-                                                   {{"PM_FAIL", c.fail}, {"FAILING_VALUE", c.failingValue}});
-        EXPECT_EQ(child.exitCode, 0) << c.fail << "\n" << child.output;
-        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+        EXPECT_TRUE(support::ChildPassed(support::RunChild(
+            "BridgeChild.FailingCallsAreReportedAndTheRestIsSet",
+            {{"PM_FAIL", c.fail}, {"FAILING_VALUE", c.failingValue}})))
+            << c.fail;
     }
 }

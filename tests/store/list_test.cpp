@@ -6,7 +6,9 @@
 
 #include "listfixture.h"
 #include "preferences.h"
-#include "testdesk.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/trace.h"
 
 using FindPreferenceTest = ListTest;
 
@@ -60,7 +62,7 @@ TEST_F(GrowthTest, StopsAt256WithNothingChanged) {
     ASSERT_EQ(preferenceList.count, 256);
     ASSERT_EQ(preferenceList.capacity, 256);
     std::vector<PreferenceRecord> before(preferenceList.records, preferenceList.records + 256);
-    size_t mark = testdesk::TraceMark();
+    size_t mark = support::Trace().Mark();
 
     EXPECT_EQ(AddPreferenceSlot(), -1);
     EXPECT_EQ(GrowPreferenceList(), 0);
@@ -68,11 +70,11 @@ TEST_F(GrowthTest, StopsAt256WithNothingChanged) {
     EXPECT_EQ(preferenceList.capacity, 256);
     EXPECT_EQ(memcmp(before.data(), preferenceList.records, 256 * sizeof(PreferenceRecord)), 0);
     // The limit is the list's own: the system is not asked.
-    EXPECT_TRUE(testdesk::TraceSince(mark, "DosReallocSeg").empty());
+    EXPECT_TRUE(support::Trace().Starting("DosReallocSeg", mark).empty());
 }
 
 // Run in a child with PM_FAIL=DosReallocSeg.
-TEST(ListChild, DISABLED_FailedGrowthChangesNothing) {
+CHILD_TEST(ListChild, FailedGrowthChangesNothing) {
     ASSERT_TRUE(FreshList());
     for (int i = 1; i <= 31; ++i) {
         SHORT slot = AddPreferenceSlot();
@@ -90,7 +92,7 @@ TEST(ListChild, DISABLED_FailedGrowthChangesNothing) {
 }
 
 // Run in a child with PM_FAIL=DosAllocSeg.
-TEST(ListChild, DISABLED_NoFirstBlock) {
+CHILD_TEST(ListChild, NoFirstBlock) {
     ResetAppState();
     EXPECT_EQ(GrowPreferenceList(), 0);
     EXPECT_EQ(AddPreferenceSlot(), -1);
@@ -100,13 +102,13 @@ TEST(ListChild, DISABLED_NoFirstBlock) {
 }
 
 TEST(ListFailure, SystemRefusalsLeaveTheListAsItWas) {
-    for (const char* test : {"DosReallocSeg:ListChild.DISABLED_FailedGrowthChangesNothing",
-                             "DosAllocSeg:ListChild.DISABLED_NoFirstBlock"}) {
+    for (const char* test : {"DosReallocSeg:ListChild.FailedGrowthChangesNothing",
+                             "DosAllocSeg:ListChild.NoFirstBlock"}) {
         std::string spec = test;
         std::string service = spec.substr(0, spec.find(':'));
-        testdesk::Child child = testdesk::RunChild(spec.substr(spec.find(':') + 1), {{"PM_FAIL", service}});
-        EXPECT_EQ(child.exitCode, 0) << service << "\n" << child.output;
-        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+        EXPECT_TRUE(support::ChildPassed(
+            support::RunChild(spec.substr(spec.find(':') + 1), {{"PM_FAIL", service}})))
+            << service;
     }
 }
 
@@ -114,7 +116,7 @@ class DeleteTest : public ListTest {
 protected:
     void SetUp() override {
         ListTest::SetUp();
-        testdesk::InitializeWindows();
+        InitializeWindows();
         appState.frameWindow = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Varnek - P5", 0, 0, 0, 10,
                                                10, 0, 0, 0, nullptr, nullptr);
         ASSERT_NE(appState.frameWindow, 0u);

@@ -3,11 +3,20 @@
 #include <string.h>
 
 #include "preferences.h"
-#include "testdesk.h"
+#include "support/desk.h"
+
+// The routines under test ask with message boxes: Enter answers each.
+support::DeskOptions support::ProgramDeskOptions() {
+    DeskOptions options;
+    for (int i = 0; i < 2000; ++i) options.script += "key enter\n";
+    return options;
+}
+
+void InitializeWindows() { appState.anchorBlock = support::TheDesk().Hab(); }
 
 bool FreshList() {
     ResetAppState();
-    testdesk::InitializeWindows();
+    InitializeWindows();
     return GrowPreferenceList() == 1;
 }
 

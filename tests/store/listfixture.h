@@ -6,6 +6,9 @@
 
 #include "appstate.h"
 
+// The desk's anchor block in appState, as start-up puts it there.
+void InitializeWindows();
+
 // The state at load with a first block and the desktop's anchor block:
 // where a test in a child process starts.  False when no block was had.
 bool FreshList();

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "case_name.h"
 #include "preprocess.h"
-#include "resource_reader.h"
 #include "script.h"
+#include "support/case_name.h"
+#include "support/resource_reader.h"
 
 namespace {
 namespace fs = std::filesystem;
