@@ -3,13 +3,11 @@
 
 #include <ostream>
 
-#include "desk_fixture.h"
 #include "dialogs.h"
 #include "support/case_name.h"
+#include "support/desk.h"
 
 namespace {
-
-testing::Environment* const desk = testing::AddGlobalTestEnvironment(new apptest::DeskEnvironment);
 
 MRESULT EXPENTRY PlainClient(HWND w, USHORT m, MPARAM a, MPARAM b) { return WinDefWindowProc(w, m, a, b); }
 
@@ -28,7 +26,7 @@ class CenterDialogPlacement : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(CenterDialogPlacement, KeepsTheDialogOnTheScreen) {
     const PlaceCase& c = GetParam();
-    WinRegisterClass(apptest::DeskEnvironment::anchor, "PlainClient", PlainClient, 0, 0);
+    WinRegisterClass(support::TheDesk().Hab(), "PlainClient", PlainClient, 0, 0);
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND client = 0;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PlainClient", "Owner", 0, 0, 0, &client);

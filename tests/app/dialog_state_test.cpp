@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "appstate.h"
-#include "desk_fixture.h"
 #include "dialogs.h"
 #include "preferences.h"
 #include "resource_ids.h"
 #include "support/case_name.h"
+#include "support/desk.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
             strcpy(preferenceList.records[slot].name, name);
         }
         appState.listEmpty = FALSE;
-        WinRegisterClass(apptest::DeskEnvironment::anchor, "OwnerClient", OwnerClient, 0, 0);
+        WinRegisterClass(support::TheDesk().Hab(), "OwnerClient", OwnerClient, 0, 0);
         ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
         appState.frameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "OwnerClient", "Varnek", 0, 0, 0,
                                                   &appState.clientWindow);

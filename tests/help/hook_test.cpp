@@ -17,7 +17,7 @@ class HelpHookCases : public HelpTest, public testing::WithParamInterface<HookCa
 TEST_P(HelpHookCases, ShowsItsTopic) {
     const HookCase& c = GetParam();
     RECTL position{1, 2, 3, 4};
-    EXPECT_EQ(HELPHOOK(HelpDesk::anchor, c.mode, static_cast<SHORT>(c.topic),
+    EXPECT_EQ(HELPHOOK(Anchor(), c.mode, static_cast<SHORT>(c.topic),
                        static_cast<SHORT>(c.subtopic), &position),
               TRUE);
     auto loads = Calls("DosGetResource(0, 1024, ");
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HelpTest, InstalledHookAnswersThePlatformsRequests) {
     // The stand-in's own WM_HELP handling reaches the installed hook.
-    WinRegisterClass(HelpDesk::anchor, "HelpProbe", WinDefWindowProc, 0, 0);
+    WinRegisterClass(Anchor(), "HelpProbe", WinDefWindowProc, 0, 0);
     ULONG flags = FCF_TITLEBAR;
     HWND client = 0;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "HelpProbe", "x", 0, 0, 0, &client);

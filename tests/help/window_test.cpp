@@ -112,7 +112,7 @@ TEST_F(HelpTest, TopicWithoutAResourceClosesTheWindowSilently) {
     Mark();
     ShowHelp(999);
     EXPECT_FALSE(appState.helpWindowOpen);
-    EXPECT_FALSE(WinIsWindow(HelpDesk::anchor, frame));
+    EXPECT_FALSE(WinIsWindow(Anchor(), frame));
     EXPECT_EQ(appState.topicText, nullptr);
     EXPECT_TRUE(Calls("WinMessageBox(").empty());
     EXPECT_TRUE(Calls("WinSetActiveWindow(").empty());
@@ -141,9 +141,9 @@ TEST_P(HelpCloseKeys, CloseTheHelpWindowOnly) {
                                 MPFROM2SHORT(0, GetParam().vk));
     EXPECT_EQ(LONGFROMMR(result), 1u);
     EXPECT_FALSE(appState.helpWindowOpen);
-    EXPECT_FALSE(WinIsWindow(HelpDesk::anchor, frame));
+    EXPECT_FALSE(WinIsWindow(Anchor(), frame));
     QMSG msg{};
-    EXPECT_FALSE(WinPeekMsg(HelpDesk::anchor, &msg, 0, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+    EXPECT_FALSE(WinPeekMsg(Anchor(), &msg, 0, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpCloseKeys,
@@ -166,12 +166,12 @@ TEST_F(HelpTest, ArrowAndPageKeysScrollThroughTheScrollBar) {
 
 TEST_F(HelpTest, FrameNotCreatedLeavesNoWindowOpen) {
     // A class that refuses creation stands in for a frame that cannot be had.
-    WinRegisterClass(HelpDesk::anchor, "HelpText", [](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
+    WinRegisterClass(Anchor(), "HelpText", [](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
         return msg == WM_CREATE ? MRFROMSHORT(TRUE) : MRESULT(0);
     }, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
     ShowHelp(257);
     EXPECT_FALSE(appState.helpWindowOpen);
-    WinRegisterClass(HelpDesk::anchor, "HelpText", HELPWNDPROC, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
+    WinRegisterClass(Anchor(), "HelpText", HELPWNDPROC, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
     ShowHelp(257);
     EXPECT_TRUE(appState.helpWindowOpen);
     EXPECT_EQ(FirstLine(), "Restore Preference");
