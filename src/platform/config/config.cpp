@@ -80,6 +80,13 @@ bool ParseScreen(const std::string& text, int* width, int* height) {
     return true;
 }
 
+bool ParseZoom(const std::string& text, int* zoom) {
+    int z = 0;
+    if (!Number(text, 2, &z) || z < 1 || z > kMaxZoom) return false;
+    *zoom = z;
+    return true;
+}
+
 bool Load(const Lookup& env, Config* config, std::string* error) {
     Config c;
     if (std::string v = Value(env, "PM_VERSION"); !v.empty() && !ParseVersion(v, &c.version)) {
@@ -93,6 +100,12 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
                  std::to_string(kMinWidth) + ".." + std::to_string(kMaxWidth) + " and H " +
                  std::to_string(kMinHeight) + ".." + std::to_string(kMaxHeight) +
                  ", such as 640x480";
+        return false;
+    }
+    // Checked whether or not a window will open, so a mistake shows at once.
+    if (std::string v = Value(env, "PM_ZOOM"); !v.empty() && !ParseZoom(v, &c.zoom)) {
+        *error = "PM_ZOOM " + Quoted(v) + " is not a zoom: expected a whole number from 1 to " +
+                 std::to_string(kMaxZoom);
         return false;
     }
     if (std::string v = Value(env, "PM_DISPLAY"); v == "window") {

@@ -15,6 +15,7 @@ struct Config {
     int screenWidth = 640;    // PM_SCREEN
     int screenHeight = 480;
     Display display = Display::Headless;  // PM_DISPLAY, else by $DISPLAY
+    int zoom = 0;             // PM_ZOOM, 0: the largest whole zoom that fits
     std::string scriptPath;   // PM_SCRIPT, empty for none
     std::string tracePath;    // PM_TRACE, empty for none
     std::string sessionDir;   // PM_SESSION or its default
@@ -35,5 +36,8 @@ bool Load(const Lookup& env, Config* config, std::string* error);
 // The pieces of Load, for callers that check one value.
 bool ParseVersion(const std::string& text, USHORT* version);
 bool ParseScreen(const std::string& text, int* width, int* height);
+bool ParseZoom(const std::string& text, int* zoom);
+
+inline constexpr int kMaxZoom = 16;
 
 }  // namespace pm::config

@@ -1,26 +1,53 @@
-// Where the desktop is shown: an SDL2 window at an integer zoom, or
-// nowhere (headless).  The headless backend never initialises SDL.
+// Where the desktop is shown: an X window (the SDL2 window module, loaded
+// only when something first becomes visible) or nowhere (headless).
 #pragma once
 #include <memory>
-#include "../config/config.h"
+#include <string>
+#include <vector>
 #include "../gfx/surface.h"
 #include "../input/event.h"
 
 namespace pm::display {
 
+// The program's icon as the window manager takes it: rows from the top
+// down, 0xAARRGGBB, alpha 0 where the icon is transparent.
+struct Icon {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Shows the surface (the parts that changed since the last call).
-    virtual void Present(const gfx::Surface& surface) = 0;
-    // Waits up to timeoutMs (0: just looks) for host input; false if none.
-    virtual bool NextEvent(input::Event* event, int timeoutMs) = 0;
+    // Shows the parts of `screen` named in `changed` (desktop coordinates);
+    // what did not change since the last call is not presented again.
+    virtual void Present(const gfx::Surface& screen, const std::vector<gfx::Rect>& changed) = 0;
+    // Waits up to timeoutMs (-1: for ever, 0: just looks) for host input or
+    // for `watchFd` (when >= 0) to become readable; false when no input came.
+    virtual bool NextEvent(input::Event* event, int timeoutMs, int watchFd) = 0;
     // True when a person can give input (a real window).
     virtual bool Interactive() const = 0;
     virtual void SetPointer(int systemPointerId) = 0;  // SPTR_*
     virtual void Beep() = 0;
+    // The window's title, in code page 850.
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual void SetIcon(const Icon& icon) = 0;
+    // Asks the window manager to bring the window forward.
+    virtual void Raise() = 0;
 };
 
-std::unique_ptr<Backend> Open(config::Display display, int width, int height);
+// What the window is opened with.
+struct WindowRequest {
+    int width = 0, height = 0;  // the desktop, in pixels
+    int zoom = 0;               // 0: the largest whole zoom that fits the display
+    std::string instance;       // WM_CLASS instance: the program's name ("varnek")
+    std::string className;      // WM_CLASS class ("Varnek")
+    std::string title;          // code page 850
+};
+
+std::unique_ptr<Backend> OpenHeadless();
+// Loads the window module and opens the window.  A display that cannot be
+// had is one line on stderr naming DISPLAY and why, and exit 2.
+std::unique_ptr<Backend> OpenWindow(const WindowRequest& request);
 
 }  // namespace pm::display

@@ -96,6 +96,12 @@ HWND Create(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ titl
             return 0;
         }
     }
+    if (const FrameState* state = Frames::Find(frame)) {
+        ULONG bytes = 0;
+        const bool icon = state->iconSegment && DosSizeSeg(state->iconSegment, &bytes) == NO_ERROR;
+        win::NoteStdWindow(frame, icon ? static_cast<const unsigned char*>(MAKEP(state->iconSegment, 0)) : nullptr,
+                           bytes);
+    }
     if (flags & FCF_SHELLPOSITION) ShellPosition(frame, parent);
     if (const FrameState* state = Frames::Find(frame)) LayoutFrame(frame, *state);
     if (flags & FCF_TASKLIST) AddToTaskList(frame, title);

@@ -20,7 +20,8 @@ Rect Rect::Union(const Rect& o) const {
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
+      changed_(Bounds()) {}
 
 Rgb Surface::Pixel(int x, int y) const {
     if (!Bounds().Contains(x, y)) return 0;
@@ -30,6 +31,7 @@ Rgb Surface::Pixel(int x, int y) const {
 void Surface::SetPixel(int x, int y, Rgb c) {
     if (!Bounds().Contains(x, y)) return;
     *At(x, y) = c & 0xFFFFFF;
+    changed_ = changed_.Union({x, y, x + 1, y + 1});
 }
 
 void Surface::Fill(const Rect& r, Rgb c) {
@@ -41,6 +43,7 @@ void Surface::Fill(const Rect& r, Rgb c) {
         Rgb* row = At(area.x0, y);
         std::fill(row, row + (area.x1 - area.x0), c);
     }
+    changed_ = changed_.Union(area);
 }
 
 void Surface::Move(const Rect& r, int dx, int dy, const Rect& clip) {
@@ -56,6 +59,24 @@ void Surface::Move(const Rect& r, int dx, int dy, const Rect& clip) {
     } else {
         for (int y = target.y0; y < target.y1; ++y) copyRow(y);
     }
+    changed_ = changed_.Union(target);
+}
+
+void Surface::CopyFrom(const Surface& from, const Rect& area, int x, int y) {
+    const Rect source = area.Intersect(from.Bounds());
+    const Rect target = source.Offset(x - area.x0, y - area.y0).Intersect(Bounds());
+    if (target.Empty()) return;
+    const int dx = x - area.x0, dy = y - area.y0;
+    const std::size_t n = static_cast<std::size_t>(target.x1 - target.x0);
+    for (int ty = target.y0; ty < target.y1; ++ty)
+        std::memcpy(At(target.x0, ty), from.At(target.x0 - dx, ty - dy), n * sizeof(Rgb));
+    changed_ = changed_.Union(target);
+}
+
+Rect Surface::TakeChanged() {
+    const Rect changed = changed_;
+    changed_ = {};
+    return changed;
 }
 
 }  // namespace pm::gfx

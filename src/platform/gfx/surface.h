@@ -36,6 +36,13 @@ public:
     void Move(const Rect& r, int dx, int dy, const Rect& clip);
     // Rows from the top of the screen down, `Width()` pixels each.
     const Rgb* TopRow() const { return pixels_.data(); }
+    // Copies the rows of `area` (clipped to both) from `from`, its lower-left
+    // corner landing at (x, y) here.
+    void CopyFrom(const Surface& from, const Rect& area, int x, int y);
+
+    // The bounding rectangle of every pixel written since the last call, which
+    // forgets it: what the screen must compose again.
+    Rect TakeChanged();
 
 private:
     // The pixel (x, y); the caller has checked that it is on the surface.
@@ -46,6 +53,7 @@ private:
 
     int width_, height_;
     std::vector<Rgb> pixels_;
+    Rect changed_;
 };
 
 // Writes the surface as an 8-bit RGB PNG; false with `error` set on failure.

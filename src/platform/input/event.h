@@ -14,7 +14,8 @@ enum class Kind {
     ButtonUp,
     Wait,        // let `waitMs` of desktop time pass
     Screenshot,  // write the screen to `path`
-    Close,       // the host closed the desktop's window
+    Close,       // the window manager asked to close the desktop's window
+    HostLost,    // the desktop's window or its display went away
 };
 
 struct Event {

@@ -37,9 +37,9 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
     d.started = std::chrono::steady_clock::now();
     // A bad script stops the program before anything is shown.
     LoadScript(cfg.scriptPath);
-    d.backend = pm::display::Open(cfg.display, cfg.screenWidth, cfg.screenHeight);
-    d.screen = std::make_unique<pm::gfx::Surface>(cfg.screenWidth, cfg.screenHeight);
-    d.screenDirty = true;
+    // The window itself opens when something first shows.
+    d.backend = pm::display::OpenHeadless();
+    d.windowWanted = cfg.display == pm::config::Display::Window;
     MakeRootWindow(HWND_DESKTOP, "Desktop", WS_VISIBLE, cfg.screenWidth, cfg.screenHeight);
     MakeRootWindow(HWND_OBJECT, "Object", 0, 0, 0);
     d.pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);

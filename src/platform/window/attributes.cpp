@@ -21,7 +21,7 @@ void SetVisibility(HWND hwnd, bool show) {
         w->style &= ~WS_VISIBLE;
         if (TheDesktop().active == hwnd) ActivateAnother(hwnd);
     }
-    MarkScreenDirty();
+    if (IsTopLevel(*w)) MarkWindowArea(*w);
     Send(hwnd, WM_SHOW, MPFROMSHORT(show), MPVOID);
 }
 

@@ -30,9 +30,25 @@ void PaintNow(HWND hwnd);       // WM_PAINT to it and its children that need it
 // surfaces.cpp
 void AttachSurface(Window& w);               // when it becomes top-level
 void ResizeSurface(Window& w);               // after its size changed
-void MarkScreenDirty();
+// Areas of the screen (screen pixels) to compose again: windows came, went
+// or moved there.  What is drawn on a top-level surface needs no mark.
+void MarkScreenDirty(const gfx::Rect& area);
+void MarkScreenDirty();                  // all of it
+void MarkWindowArea(const Window& w);    // where the window is now
+// The screen with every change composed in.
 const gfx::Surface& ComposedScreen();
+// The areas composed since the last call: what the host has not shown yet.
+std::vector<gfx::Rect> TakeUnpresented();
+
+// host.cpp
+// Shows what changed in the host's window, opening it first when something
+// has become visible and the desktop runs in a window.
 void PresentScreen();
+// The window manager asked the desktop's window to close.
+void HostClose();
+
+// pointers.cpp
+void ShowPointerOnHost();  // the pointer set last, on the host's window
 
 // focus.cpp
 void Activate(HWND topLevel, HWND focusTarget);

@@ -22,7 +22,7 @@ void Raise(HWND topLevel) {
     if (it == list.end() || it == list.begin()) return;
     list.erase(it);
     list.insert(list.begin(), topLevel);
-    MarkScreenDirty();
+    if (const Window* w = Find(topLevel)) MarkWindowArea(*w);
 }
 
 // Where the focus goes when a window is activated and nothing was asked:

@@ -1,6 +1,7 @@
 // What the stand-in's window core offers its menus, dialogs and controls
 // beyond the public API, and what they offer it.
 #pragma once
+#include <cstddef>
 #include "../gfx/canvas.h"
 #include "pm_win.h"
 
@@ -26,6 +27,11 @@ BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic);
 // missing: a miss (or a parent that is gone) sets no error, so the program's
 // last error stays its own.
 HWND ChildFromId(HWND parent, USHORT id);
+
+// WinCreateStdWindow made a frame.  The first one is the process's main
+// frame: the desktop's window is titled after it and shows the icon of its
+// FCF_ICON resource (null when it has none).
+void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize);
 
 }  // namespace pm::win
 

@@ -22,6 +22,12 @@ const char* PointerName(HPOINTER pointer) {
 }
 
 }  // namespace
+
+void ShowPointerOnHost() {
+    Desktop& d = TheDesktop();
+    if (d.backend && d.pointer) d.backend->SetPointer(static_cast<int>(d.pointer - kPointerBase));
+}
+
 }  // namespace pm::win
 
 using namespace pm::win;
@@ -45,9 +51,8 @@ BOOL APIENTRY WinSetPointer(HWND hwndDesktop, HPOINTER pointer) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }
-    Desktop& d = TheDesktop();
-    d.pointer = pointer;
-    if (d.backend && pointer) d.backend->SetPointer(static_cast<int>(pointer - kPointerBase));
+    TheDesktop().pointer = pointer;
+    ShowPointerOnHost();
     return TRUE;
 }
 

@@ -76,11 +76,14 @@ BOOL SetPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, 
     if (sized && IsTopLevel(*w)) ResizeSurface(*w);
     if (sized || moved) {
         InvalidateAfterChange(*w, old, sized);
-        MarkScreenDirty();
+        if (IsTopLevel(*w)) {
+            MarkScreenDirty(old);
+            MarkWindowArea(*w);
+        }
     }
     if ((swp.fs & SWP_ZORDER) && Reorder(*w, swp.hwndInsertBehind)) {
         if (!IsTopLevel(*w) && IsShowing(hwnd)) Invalidate(hwnd, {0, 0, w->cx, w->cy});
-        MarkScreenDirty();
+        MarkWindowArea(*w);
     }
     if (swp.fs & SWP_SHOW) SetVisibility(hwnd, true);
     if (swp.fs & SWP_HIDE) SetVisibility(hwnd, false);

@@ -38,7 +38,6 @@ HPS NewPS(HWND hwnd, const gfx::Rect& area) {
     static HPS next = 1;
     HPS hps = next++;
     Spaces()[hps] = std::make_unique<PresentationSpace>(hwnd, CanvasFor(hwnd, area));
-    MarkScreenDirty();
     return hps;
 }
 
@@ -82,7 +81,6 @@ HPS APIENTRY WinBeginPaint(HWND hwnd, HPS hps, PRECTL updateRect) {
         if (given && given->hwnd == hwnd) {
             given->canvas.SetClip(CanvasFor(hwnd, area).Clip());
             result = hps;
-            MarkScreenDirty();
         } else {
             result = NewPS(hwnd, area);
         }

@@ -44,7 +44,6 @@ SHORT Scroll(HWND hwnd, int dx, int dy, const RECTL* scroll, const RECTL* clip, 
     if (top && top->surface && !shown.Empty()) {
         gfx::Rect onSurface = shown.Offset(ox, oy);
         top->surface->Move(onSurface, dx, dy, onSurface);
-        MarkScreenDirty();
     }
     // What was waiting to be painted moved with the picture.
     gfx::Rect pending = w->update.Intersect(area);

@@ -79,9 +79,15 @@ struct Desktop {
     HWND focus = 0, active = 0, capture = 0;
 
     std::unique_ptr<display::Backend> backend;
+    bool windowWanted = false;  // PM_DISPLAY=window: the window opens once something shows
     std::unique_ptr<input::Script> script;
-    std::unique_ptr<gfx::Surface> screen;
-    bool screenDirty = true;
+    std::unique_ptr<gfx::Surface> screen;  // made when first composed
+    std::vector<gfx::Rect> screenChanged;  // to compose again
+    std::vector<gfx::Rect> unpresented;    // composed, not yet shown by the host
+
+    HWND mainFrame = 0;          // the first WinCreateStdWindow frame
+    display::Icon programIcon;   // from the main frame's icon resource
+    std::string hostTitle;       // what the host window is titled now
 
     ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
     std::chrono::steady_clock::time_point started;

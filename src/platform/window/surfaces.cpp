@@ -1,5 +1,7 @@
 // The backing surfaces of top-level windows and the screen composed from
-// them.
+// them.  Only what changed is composed again: the areas that windows
+// uncovered, covered or moved over (marked here) and what was drawn on each
+// top-level surface since the last composition (the surface keeps that).
 #include <algorithm>
 #include "../settings/settings.h"
 #include "core.h"
@@ -8,16 +10,57 @@
 namespace pm::win {
 namespace {
 
+// Beyond this many separate areas one rectangle around them all is cheaper.
+constexpr std::size_t kMaxAreas = 16;
+
 // Copies `from` onto `to` with its lower-left corner at (x, y).
 void Blit(const gfx::Surface& from, int width, int height, gfx::Surface& to, int x, int y) {
-    width = std::min(width, from.Width());
-    height = std::min(height, from.Height());
-    gfx::Rect area = gfx::Rect{x, y, x + width, y + height}.Intersect(to.Bounds());
-    for (int ty = area.y0; ty < area.y1; ++ty) {
-        // Rows are stored from the top of the surface down.
-        const gfx::Rgb* row = from.TopRow() + static_cast<std::size_t>(from.Height() - 1 - (ty - y)) *
-                                                  static_cast<std::size_t>(from.Width());
-        for (int tx = area.x0; tx < area.x1; ++tx) to.SetPixel(tx, ty, row[tx - x]);
+    to.CopyFrom(from, {0, 0, std::min(width, from.Width()), std::min(height, from.Height())}, x, y);
+}
+
+// Adds an area to the list, merging it with any it touches.
+void AddArea(std::vector<gfx::Rect>& areas, gfx::Rect r) {
+    if (r.Empty()) return;
+    for (auto it = areas.begin(); it != areas.end();) {
+        if (!it->Intersect(r).Empty() || it->Union(r) == r || r.Union(*it) == *it) {
+            r = r.Union(*it);
+            it = areas.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    areas.push_back(r);
+    if (areas.size() > kMaxAreas) {
+        gfx::Rect all;
+        for (const gfx::Rect& a : areas) all = all.Union(a);
+        areas.assign(1, all);
+    }
+}
+
+gfx::Rect ScreenBounds() {
+    const Window* desktop = Find(HWND_DESKTOP);
+    return desktop ? gfx::Rect{0, 0, desktop->cx, desktop->cy} : gfx::Rect{};
+}
+
+// What of the top-level windows' own drawing shows on the screen.
+void CollectDrawing(std::vector<gfx::Rect>& areas) {
+    for (HWND top : Find(HWND_DESKTOP)->children) {
+        Window* w = Find(top);
+        if (!w || !w->surface) continue;
+        const gfx::Rect drawn = w->surface->TakeChanged();
+        if (!(w->style & WS_VISIBLE)) continue;
+        AddArea(areas, drawn.Intersect({0, 0, w->cx, w->cy}).Offset(w->x, w->y).Intersect(ScreenBounds()));
+    }
+}
+
+void Compose(gfx::Surface& screen, const gfx::Rect& area) {
+    screen.Fill(area, static_cast<gfx::Rgb>(settings::Colour(SYSCLR_BACKGROUND)));
+    const auto& tops = Find(HWND_DESKTOP)->children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const Window* w = Find(*it);
+        if (!w || !(w->style & WS_VISIBLE) || !w->surface) continue;
+        const gfx::Rect on = gfx::Rect{w->x, w->y, w->x + w->cx, w->y + w->cy}.Intersect(area);
+        if (!on.Empty()) screen.CopyFrom(*w->surface, on.Offset(-w->x, -w->y), on.x0, on.y0);
     }
 }
 
@@ -38,27 +81,37 @@ void ResizeSurface(Window& w) {
     }
 }
 
-void MarkScreenDirty() { TheDesktop().screenDirty = true; }
+void MarkScreenDirty(const gfx::Rect& area) { AddArea(TheDesktop().screenChanged, area.Intersect(ScreenBounds())); }
+
+void MarkScreenDirty() { MarkScreenDirty(ScreenBounds()); }
+
+void MarkWindowArea(const Window& w) {
+    int x = 0, y = 0;
+    ScreenOrigin(w.handle, &x, &y);
+    MarkScreenDirty({x, y, x + w.cx, y + w.cy});
+}
 
 const gfx::Surface& ComposedScreen() {
     Desktop& d = TheDesktop();
-    if (!d.screenDirty) return *d.screen;
-    d.screen->Fill(d.screen->Bounds(),
-                   static_cast<gfx::Rgb>(settings::Colour(SYSCLR_BACKGROUND)));
-    const auto& tops = Find(HWND_DESKTOP)->children;
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        Window* w = Find(*it);
-        if (w && (w->style & WS_VISIBLE) && w->surface) {
-            Blit(*w->surface, w->cx, w->cy, *d.screen, w->x, w->y);
-        }
+    if (!d.screen) {
+        // Made on first use: a run that never shows or shoots the screen
+        // never holds it.
+        d.screen = std::make_unique<gfx::Surface>(ScreenBounds().x1, ScreenBounds().y1);
+        MarkScreenDirty();
     }
-    d.screenDirty = false;
+    CollectDrawing(d.screenChanged);
+    for (const gfx::Rect& area : d.screenChanged) {
+        Compose(*d.screen, area);
+        AddArea(d.unpresented, area);
+    }
+    d.screenChanged.clear();
     return *d.screen;
 }
 
-void PresentScreen() {
-    Desktop& d = TheDesktop();
-    if (d.backend && d.backend->Interactive()) d.backend->Present(ComposedScreen());
+std::vector<gfx::Rect> TakeUnpresented() {
+    std::vector<gfx::Rect> areas = std::move(TheDesktop().unpresented);
+    TheDesktop().unpresented.clear();
+    return areas;
 }
 
 }  // namespace pm::win

@@ -11,8 +11,26 @@
 namespace pm::win {
 namespace {
 
-// Longest wait for host input before the session is looked at again.
+// Longest wait before the session is looked at again, where no descriptor
+// tells of its changes.
 constexpr int kPollMs = 100;
+
+// How a wait learns of another process's change to the session: a
+// descriptor that becomes readable, or (without one) by looking every pollMs.
+struct SessionWatch {
+    int fd = -1;
+    int pollMs = kPollMs;
+};
+
+SessionWatch WatchSession() { return {}; }
+
+// The longest a wait may take: until the next timer is due or the session
+// must be looked at; -1 for as long as it takes.
+int WaitLimit(const SessionWatch& watch) {
+    const long timer = MsUntilNextTimer();
+    if (timer < 0) return watch.fd >= 0 ? -1 : watch.pollMs;
+    return static_cast<int>(watch.fd >= 0 ? timer : std::min<long>(timer, watch.pollMs));
+}
 
 [[noreturn]] void NoInputLeft() {
     std::fputs("pm: the program waits for input, but there is no display and no script left\n",
@@ -27,21 +45,19 @@ void Screenshot(const std::string& path) {
     }
 }
 
-// The person closed the desktop's window.
-void CloseRequest() {
-    HWND active = TheDesktop().active;
-    if (Find(active)) {
-        Send(active, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-    } else {
-        Post(0, WM_QUIT, MPVOID, MPVOID, false);
-    }
+// The desktop's window or its display went away: nothing more can be shown
+// or typed, so the program ends.
+[[noreturn]] void HostLost() {
+    std::fputs("pm: the desktop's window was lost\n", stderr);
+    std::exit(1);
 }
 
 void Handle(const input::Event& e) {
     switch (e.kind) {
         case input::Kind::Wait: AdvanceTime(e.waitMs); break;
         case input::Kind::Screenshot: Screenshot(e.path); break;
-        case input::Kind::Close: CloseRequest(); break;
+        case input::Kind::Close: HostClose(); break;
+        case input::Kind::HostLost: HostLost();
         default: HandleInput(e); break;
     }
 }
@@ -52,8 +68,9 @@ void TakeHostCloses() {
     display::Backend* backend = TheDesktop().backend.get();
     if (!backend || !backend->Interactive()) return;
     input::Event e;
-    while (backend->NextEvent(&e, 0)) {
-        if (e.kind == input::Kind::Close) CloseRequest();
+    while (backend->NextEvent(&e, 0, -1)) {
+        if (e.kind == input::Kind::Close) HostClose();
+        if (e.kind == input::Kind::HostLost) HostLost();
     }
 }
 
@@ -98,10 +115,10 @@ void WaitForInput() {
         Handle(e);
         return;
     }
-    if (d.backend && d.backend->Interactive()) {
-        long timer = MsUntilNextTimer();
-        int timeout = timer < 0 ? kPollMs : static_cast<int>(std::min<long>(timer, kPollMs));
-        if (d.backend->NextEvent(&e, timeout)) Handle(e);
+    if (d.windowWanted) {
+        // Before the window opens this only lets time pass.
+        const SessionWatch watch = WatchSession();
+        if (d.backend->NextEvent(&e, WaitLimit(watch), watch.fd)) Handle(e);
         return;
     }
     NoInputLeft();

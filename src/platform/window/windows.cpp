@@ -76,7 +76,6 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
     if (IsTopLevel(*w)) AttachSurface(*w);
     InsertBehind(p->children, hwnd, insertBehind);
     TheDesktop().windows[hwnd] = std::move(w);
-    MarkScreenDirty();
 
     MRESULT refused = Send(hwnd, WM_CREATE, ctlData, MPVOID);
     if (!Find(hwnd)) return 0;
@@ -106,6 +105,7 @@ BOOL APIENTRY WinDestroyWindow(HWND hwnd) {
     HWND parent = w->parent;
     gfx::Rect covered{w->x, w->y, w->x + w->cx, w->y + w->cy};
     bool wasShowing = IsShowing(hwnd);
+    bool wasTopLevel = IsTopLevel(*w);
 
     SendDestroy(hwnd);
     if (Window* p = Find(parent)) {
@@ -115,7 +115,7 @@ BOOL APIENTRY WinDestroyWindow(HWND hwnd) {
     Erase(hwnd);
     DropStaleReferences();
     if (wasShowing) Invalidate(parent, covered);
-    MarkScreenDirty();
+    if (wasShowing && wasTopLevel) MarkScreenDirty(covered);
     return TRUE;
 }
 

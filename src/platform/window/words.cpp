@@ -68,7 +68,7 @@ BOOL APIENTRY WinSetWindowULong(HWND hwnd, SHORT index, ULONG value) {
         Window* w = Checked(hwnd);
         if (!w) return FALSE;
         w->style = value;
-        MarkScreenDirty();
+        MarkWindowArea(*w);
         return TRUE;
     }
     return Write<ULONG>(hwnd, index, value);

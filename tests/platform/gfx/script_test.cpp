@@ -48,6 +48,7 @@ std::string Describe(const Event& e) {
     case Kind::Wait: return "wait " + std::to_string(e.waitMs);
     case Kind::Screenshot: return "shot " + e.path;
     case Kind::Close: return "close";
+    case Kind::HostLost: return "lost";
     }
     return "?";
 }

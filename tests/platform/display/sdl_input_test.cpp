@@ -1,4 +1,4 @@
-#include "display/sdl_input.h"
+#include "display/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +89,13 @@ TEST(SdlInput, EachPressGivesExactlyOneKeyDown) {
         {"keys of no meaning here", {KeyEvent(true, SDLK_VOLUMEUP)}, {}},
     };
     for (const Case& c : cases) {
-        SdlInput input(640, 480, 1);
+        SdlInput input(Fit(640, 480, 640, 480));
         EXPECT_EQ(Feed(input, c.events), c.expected) << c.what;
     }
 }
 
 TEST(SdlInput, MouseIsInDesktopCoordinatesAtTheZoom) {
-    SdlInput input(640, 480, 2);
+    SdlInput input(Fit(640, 480, 1280, 960));
     std::deque<input::Event> out;
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;

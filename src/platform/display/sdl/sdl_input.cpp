@@ -1,9 +1,7 @@
 #include "sdl_input.h"
 
-#include <algorithm>
-
-#include "../gfx/cp850.h"
-#include "../input/keys.h"
+#include "../../gfx/cp850.h"
+#include "../../input/keys.h"
 #include "pm_win.h"
 
 namespace pm::display {
@@ -52,10 +50,7 @@ char32_t NextCodePoint(const unsigned char*& s) {
 
 }  // namespace
 
-void SdlInput::Pointer(int x, int y, input::Event* e) const {
-    e->x = std::clamp(x / zoom_, 0, width_ - 1);
-    e->y = std::clamp(height_ - 1 - y / zoom_, 0, height_ - 1);
-}
+void SdlInput::Pointer(int x, int y, input::Event* e) const { fit_.ToDesktop(x, y, &e->x, &e->y); }
 
 void SdlInput::Translate(const SDL_Event& e, std::deque<input::Event>* out) {
     switch (e.type) {

@@ -8,14 +8,16 @@
 
 #include <deque>
 
-#include "../input/event.h"
+#include "../../input/event.h"
+#include "../fit.h"
 
 namespace pm::display {
 
 class SdlInput {
 public:
-    // A desktop of `width` x `height` pixels shown at `zoom`.
-    SdlInput(int width, int height, int zoom) : width_(width), height_(height), zoom_(zoom) {}
+    // The desktop as the window shows it now.
+    explicit SdlInput(const Fit& fit) : fit_(fit) {}
+    void SetFit(const Fit& fit) { fit_ = fit; }
     // Appends what `e` means to `out`; events of no meaning here add nothing.
     void Translate(const SDL_Event& e, std::deque<input::Event>* out);
 
@@ -24,7 +26,7 @@ private:
     void Text(const char* utf8, std::deque<input::Event>* out);
     void Pointer(int x, int y, input::Event* e) const;
 
-    int width_, height_, zoom_;
+    Fit fit_;
     // Modifiers held, as the key events told them.
     bool shift_ = false, ctrl_ = false, alt_ = false, leftAlt_ = false;
 };

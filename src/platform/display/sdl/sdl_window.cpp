@@ -1,0 +1,302 @@
+#include "sdl_window.h"
+
+#include <SDL_syswm.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "../../gfx/cp850.h"
+#include "pm_win.h"
+#include "x_host.h"
+
+namespace pm::display {
+namespace {
+
+// Smallest window the manager may make: an eighth of the desktop each way.
+constexpr int kMinimumShare = 8;
+
+std::string Utf8(const std::string& cp850) {
+    std::string out;
+    for (const unsigned char byte : cp850) {
+        const char32_t c = gfx::Cp850ToUnicode(byte);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string DisplayNamed() {
+    const char* display = std::getenv("DISPLAY");
+    return std::string("DISPLAY=\"") + (display ? display : "") + "\"";
+}
+
+// SDL's own report of why it could not go on, with the display it was for.
+std::string SdlFailed(const char* what) { return "cannot " + std::string(what) + " on " + DisplayNamed() + ": " + SDL_GetError(); }
+
+void Configure() {
+    // Ctrl+C in the terminal ends the program rather than closing the desktop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window surface, not a GL texture: no GL stack, no driver threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A settings utility has no business holding off the screen saver.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (const char* x = std::getenv("DISPLAY"); x && *x && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Without a session bus D-Bus would launch one just for SDL (and leave it
+    // running); nothing the desktop needs comes from it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(int width, int height)
+    : width_(width), height_(height), fit_(width, height, width, height), input_(fit_) {
+    shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::string* error) {
+    int probe = -1;
+    if (const char* x = std::getenv("DISPLAY"); x && *x) {
+        // The X libraries would wait minutes for a server that does not answer.
+        std::string why;
+        probe = x::Answers(x, &why);
+        if (probe < 0) {
+            *error = "cannot open the window on " + DisplayNamed() + ": " + why;
+            return nullptr;
+        }
+    }
+    Configure();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (probe >= 0) close(probe);
+    if (!started) {
+        *error = SdlFailed("open the window");
+        return nullptr;
+    }
+    int zoom = request.zoom;
+    if (zoom == 0) {
+        SDL_Rect usable{};
+        zoom = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                   ? ZoomToFit(request.width, request.height, usable.w, usable.h)
+                   : 1;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow(request.width, request.height));
+    // Hidden until its class is set, so the window manager sees it whole.
+    w->window_ = SDL_CreateWindow(Utf8(request.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  request.width * zoom, request.height * zoom,
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!w->window_) {
+        *error = SdlFailed("make the window");
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, std::max(1, request.width / kMinimumShare),
+                             std::max(1, request.height / kMinimumShare));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    const bool onX = SDL_GetWindowWMInfo(w->window_, &info) && info.subsystem == SDL_SYSWM_X11;
+    if (onX) {
+        x::SetClass(info.info.x11.display, info.info.x11.window, request.instance, request.className);
+        x::Watch(info.info.x11.display, info.info.x11.window);
+        w->connection_ = ConnectionNumber(info.info.x11.display);
+        // Tells of the window being destroyed by another client.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    SDL_StartTextInput();
+    SDL_ShowWindow(w->window_);
+    if (onX) x::FocusWithoutManager(info.info.x11.display, info.info.x11.window);
+    w->Refit();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    // A lost display is not spoken to again, not even to say goodbye.
+    if (lost_ || x::Lost()) return;
+    for (SDL_Cursor* c : cursors_)
+        if (c) SDL_FreeCursor(c);
+    if (window_) SDL_DestroyWindow(window_);
+    // One desktop window per process: SDL goes with it, while the process
+    // is whole.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+void SdlWindow::Refit() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return;
+    fit_ = Fit(width_, height_, surface_->w, surface_->h);
+    input_.SetFit(fit_);
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    Draw({0, 0, width_, height_});
+    SDL_UpdateWindowSurface(window_);
+}
+
+SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
+    const gfx::Rect on = fit_.ToWindow(area).Intersect({0, 0, surface_->w, surface_->h});
+    if (on.Empty()) return {};
+    const int n = on.x1 - on.x0;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(n));
+    const bool direct = surface_->format->format == SDL_PIXELFORMAT_RGB888 ||
+                        surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    for (int y = on.y0; y < on.y1; ++y) {
+        const gfx::Rgb* source =
+            shown_.data() + static_cast<std::size_t>(fit_.SourceRow(y - fit_.Y())) * static_cast<std::size_t>(width_);
+        for (int x = on.x0; x < on.x1; ++x)
+            row[static_cast<std::size_t>(x - on.x0)] = 0xFF000000u | source[fit_.SourceColumn(x - fit_.X())];
+        auto* target = static_cast<unsigned char*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch +
+                       static_cast<std::size_t>(on.x0) * surface_->format->BytesPerPixel;
+        if (direct)
+            std::memcpy(target, row.data(), row.size() * sizeof row[0]);
+        else
+            SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_ARGB8888, row.data(), n * 4, surface_->format->format, target,
+                              surface_->pitch);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return {on.x0, on.y0, n, on.y1 - on.y0};
+}
+
+gfx::Rect SdlWindow::TakeDifference(const gfx::Surface& screen, const gfx::Rect& area) {
+    const gfx::Rect a = area.Intersect({0, 0, width_, height_});
+    gfx::Rect differs;
+    const std::size_t w = static_cast<std::size_t>(width_);
+    for (int y = a.y0; y < a.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(height_ - 1 - y) * w;
+        const gfx::Rgb* now = screen.TopRow() + row;
+        gfx::Rgb* was = shown_.data() + row;
+        int first = a.x0;
+        while (first < a.x1 && now[first] == was[first]) ++first;
+        if (first == a.x1) continue;
+        int last = a.x1 - 1;
+        while (now[last] == was[last]) --last;
+        std::copy(now + first, now + last + 1, was + first);
+        differs = differs.Union({first, y, last + 1, y + 1});
+    }
+    return differs;
+}
+
+void SdlWindow::Present(const gfx::Surface& screen, const std::vector<gfx::Rect>& changed) {
+    if (lost_ || !surface_ || screen.Width() != width_ || screen.Height() != height_) return;
+    std::vector<SDL_Rect> shown;
+    for (const gfx::Rect& area : changed) {
+        const gfx::Rect differs = TakeDifference(screen, area);
+        if (differs.Empty()) continue;
+        const SDL_Rect r = Draw(differs);
+        if (r.w > 0 && r.h > 0) shown.push_back(r);
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+void SdlWindow::OnEvent(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
+        // What the X server dropped is sent again from the window surface.
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && surface_)
+            SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    if (e.type == SDL_SYSWMEVENT) {
+        const XEvent& x = e.syswm.msg->msg.x11.event;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (x.type == DestroyNotify && SDL_GetWindowWMInfo(window_, &info) && x.xdestroywindow.window == info.info.x11.window)
+            x::SetLost();
+        return;
+    }
+    input_.Translate(e, &pending_);
+}
+
+bool SdlWindow::Block(int timeoutMs, int watchFd) {
+    if (connection_ < 0) {
+        // No descriptor to wait on: SDL's own wait, a slice at a time so the
+        // watched descriptor is still looked at.
+        constexpr int kSliceMs = 100;
+        const int slice = timeoutMs < 0 ? kSliceMs : std::min(timeoutMs, kSliceMs);
+        const bool input = SDL_WaitEventTimeout(nullptr, slice) != 0;
+        pollfd watched{watchFd, POLLIN, 0};
+        if (watchFd >= 0 && poll(&watched, 1, 0) > 0) return false;
+        return input || slice < timeoutMs || timeoutMs < 0;
+    }
+    pollfd fds[2] = {{connection_, POLLIN, 0}, {watchFd, POLLIN, 0}};
+    const int n = poll(fds, watchFd >= 0 ? 2 : 1, timeoutMs);
+    return n > 0 && !(fds[1].revents & POLLIN && watchFd >= 0);
+}
+
+bool SdlWindow::NextEvent(input::Event* event, int timeoutMs, int watchFd) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    while (pending_.empty() && !lost_) {
+        SDL_Event e;
+        const bool got = SDL_PollEvent(&e);
+        if (got) OnEvent(e);
+        if (x::Lost()) {
+            lost_ = true;
+            break;
+        }
+        if (got) continue;
+        int left = -1;
+        if (timeoutMs >= 0) {
+            left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+            if (left <= 0) return false;
+        }
+        if (!Block(left, watchFd)) return false;
+    }
+    if (pending_.empty()) {
+        // The window is gone for good: say so at every ask.
+        event->kind = input::Kind::HostLost;
+        return true;
+    }
+    *event = std::move(pending_.front());
+    pending_.pop_front();
+    return true;
+}
+
+void SdlWindow::SetPointer(int systemPointerId) {
+    if (lost_) return;
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (systemPointerId) {
+    case SPTR_WAIT: id = SDL_SYSTEM_CURSOR_WAIT; break;
+    case SPTR_TEXT: id = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case SPTR_SIZE:
+    case SPTR_MOVE: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
+    default: break;
+    }
+    if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
+    if (cursors_[id]) SDL_SetCursor(cursors_[id]);
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    if (!lost_) SDL_SetWindowTitle(window_, Utf8(title).c_str());
+}
+
+void SdlWindow::SetIcon(const Icon& icon) {
+    if (lost_ || icon.argb.empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
+                                                        icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+void SdlWindow::Raise() {
+    if (!lost_) SDL_RaiseWindow(window_);
+}
+
+}  // namespace pm::display
+
+// The module's entry point: what the loader asks for by name.
+extern "C" __attribute__((visibility("default"))) pm::display::Backend* pm_display_open_window_2(
+    const pm::display::WindowRequest& request, std::string* error) {
+    return pm::display::SdlWindow::Open(request, error).release();
+}

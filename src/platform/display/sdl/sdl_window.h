@@ -1,0 +1,64 @@
+// The desktop in an X window through SDL2: drawn into SDL's window surface
+// (no GL, no renderer), at the largest whole zoom that fits the window
+// (PM_ZOOM picks the first size), only where the picture changed.
+#pragma once
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../backend.h"
+#include "../fit.h"
+#include "sdl_input.h"
+
+namespace pm::display {
+
+class SdlWindow final : public Backend {
+public:
+    // Null with `error` set when no window can be had.
+    static std::unique_ptr<SdlWindow> Open(const WindowRequest& request, std::string* error);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void Present(const gfx::Surface& screen, const std::vector<gfx::Rect>& changed) override;
+    bool NextEvent(input::Event* event, int timeoutMs, int watchFd) override;
+    bool Interactive() const override { return true; }
+    void SetPointer(int systemPointerId) override;
+    void Beep() override {}
+    void SetTitle(const std::string& title) override;
+    void SetIcon(const Icon& icon) override;
+    void Raise() override;
+
+    SDL_Window* Window() const { return window_; }
+    const Fit& Layout() const { return fit_; }
+
+private:
+    SdlWindow(int width, int height);
+    // The window surface after a resize: all black, then the whole picture.
+    void Refit();
+    // Draws the desktop rectangle into the window surface; the window area.
+    SDL_Rect Draw(const gfx::Rect& area);
+    // Shrinks `area` to the pixels that differ from what is shown and takes
+    // them into shown_; empty when nothing differs.
+    gfx::Rect TakeDifference(const gfx::Surface& screen, const gfx::Rect& area);
+    void OnEvent(const SDL_Event& e);
+    // Waits on the X connection and `watchFd`; false when the time ran out
+    // or the descriptor became readable.
+    bool Block(int timeoutMs, int watchFd);
+
+    int width_, height_;  // the desktop
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // SDL's; replaced when the window is resized
+    int connection_ = -1;             // the X connection, -1 when SDL has no X
+    bool lost_ = false;               // the window or its display is gone: SDL is not touched again
+    Fit fit_;
+    std::vector<gfx::Rgb> shown_;  // the desktop as the window shows it, rows top-down
+    SdlInput input_;
+    std::deque<input::Event> pending_;
+    SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+};
+
+}  // namespace pm::display

@@ -1,0 +1,32 @@
+// What the window needs of X itself, beside SDL: a bounded check that the
+// server answers, error handlers that turn a lost server or a destroyed
+// window into a flag instead of Xlib's messages and exit, WM_CLASS, and the
+// connection's descriptor to wait on.
+#pragma once
+#include <X11/Xlib.h>
+
+#include <string>
+
+namespace pm::display::x {
+
+// Connects to the X server that `display` (a DISPLAY value) names and
+// waits up to a second for it to answer: the open connection, to be closed
+// once the real one is made (a server with no client left would reset and
+// drop that one), or -1 with the reason.
+int Answers(const std::string& display, std::string* why);
+
+// From now on an I/O error on the connection, or an error about `window`
+// (destroyed by another client), sets the flag that Lost() reports; other
+// protocol errors are ignored.  The process is never ended by Xlib.
+void Watch(Display* display, Window window);
+bool Lost();
+// Marks the window lost: it was destroyed under us.
+void SetLost();
+
+void SetClass(Display* display, Window window, const std::string& instance, const std::string& className);
+
+// With no window manager running nothing gives a new window the keyboard:
+// take it, falling back to the pointer's window when this one goes.
+void FocusWithoutManager(Display* display, Window window);
+
+}  // namespace pm::display::x

@@ -1,0 +1,101 @@
+// The desktop's window on the host: opened the first time something shows,
+// titled after the process's main frame (the first frame window made by
+// WinCreateStdWindow) with the program's icon, and closed through that
+// frame's system-menu Close.
+#include <cctype>
+#include <cerrno>
+#include "../config/config.h"
+#include "../display/icon.h"
+#include "core.h"
+#include "internal.h"
+#include "pm_sys.h"
+
+namespace pm::win {
+namespace {
+
+bool AnythingShowing() {
+    for (HWND top : Find(HWND_DESKTOP)->children)
+        if (const Window* w = Find(top); w && (w->style & WS_VISIBLE)) return true;
+    return false;
+}
+
+// The main frame's title; before there is one, the program's name.
+std::string Title() {
+    const Desktop& d = TheDesktop();
+    if (const Window* frame = Find(d.mainFrame)) return frame->text;
+    return d.hostTitle.empty() ? program_invocation_short_name : d.hostTitle;
+}
+
+void OpenHostWindow() {
+    Desktop& d = TheDesktop();
+    const config::Config& cfg = config::Get();
+    display::WindowRequest request;
+    request.width = cfg.screenWidth;
+    request.height = cfg.screenHeight;
+    request.zoom = cfg.zoom;
+    request.instance = program_invocation_short_name;
+    request.className = request.instance;
+    if (!request.className.empty())
+        request.className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
+    request.title = d.hostTitle = Title();
+    d.backend = display::OpenWindow(request);
+    d.backend->SetIcon(d.programIcon);
+    ShowPointerOnHost();
+}
+
+// The window that keeps the main frame disabled: the topmost enabled
+// window showing that the main frame owns, however indirectly.
+HWND ModalWindow() {
+    const Desktop& d = TheDesktop();
+    for (HWND top : Find(HWND_DESKTOP)->children) {
+        if (top == d.mainFrame || !IsShowing(top) || !IsEnabledDeep(top)) continue;
+        for (const Window* w = Find(top); w && w->owner; w = Find(w->owner))
+            if (w->owner == d.mainFrame) return top;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize) {
+    Desktop& d = TheDesktop();
+    if (d.mainFrame) return;
+    d.mainFrame = frame;
+    d.programIcon = display::IconFromPointer(icon, iconSize);
+    if (d.backend->Interactive()) d.backend->SetIcon(d.programIcon);
+}
+
+void PresentScreen() {
+    Desktop& d = TheDesktop();
+    if (!d.windowWanted) return;
+    if (!d.backend->Interactive()) {
+        if (!AnythingShowing()) return;
+        OpenHostWindow();
+    }
+    if (std::string title = Title(); title != d.hostTitle) {
+        d.backend->SetTitle(title);
+        d.hostTitle = std::move(title);
+    }
+    const gfx::Surface& screen = ComposedScreen();
+    d.backend->Present(screen, TakeUnpresented());
+}
+
+void HostClose() {
+    Desktop& d = TheDesktop();
+    const Window* frame = Find(d.mainFrame);
+    if (!frame) {
+        Post(0, WM_QUIT, MPVOID, MPVOID, false);
+        return;
+    }
+    const Window* client = Find(ChildWithId(*frame, FID_CLIENT));
+    const bool modal = !IsEnabledDeep(d.mainFrame) || (client && (client->style & WS_DISABLED));
+    if (!modal) {
+        // As the system menu's Close: the frame's own close road, from the queue.
+        Post(d.mainFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE), false);
+        return;
+    }
+    if (HWND box = ModalWindow()) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+    d.backend->Raise();
+}
+
+}  // namespace pm::win
