@@ -382,8 +382,9 @@ TEST_F(EntryFieldTest, MarginLiesOutsideTheGivenRectangle) {
 
 TEST_F(ControlTest, StaticIconTakesTheIconsSize) {
     static std::vector<unsigned char> icon = [] {
-        std::vector<unsigned char> b = {16, 0, 8, 0, 0, 0, 0, 0};
-        b.resize(8 + 2 * 16 * 8 / 8, 0);
+        std::vector<unsigned char> b(8 + 2 * 16 * 8 / 8, 0);
+        b[0] = 16;  // width
+        b[2] = 8;   // height
         return b;
     }();
     static const pm::resources::Entry entry{RT_POINTER, 77, icon.data(), icon.size()};
