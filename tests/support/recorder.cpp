@@ -61,12 +61,13 @@ std::string Describe(const Step& step) {
     if (step.flags & fromDefault) text += " from default";
     if (step.flags & hasMp1) text += " mp1=" + Hex(step.mp1);
     if (step.flags & hasMp2) text += " mp2=" + Hex(step.mp2);
+    if (step.hwnd) text += " to hwnd:" + std::to_string(step.hwnd);
     if (step.flags & maybe) text += " (may be absent)";
     return text;
 }
 
 bool Matches(const Seen& seen, const Step& step) {
-    if (seen.msg != step.msg) return false;
+    if (seen.msg != step.msg || (step.hwnd && seen.hwnd != step.hwnd)) return false;
     if ((step.flags & sent) && seen.posted) return false;
     if ((step.flags & posted) && !seen.posted) return false;
     if ((step.flags & fromDefault) && !seen.inDefault) return false;
@@ -81,14 +82,12 @@ Recording Recording::Of(HWND hwnd) const {
     return Filtered(*this, [hwnd](const Seen& s) { return s.hwnd == hwnd; });
 }
 
-Recording Recording::Only(std::initializer_list<USHORT> msgs) const {
-    std::vector<USHORT> kept(msgs);
-    return Filtered(*this, [&](const Seen& s) { return std::count(kept.begin(), kept.end(), s.msg) > 0; });
+Recording Recording::Only(const std::vector<USHORT>& msgs) const {
+    return Filtered(*this, [&](const Seen& s) { return std::count(msgs.begin(), msgs.end(), s.msg) > 0; });
 }
 
-Recording Recording::Without(std::initializer_list<USHORT> msgs) const {
-    std::vector<USHORT> dropped(msgs);
-    return Filtered(*this, [&](const Seen& s) { return std::count(dropped.begin(), dropped.end(), s.msg) == 0; });
+Recording Recording::Without(const std::vector<USHORT>& msgs) const {
+    return Filtered(*this, [&](const Seen& s) { return std::count(msgs.begin(), msgs.end(), s.msg) == 0; });
 }
 
 std::vector<USHORT> Recording::Messages() const {
@@ -97,15 +96,13 @@ std::vector<USHORT> Recording::Messages() const {
     return out;
 }
 
-std::string Recording::Names() const {
-    std::string text;
-    for (const Seen& s : seen) text += (text.empty() ? "" : " ") + MessageName(s.msg);
-    return text;
-}
+std::string Recording::Names() const { return support::Names(Messages()); }
 
 const Recording& Recorded() { return recorded; }
 
 void ClearRecorded() { recorded.seen.clear(); }
+
+void Record(const Seen& seen) { recorded.seen.push_back(seen); }
 
 void React(Reaction reaction) { reactions.push_back(std::move(reaction)); }
 
@@ -160,5 +157,11 @@ testing::AssertionResult Follows(const Recording& recording, const std::vector<S
 }
 
 std::string MessageName(USHORT msg) { return pm::win::MessageName(msg); }
+
+std::string Names(const std::vector<USHORT>& msgs) {
+    std::string text;
+    for (USHORT msg : msgs) text += (text.empty() ? "" : " ") + MessageName(msg);
+    return text;
+}
 
 }  // namespace support

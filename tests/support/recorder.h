@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +34,8 @@ public:
     std::vector<Seen> seen;
 
     Recording Of(HWND hwnd) const;                                // one window's
-    Recording Only(std::initializer_list<USHORT> msgs) const;     // these messages
-    Recording Without(std::initializer_list<USHORT> msgs) const;  // all but these
+    Recording Only(const std::vector<USHORT>& msgs) const;     // these messages
+    Recording Without(const std::vector<USHORT>& msgs) const;  // all but these
     std::vector<USHORT> Messages() const;
     std::string Names() const;  // "WM_CREATE WM_SIZE"
     bool empty() const { return seen.empty(); }
@@ -49,6 +48,8 @@ public:
 // All that recording windows received since the last ClearRecorded.
 const Recording& Recorded();
 void ClearRecorded();
+// Adds to it what a hook or another procedure of the test saw.
+void Record(const Seen& seen);
 
 // A reaction answers a message in place of WinDefWindowProc by returning a
 // result; reactions are asked in the order they were added.
@@ -78,11 +79,13 @@ struct Step {
     USHORT msg;
     unsigned flags = sent;
     ULONG mp1 = 0, mp2 = 0;
+    HWND hwnd = 0;  // when not 0, the window that must receive it
 };
 // Whether `recording` is exactly `expected`, step by step.  Without sent or
 // posted, how the message came is not checked.
 testing::AssertionResult Follows(const Recording& recording, const std::vector<Step>& expected);
 
 std::string MessageName(USHORT msg);
+std::string Names(const std::vector<USHORT>& msgs);  // "WM_CREATE WM_SIZE"
 
 }  // namespace support

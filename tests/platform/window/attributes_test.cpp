@@ -6,12 +6,9 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
 
 TEST_F(DeskTest, WindowWordsKeepTheirValuesAndRefuseOutOfRange) {
-    desk::RegisterRecorder("Worded", 0, 8);
+    support::RegisterRecordingClass("Worded", 0, 8);
     HWND w = WinCreateWindow(HWND_DESKTOP, "Worded", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 42,
                              nullptr, nullptr);
     EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 42);
@@ -32,11 +29,11 @@ TEST_F(DeskTest, WindowWordsKeepTheirValuesAndRefuseOutOfRange) {
 
 TEST_F(DeskTest, TextIsKeptTheClassIsToldAndTheCallTraced) {
     HWND w = TopLevel(0, 0, 1, 1, 0);
-    Log().clear();
-    std::size_t mark = desk::TraceMark();
+    support::ClearRecorded();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinSetWindowText(w, "Varnek - Work"));
-    EXPECT_EQ(Names(Received(w)), "WM_SETWINDOWPARAMS");
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Recorded().Of(w).Names(), "WM_SETWINDOWPARAMS");
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinSetWindowText(" + pm::trace::Hwnd(w) +
                                        ", \"Varnek - Work\")"});
     EXPECT_EQ(WinQueryWindowTextLength(w), 13);
@@ -51,8 +48,8 @@ TEST_F(DeskTest, TextIsKeptTheClassIsToldAndTheCallTraced) {
 
 TEST_F(DeskTest, ShowAndEnableChangeStateOnceAndTellTheWindow) {
     HWND w = TopLevel(0, 0, 1, 1, 0);
-    Log().clear();
-    std::size_t mark = desk::TraceMark();
+    support::ClearRecorded();
+    std::size_t mark = support::Trace().Mark();
     EXPECT_FALSE(WinIsWindowVisible(w));
     WinShowWindow(w, TRUE);
     WinShowWindow(w, TRUE);
@@ -60,8 +57,8 @@ TEST_F(DeskTest, ShowAndEnableChangeStateOnceAndTellTheWindow) {
     WinEnableWindow(w, FALSE);
     WinEnableWindow(w, FALSE);
     EXPECT_FALSE(WinIsWindowEnabled(w));
-    EXPECT_EQ(Names(Received(w, {WM_SHOW, WM_ENABLE})), "WM_SHOW WM_ENABLE");
-    EXPECT_EQ(desk::TraceSince(mark).front(), "WinShowWindow(" + pm::trace::Hwnd(w) + ", 1)");
+    EXPECT_EQ(support::Recorded().Of(w).Only({WM_SHOW, WM_ENABLE}).Names(), "WM_SHOW WM_ENABLE");
+    EXPECT_EQ(support::Trace().Since(mark).front(), "WinShowWindow(" + pm::trace::Hwnd(w) + ", 1)");
     // A child of a hidden window is not visible however it is styled.
     WinShowWindow(w, FALSE);
     HWND child = Child(w, 1, 0, 0, 1, 1);
@@ -94,25 +91,25 @@ TEST_F(DeskTest, SwitchEntryIsTracedAndAnUnterminatedTitleIsCut) {
     SWCNTRL entry{};
     entry.hwnd = w;
     std::strcpy(entry.szSwtitle, "Varnek");
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     EXPECT_NE(WinAddSwitchEntry(&entry), 0u);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinAddSwitchEntry(\"Varnek\", " + pm::trace::Hwnd(w) + ")"});
     std::memset(entry.szSwtitle, 'x', sizeof entry.szSwtitle);
-    mark = desk::TraceMark();
+    mark = support::Trace().Mark();
     EXPECT_NE(WinAddSwitchEntry(&entry), 0u);
-    EXPECT_EQ(desk::TraceSince(mark).front(),
+    EXPECT_EQ(support::Trace().Since(mark).front(),
               "WinAddSwitchEntry(\"" + std::string(60, 'x') + "\", " + pm::trace::Hwnd(w) + ")");
 }
 
 TEST_F(DeskTest, PointersAreSetByNameAndQueried) {
     HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
     ASSERT_NE(wait, 0u);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
     EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
     ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE)));
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               (std::vector<std::string>{"WinSetPointer(HWND_DESKTOP, SPTR_WAIT)",
                                         "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)"}));
     EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, 99, FALSE), 0u);

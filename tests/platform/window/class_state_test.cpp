@@ -102,7 +102,7 @@ TEST_F(ClassState, ControlsLeaveTheWindowWordsToPrograms) {
         WinSendMsg(w, c.set, c.setMp1, c.setMp2);
         EXPECT_EQ(LONGFROMMR(WinSendMsg(w, c.query, 0, 0)), c.want) << c.cls;
         WinInvalidateRect(w, nullptr, FALSE);
-        desk::Drain();  // it paints with its own state, not the program's pointer
+        support::Pump();  // it paints with its own state, not the program's pointer
         EXPECT_EQ(WinQueryWindowPtr(w, QWL_USER), &mine) << c.cls;
         WinDestroyWindow(w);
     }
@@ -125,7 +125,7 @@ TEST_F(ClassState, ControlsLeaveTheWindowWordsToPrograms) {
     }
     WinSetWindowPtr(frame, QWL_USER, &mine);
     WinSetWindowPos(frame, 0, 20, 20, 300, 200, SWP_MOVE | SWP_SIZE);
-    desk::Drain();
+    support::Pump();
     SWP at{};
     WinQueryWindowPos(WinWindowFromID(frame, FID_VERTSCROLL), &at);
     EXPECT_EQ(at.cy, 200 - 2 * WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER) -

@@ -4,31 +4,26 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Seen;
+using support::Follows;
+using support::Recorded;
 
-std::vector<Seen> Only(const std::vector<USHORT>& msgs) {
-    std::vector<Seen> out;
-    for (const Seen& s : Log()) {
-        if (std::find(msgs.begin(), msgs.end(), s.msg) != msgs.end()) out.push_back(s);
-    }
-    return out;
-}
+// Sent, with both parameters checked.
+constexpr unsigned kSent = support::sent | support::hasMp1 | support::hasMp2;
 
 TEST_F(DeskTest, FocusTellsTheLoserThenTheGainer) {
     HWND top = TopLevel(0, 0, 100, 100);
     HWND a = Child(top, 1, 0, 0, 10, 10);
     HWND b = Child(top, 2, 20, 0, 10, 10);
     ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, a));
-    Log().clear();
+    support::ClearRecorded();
     ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, b));
-    EXPECT_EQ(Only({WM_SETFOCUS}), (std::vector<Seen>{{a, WM_SETFOCUS, b, FALSE, false},
-                                                      {b, WM_SETFOCUS, a, TRUE, false}}));
+    EXPECT_TRUE(Follows(Recorded().Only({WM_SETFOCUS}),
+                        {{WM_SETFOCUS, kSent, b, FALSE, a}, {WM_SETFOCUS, kSent, a, TRUE, b}}));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), b);
     // Already there: nothing more is said.
-    Log().clear();
+    support::ClearRecorded();
     WinSetFocus(HWND_DESKTOP, b);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Recorded().empty());
 }
 
 TEST_F(DeskTest, ActivationTellsBothTopLevelWindowsRaisesAndMovesTheFocus) {
@@ -37,13 +32,13 @@ TEST_F(DeskTest, ActivationTellsBothTopLevelWindowsRaisesAndMovesTheFocus) {
     HWND second = TopLevel(50, 50, 100, 100);
     ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, first));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), firstClient);
-    Log().clear();
+    support::ClearRecorded();
     ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, second));
-    EXPECT_EQ(Only({WM_ACTIVATE, WM_SETFOCUS}),
-              (std::vector<Seen>{{first, WM_ACTIVATE, FALSE, second, false},
-                                 {second, WM_ACTIVATE, TRUE, first, false},
-                                 {firstClient, WM_SETFOCUS, second, FALSE, false},
-                                 {second, WM_SETFOCUS, firstClient, TRUE, false}}));
+    EXPECT_TRUE(Follows(Recorded().Only({WM_ACTIVATE, WM_SETFOCUS}),
+                        {{WM_ACTIVATE, kSent, FALSE, second, first},
+                         {WM_ACTIVATE, kSent, TRUE, first, second},
+                         {WM_SETFOCUS, kSent, second, FALSE, firstClient},
+                         {WM_SETFOCUS, kSent, firstClient, TRUE, second}}));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), second);
     EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), second);
     // Back again: the focus returns where it was.

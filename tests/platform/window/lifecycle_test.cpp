@@ -4,28 +4,25 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
 
 TEST_F(DeskTest, CreateSendsCreateThenSizeAndDestroyGoesParentFirst) {
     HWND top = TopLevel(10, 20, 200, 100);
     HWND child = Child(top, 7, 5, 5, 50, 40);
     ASSERT_NE(top, 0u);
     ASSERT_NE(child, 0u);
-    EXPECT_EQ(Names(Received(top)), "WM_CREATE WM_SIZE");
+    EXPECT_EQ(support::Recorded().Of(top).Names(), "WM_CREATE WM_SIZE");
     // WM_SIZE: old size 0, new size cx, cy.
-    auto size = std::find_if(Log().begin(), Log().end(),
-                             [&](const desk::Seen& s) { return s.hwnd == top && s.msg == WM_SIZE; });
-    ASSERT_NE(size, Log().end());
+    auto size = std::find_if(support::Recorded().begin(), support::Recorded().end(),
+                             [&](const support::Seen& s) { return s.hwnd == top && s.msg == WM_SIZE; });
+    ASSERT_NE(size, support::Recorded().end());
     EXPECT_EQ(size->mp1, 0u);
     EXPECT_EQ(size->mp2, MAKEULONG(200, 100));
     EXPECT_FALSE(size->posted);
 
-    Log().clear();
+    support::ClearRecorded();
     ASSERT_TRUE(WinDestroyWindow(top));
     std::vector<HWND> order;
-    for (const desk::Seen& s : Log()) {
+    for (const support::Seen& s : support::Recorded()) {
         if (s.msg == WM_DESTROY) order.push_back(s.hwnd);
     }
     EXPECT_EQ(order, (std::vector<HWND>{top, child}));
@@ -41,23 +38,21 @@ TEST_F(DeskTest, CreateWithANegativeSideReportsItAsZero) {
     ASSERT_TRUE(WinQueryWindowRect(w, &r));
     EXPECT_EQ(r.xRight, 0);
     EXPECT_EQ(r.yTop, 30);
-    auto size = std::find_if(Log().begin(), Log().end(),
-                             [&](const desk::Seen& s) { return s.hwnd == w && s.msg == WM_SIZE; });
-    ASSERT_NE(size, Log().end());
+    auto size = std::find_if(support::Recorded().begin(), support::Recorded().end(),
+                             [&](const support::Seen& s) { return s.hwnd == w && s.msg == WM_SIZE; });
+    ASSERT_NE(size, support::Recorded().end());
     EXPECT_EQ(size->mp2, MAKEULONG(0, 30));
 }
 
 TEST_F(DeskTest, CreateRefusedByTheClassDestroysTheWindow) {
-    desk::React([](HWND, USHORT msg, MPARAM, MPARAM, MRESULT* r) {
-        if (msg != WM_CREATE) return false;
-        *r = MRFROMSHORT(TRUE);
-        return true;
+    support::React([](HWND, USHORT msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg != WM_CREATE) return std::nullopt;
+        return MRFROMSHORT(TRUE);
     });
     EXPECT_EQ(TopLevel(0, 0, 10, 10), 0u);
-    ASSERT_FALSE(Log().empty());
-    EXPECT_EQ(Log().front().msg, WM_CREATE);
-    EXPECT_EQ(Log().back().msg, WM_DESTROY);
-    EXPECT_EQ(Names(Received(Log().front().hwnd, {WM_SIZE})), "");
+    // Refused at WM_CREATE, the window gets nothing else but its WM_DESTROY.
+    EXPECT_TRUE(support::Follows(support::Recorded().Only({WM_CREATE, WM_SIZE, WM_DESTROY}),
+                                 {{WM_CREATE}, {WM_DESTROY}}));
 }
 
 TEST_F(DeskTest, HandlesAreNeverReused) {

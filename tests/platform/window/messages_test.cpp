@@ -6,30 +6,32 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
+using support::Follows;
+using support::hasMp1;
+using support::hasMp2;
+using support::posted;
+using support::Recorded;
+using support::sent;
 
 TEST_F(DeskTest, SentMessagesArriveAtOncePostedOnesThroughTheQueueInOrder) {
     HWND w = TopLevel(0, 0, 10, 10, 0);
-    Log().clear();
+    support::ClearRecorded();
     ASSERT_TRUE(WinPostMsg(w, WM_USER + 1, MPFROMLONG(1), MPFROMLONG(2)));
     ASSERT_TRUE(WinPostMsg(w, WM_USER + 2, MPVOID, MPVOID));
     WinSendMsg(w, WM_USER + 3, MPFROMLONG(3), MPVOID);
     // Only the sent one has arrived so far.
-    ASSERT_EQ(Log().size(), 1u);
-    EXPECT_EQ(Log()[0], (desk::Seen{w, WM_USER + 3, 3, 0, false}));
-    desk::Drain();
-    ASSERT_EQ(Log().size(), 3u);
-    EXPECT_EQ(Log()[1], (desk::Seen{w, WM_USER + 1, 1, 2, true}));
-    EXPECT_EQ(Log()[2], (desk::Seen{w, WM_USER + 2, 0, 0, true}));
+    EXPECT_TRUE(Follows(Recorded(), {{WM_USER + 3, sent | hasMp1 | hasMp2, 3, 0}}));
+    support::Pump();
+    EXPECT_TRUE(Follows(Recorded(), {{WM_USER + 3, sent | hasMp1 | hasMp2, 3, 0},
+                                     {WM_USER + 1, posted | hasMp1 | hasMp2, 1, 2},
+                                     {WM_USER + 2, posted | hasMp1 | hasMp2, 0, 0}}));
+    EXPECT_EQ(Recorded().Of(w).size(), 3u);
 }
 
 TEST_F(DeskTest, SendReturnsTheProcedureResult) {
-    desk::React([](HWND, USHORT msg, MPARAM mp1, MPARAM, MRESULT* r) {
-        if (msg != WM_USER) return false;
-        *r = MRFROMLONG(LONGFROMMP(mp1) * 2);
-        return true;
+    support::React([](HWND, USHORT msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
+        if (msg != WM_USER) return std::nullopt;
+        return MRFROMLONG(LONGFROMMP(mp1) * 2);
     });
     HWND w = TopLevel(0, 0, 10, 10, 0);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(w, WM_USER, MPFROMLONG(21), MPVOID)), 42u);
@@ -66,10 +68,10 @@ TEST_F(DeskTest, CharGoesUpTheOwnerChainThenTheParent) {
                                   nullptr, nullptr);
     HWND leaf = WinCreateWindow(middle, "Rec", "", WS_VISIBLE, 0, 0, 5, 5, owner, HWND_TOP, 3,
                                 nullptr, nullptr);
-    Log().clear();
+    support::ClearRecorded();
     WinSendMsg(leaf, WM_CHAR, MPFROMSHORT(KC_CHAR), MPFROMCHAR('a'));
     std::vector<HWND> chain;
-    for (const desk::Seen& s : Log()) {
+    for (const support::Seen& s : Recorded()) {
         if (s.msg == WM_CHAR) chain.push_back(s.hwnd);
     }
     // leaf -> its owner -> owner's owner (top) -> desktop: stops.
@@ -81,19 +83,18 @@ TEST_F(DeskTest, CharHandedBackDownDoesNotLoop) {
     HWND top = TopLevel(0, 0, 100, 100);
     HWND client = Child(top, FID_CLIENT, 0, 0, 10, 10);
     // The top-level passes keys it does not use to its client, as a frame does.
-    desk::React([top, client](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, MRESULT* r) {
-        if (hwnd != top || msg != WM_CHAR) return false;
-        *r = WinSendMsg(client, WM_CHAR, mp1, mp2);
-        return true;
+    support::React([top, client](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) -> std::optional<MRESULT> {
+        if (hwnd != top || msg != WM_CHAR) return std::nullopt;
+        return WinSendMsg(client, WM_CHAR, mp1, mp2);
     });
-    Log().clear();
+    support::ClearRecorded();
     EXPECT_EQ(WinSendMsg(client, WM_CHAR, MPFROMSHORT(KC_CHAR), MPFROMCHAR('a')), nullptr);
-    EXPECT_EQ(Names(Received(client)), "WM_CHAR WM_CHAR");
-    EXPECT_EQ(Names(Received(top)), "WM_CHAR");
+    EXPECT_EQ(Recorded().Of(client).Names(), "WM_CHAR WM_CHAR");
+    EXPECT_EQ(Recorded().Of(top).Names(), "WM_CHAR");
 }
 
 BOOL EXPENTRY RecordingHook(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
-    Log().push_back(desk::Seen{0, WM_HELP, static_cast<ULONG>(mode),
+    support::Record(support::Seen{0, WM_HELP, static_cast<ULONG>(mode),
                                MAKEULONG(topic, subtopic), false});
     return TRUE;
 }
@@ -103,11 +104,11 @@ TEST_F(DeskTest, HelpThroughTheDefaultProcedureCallsTheHookWithParentAndOwnIds) 
     WinSetWindowUShort(top, QWS_ID, 77);
     HWND client = Child(top, FID_CLIENT, 0, 0, 10, 10);
     ASSERT_TRUE(WinSetHook(hab_, hmq_, HK_HELP, reinterpret_cast<PFN>(RecordingHook), 0));
-    Log().clear();
+    support::ClearRecorded();
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(client, WM_HELP, MPVOID, MPVOID)), TRUE);
-    ASSERT_EQ(Log().size(), 2u);
-    EXPECT_EQ(Log()[1].mp1, static_cast<ULONG>(static_cast<SHORT>(HLPM_WINDOW)));
-    EXPECT_EQ(Log()[1].mp2, MAKEULONG(77, FID_CLIENT));
+    ASSERT_EQ(Recorded().size(), 2u);
+    EXPECT_EQ(Recorded()[1].mp1, static_cast<ULONG>(static_cast<SHORT>(HLPM_WINDOW)));
+    EXPECT_EQ(Recorded()[1].mp2, MAKEULONG(77, FID_CLIENT));
     ASSERT_TRUE(WinReleaseHook(hab_, hmq_, HK_HELP, reinterpret_cast<PFN>(RecordingHook), 0));
     EXPECT_FALSE(pm::win::CallHelpHook(HLPM_WINDOW, 0, 0));
 }
@@ -117,18 +118,18 @@ TEST_F(DeskTest, FrameOnlyBroadcastReachesTheDesktopsFramesAndIsTraced) {
                                  nullptr, nullptr);
     ASSERT_NE(frame, 0u);
     WinSubclassWindow(frame, [](HWND h, USHORT m, MPARAM a, MPARAM b) -> MRESULT {
-        if (m == WM_SYSVALUECHANGED) Log().push_back({h, m, LONGFROMMP(a), LONGFROMMP(b), false});
+        if (m == WM_SYSVALUECHANGED) support::Record({h, m, LONGFROMMP(a), LONGFROMMP(b), false});
         return WinDefWindowProc(h, m, a, b);
     });
     HWND other = TopLevel(0, 0, 10, 10, 0);
-    Log().clear();
-    std::size_t mark = desk::TraceMark();
+    support::ClearRecorded();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, MPFROMSHORT(4), MPFROMSHORT(4),
                                 BMSG_SEND | BMSG_FRAMEONLY));
-    ASSERT_EQ(Log().size(), 1u);
-    EXPECT_EQ(Log()[0], (desk::Seen{frame, WM_SYSVALUECHANGED, 4, 4, false}));
-    EXPECT_TRUE(Received(other).empty());
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_TRUE(Follows(Recorded(), {{WM_SYSVALUECHANGED, sent | hasMp1 | hasMp2, 4, 4}}));
+    EXPECT_EQ(Recorded().Of(frame).size(), 1u);
+    EXPECT_TRUE(Recorded().Of(other).empty());
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, 4, 4, "
                                        "BMSG_SEND|BMSG_FRAMEONLY)"});
 }
@@ -143,10 +144,10 @@ class MessageTrace : public DeskTest, public ::testing::WithParamInterface<Trace
 
 TEST_P(MessageTrace, ControlAndUserMessagesAreTracedByName) {
     HWND w = TopLevel(0, 0, 10, 10, 0);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     const TraceCase& c = GetParam();
     WinSendMsg(w, c.msg, MPFROMLONG(c.mp1), MPFROMLONG(c.mp2));
-    std::vector<std::string> lines = desk::TraceSince(mark);
+    std::vector<std::string> lines = support::Trace().Since(mark);
     if (!c.line) {
         EXPECT_TRUE(lines.empty());
         return;

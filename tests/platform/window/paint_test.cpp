@@ -8,9 +8,6 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
 
 // Every window answers WM_PAINT by painting its update rectangle in a
 // colour of its own and records the rectangle.
@@ -25,16 +22,15 @@ protected:
     void SetUp() override {
         DeskTest::SetUp();
         painter = &state_;
-        desk::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM, MRESULT* r) {
-            if (msg != WM_PAINT || !painter) return false;
+        support::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+            if (msg != WM_PAINT || !painter) return std::nullopt;
             RECTL rect;
             HPS hps = WinBeginPaint(hwnd, 0, &rect);
             auto c = painter->colours.find(hwnd);
             if (c != painter->colours.end()) WinFillRect(hps, &rect, c->second);
             WinEndPaint(hps);
             painter->painted.push_back({hwnd, rect});
-            *r = nullptr;
-            return true;
+            return nullptr;
         });
     }
     void TearDown() override {
@@ -52,7 +48,7 @@ bool Same(const RECTL& a, const RECTL& b) {
 TEST_F(PaintTest, NewWindowsPaintParentsFirstThenNothingIsLeft) {
     HWND top = TopLevel(10, 10, 100, 80);
     HWND child = Child(top, 1, 10, 10, 30, 20);
-    desk::Drain();
+    support::Pump();
     ASSERT_EQ(state_.painted.size(), 2u);
     EXPECT_EQ(state_.painted[0].first, top);
     EXPECT_TRUE(Same(state_.painted[0].second, RECTL{0, 0, 100, 80}));
@@ -60,65 +56,65 @@ TEST_F(PaintTest, NewWindowsPaintParentsFirstThenNothingIsLeft) {
     EXPECT_TRUE(Same(state_.painted[1].second, RECTL{0, 0, 30, 20}));
     RECTL left;
     EXPECT_FALSE(WinQueryUpdateRect(top, &left));
-    EXPECT_EQ(desk::Drain(), 0);
+    EXPECT_EQ(support::Pump().size(), 0u);
 }
 
 TEST_F(PaintTest, InvalidatingAPartRepaintsThatPartAndTheChildrenUnderIt) {
     HWND top = TopLevel(0, 0, 100, 80);
     HWND under = Child(top, 1, 10, 10, 30, 20);
     HWND away = Child(top, 2, 60, 60, 20, 10);
-    desk::Drain();
+    support::Pump();
     state_.painted.clear();
-    Log().clear();
+    support::ClearRecorded();
     RECTL part{0, 0, 20, 20};
     ASSERT_TRUE(WinInvalidateRect(top, &part, FALSE));
     RECTL update;
     ASSERT_TRUE(WinQueryUpdateRect(top, &update));
     EXPECT_TRUE(Same(update, part));
-    desk::Drain();
+    support::Pump();
     ASSERT_EQ(state_.painted.size(), 2u);
     EXPECT_EQ(state_.painted[0].first, top);
     EXPECT_TRUE(Same(state_.painted[0].second, part));
     EXPECT_EQ(state_.painted[1].first, under);
     EXPECT_TRUE(Same(state_.painted[1].second, RECTL{0, 0, 10, 10}));
-    EXPECT_TRUE(Received(away, {WM_PAINT}).empty());
+    EXPECT_TRUE(support::Recorded().Of(away).Only({WM_PAINT}).Messages().empty());
 }
 
 TEST_F(PaintTest, HiddenWindowsWaitWithTheirPaint) {
     HWND top = TopLevel(0, 0, 50, 50, 0);
-    desk::Drain();
+    support::Pump();
     EXPECT_TRUE(state_.painted.empty());
     WinShowWindow(top, TRUE);
-    desk::Drain();
+    support::Pump();
     ASSERT_EQ(state_.painted.size(), 1u);
     EXPECT_EQ(state_.painted[0].first, top);
 }
 
 TEST_F(PaintTest, UpdateWindowPaintsAtOnceAndIsTraced) {
     HWND top = TopLevel(0, 0, 50, 50);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinUpdateWindow(top));
     ASSERT_EQ(state_.painted.size(), 1u);
-    auto lines = desk::TraceSince(mark);
+    auto lines = support::Trace().Since(mark);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "WinUpdateWindow(" + pm::trace::Hwnd(top) + ") = 1");
     EXPECT_EQ(lines[1].rfind("WinBeginPaint(" + pm::trace::Hwnd(top) + ", 0, [0 0 50 50]) = hps:", 0), 0u);
 }
 
 TEST_F(DeskTest, APaintThatIsIgnoredIsNotAskedForAgain) {
-    desk::React([](HWND, USHORT msg, MPARAM, MPARAM, MRESULT* r) {
-        *r = nullptr;
-        return msg == WM_PAINT;
+    support::React([](HWND, USHORT msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg == WM_PAINT) return nullptr;
+        return std::nullopt;
     });
     HWND top = TopLevel(0, 0, 50, 50);
-    EXPECT_EQ(desk::Drain(), 1);
-    EXPECT_EQ(Names(Received(top, {WM_PAINT})), "WM_PAINT");
+    EXPECT_EQ(support::Pump().size(), 1u);
+    EXPECT_EQ(support::Recorded().Of(top).Only({WM_PAINT}).Names(), "WM_PAINT");
 }
 
 TEST_F(PaintTest, FillDrawsIntoTheScreenAndBeginPaintClipsToTheUpdate) {
     HWND top = TopLevel(100, 50, 40, 30);
     state_.colours[top] = SYSCLR_HELPTEXT;
-    desk::Drain();
+    support::Pump();
     const pm::gfx::Surface& screen = pm::win::ComposedScreen();
     LONG text = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HELPTEXT, 0);
     EXPECT_EQ(screen.Pixel(100, 50), static_cast<pm::gfx::Rgb>(text));
@@ -129,16 +125,16 @@ TEST_F(PaintTest, FillDrawsIntoTheScreenAndBeginPaintClipsToTheUpdate) {
     state_.colours[top] = SYSCLR_HELPBACKGROUND;
     RECTL part{0, 0, 10, 10};
     WinInvalidateRect(top, &part, FALSE);
-    desk::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM, MRESULT*) {
+    support::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
         if (msg == WM_PAINT) {
             RECTL all{0, 0, 40, 30};
             HPS hps = WinBeginPaint(hwnd, 0, nullptr);
             WinFillRect(hps, &all, SYSCLR_HELPHILITE);
             WinEndPaint(hps);
         }
-        return false;
+        return std::nullopt;
     });
-    desk::Drain();
+    support::Pump();
     const pm::gfx::Surface& after = pm::win::ComposedScreen();
     EXPECT_NE(after.Pixel(105, 55), static_cast<pm::gfx::Rgb>(text));
     EXPECT_EQ(after.Pixel(120, 70), static_cast<pm::gfx::Rgb>(text));
@@ -146,7 +142,7 @@ TEST_F(PaintTest, FillDrawsIntoTheScreenAndBeginPaintClipsToTheUpdate) {
 
 TEST_F(PaintTest, ScrollMovesThePixelsAndInvalidatesOnlyTheStrip) {
     HWND top = TopLevel(0, 0, 40, 100);
-    desk::Drain();
+    support::Pump();
     // A mark at the bottom rows.
     HPS hps = WinGetPS(top);
     RECTL mark{0, 0, 40, 10};
@@ -155,7 +151,7 @@ TEST_F(PaintTest, ScrollMovesThePixelsAndInvalidatesOnlyTheStrip) {
     WinFillRect(hps, &rest, CLR_BLACK);
     WinReleasePS(hps);
     state_.painted.clear();
-    std::size_t traceMark = desk::TraceMark();
+    std::size_t traceMark = support::Trace().Mark();
     RECTL uncovered;
     EXPECT_EQ(WinScrollWindow(top, 0, 15, nullptr, nullptr, 0, &uncovered, SW_INVALIDATERGN), 2);
     EXPECT_TRUE(Same(uncovered, RECTL{0, 0, 40, 15}));
@@ -166,17 +162,17 @@ TEST_F(PaintTest, ScrollMovesThePixelsAndInvalidatesOnlyTheStrip) {
     EXPECT_EQ(screen.Pixel(5, 15), 0xFFFFFFu);
     EXPECT_EQ(screen.Pixel(5, 24), 0xFFFFFFu);
     EXPECT_EQ(screen.Pixel(5, 25), 0u);
-    EXPECT_EQ(desk::TraceSince(traceMark),
+    EXPECT_EQ(support::Trace().Since(traceMark),
               std::vector<std::string>{"WinScrollWindow(" + pm::trace::Hwnd(top) +
                                        ", 0, 15, NULL, NULL, 0, [0 0 40 15], SW_INVALIDATERGN) = 2"});
-    desk::Drain();
+    support::Pump();
     ASSERT_EQ(state_.painted.size(), 1u);
     EXPECT_TRUE(Same(state_.painted[0].second, RECTL{0, 0, 40, 15}));
 }
 
 TEST_F(PaintTest, ScrollWithoutInvalidatingLeavesTheWindowValid) {
     HWND top = TopLevel(0, 0, 40, 100);
-    desk::Drain();
+    support::Pump();
     EXPECT_EQ(WinScrollWindow(top, 0, -30, nullptr, nullptr, 0, nullptr, 0), 2);
     RECTL update;
     EXPECT_FALSE(WinQueryUpdateRect(top, &update));
@@ -225,7 +221,7 @@ TEST_F(DeskTest, EraseUsesTheTablesFirstColourOrTheWindowColour) {
 TEST_F(DeskTest, ColourTableAndTextAreTraced) {
     HWND top = TopLevel(0, 0, 200, 100);
     HPS hps = WinGetPS(top);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     LONG colours[3] = {0xFFFFFF, 0x00007F, 0x007F7F};
     ASSERT_TRUE(GpiCreateLogColorTable(hps, 0, LCOLF_CONSECRGB, 0, 3, colours));
     ASSERT_TRUE(GpiSetColor(hps, 1));
@@ -233,7 +229,7 @@ TEST_F(DeskTest, ColourTableAndTextAreTraced) {
     POINTL at{12, 70};
     EXPECT_EQ(GpiCharStringAt(hps, &at, 4, const_cast<char*>("text")), GPI_OK);
     std::string ps = "hps:" + std::to_string(hps);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               (std::vector<std::string>{
                   "GpiCreateLogColorTable(" + ps + ", 0, LCOLF_CONSECRGB, 0, 3, [0xFFFFFF 0x00007F 0x007F7F]) = 1",
                   "GpiCharStringAt(" + ps + ", 12, 70, \"text\") = 1"}));

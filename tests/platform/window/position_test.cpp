@@ -5,17 +5,14 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
-using desk::Seen;
+using support::Seen;
 
 class PositionTest : public DeskTest {
 protected:
     void SetUp() override {
         DeskTest::SetUp();
-        desk::RegisterRecorder("Notify", CS_MOVENOTIFY);
-        desk::RegisterRecorder("Redraw", CS_SIZEREDRAW);
+        support::RegisterRecordingClass("Notify", CS_MOVENOTIFY);
+        support::RegisterRecordingClass("Redraw", CS_SIZEREDRAW);
     }
     HWND Make(const char* cls, HWND parent, SHORT cx, SHORT cy, USHORT id = 0) {
         return WinCreateWindow(parent, cls, "", WS_VISIBLE, 0, 0, cx, cy, 0, HWND_TOP, id,
@@ -26,19 +23,18 @@ protected:
 TEST_F(PositionTest, AdjustComesFirstAndMayChangeTheRequestThenMoveAndSize) {
     HWND w = Make("Notify", HWND_DESKTOP, 100, 50);
     // The class narrows every request to 80 wide, as a frame adjusts a maximise.
-    desk::React([w](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM, MRESULT* r) {
-        if (hwnd != w || msg != WM_ADJUSTWINDOWPOS) return false;
+    support::React([w](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
+        if (hwnd != w || msg != WM_ADJUSTWINDOWPOS) return std::nullopt;
         static_cast<PSWP>(PVOIDFROMMP(mp1))->cx = 80;
-        *r = nullptr;
-        return true;
+        return nullptr;
     });
-    Log().clear();
-    std::size_t mark = desk::TraceMark();
+    support::ClearRecorded();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinSetWindowPos(w, HWND_TOP, 316, 120, 320, 298,
                                 SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE));
-    EXPECT_EQ(Names(Received(w, {WM_ADJUSTWINDOWPOS, WM_MOVE, WM_SIZE})),
+    EXPECT_EQ(support::Recorded().Of(w).Only({WM_ADJUSTWINDOWPOS, WM_MOVE, WM_SIZE}).Names(),
               "WM_ADJUSTWINDOWPOS WM_MOVE WM_SIZE");
-    auto size = std::find_if(Log().begin(), Log().end(),
+    auto size = std::find_if(support::Recorded().begin(), support::Recorded().end(),
                              [](const Seen& s) { return s.msg == WM_SIZE; });
     EXPECT_EQ(size->mp1, MAKEULONG(100, 50));
     EXPECT_EQ(size->mp2, MAKEULONG(80, 298));
@@ -46,7 +42,7 @@ TEST_F(PositionTest, AdjustComesFirstAndMayChangeTheRequestThenMoveAndSize) {
     ASSERT_TRUE(WinQueryWindowPos(w, &swp));
     EXPECT_EQ(std::vector<int>({swp.x, swp.y, swp.cx, swp.cy}), std::vector<int>({316, 120, 80, 298}));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), w);
-    std::vector<std::string> lines = desk::TraceSince(mark);
+    std::vector<std::string> lines = support::Trace().Since(mark);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "WinSetWindowPos(" + pm::trace::Hwnd(w) +
                             ", HWND_TOP, 316, 120, 320, 298, 0x008F) = 1"),
@@ -55,12 +51,12 @@ TEST_F(PositionTest, AdjustComesFirstAndMayChangeTheRequestThenMoveAndSize) {
 
 TEST_F(PositionTest, NoChangeMeansNoMoveOrSize) {
     HWND w = Make("Notify", HWND_DESKTOP, 100, 50);
-    Log().clear();
+    support::ClearRecorded();
     WinSetWindowPos(w, 0, 0, 0, 100, 50, SWP_SIZE | SWP_MOVE);
-    EXPECT_EQ(Names(Received(w)), "WM_ADJUSTWINDOWPOS");
-    Log().clear();
+    EXPECT_EQ(support::Recorded().Of(w).Names(), "WM_ADJUSTWINDOWPOS");
+    support::ClearRecorded();
     WinSetWindowPos(w, 0, 5, 5, 0, 0, SWP_MOVE | SWP_NOADJUST);
-    EXPECT_EQ(Names(Received(w)), "WM_MOVE");
+    EXPECT_EQ(support::Recorded().Of(w).Names(), "WM_MOVE");
 }
 
 TEST_F(PositionTest, FrameMoveTellsAClientThatAskedForIt) {
@@ -68,13 +64,13 @@ TEST_F(PositionTest, FrameMoveTellsAClientThatAskedForIt) {
                                  HWND_TOP, 0, nullptr, nullptr);
     ASSERT_NE(frame, 0u);
     HWND client = Make("Notify", frame, 100, 100, FID_CLIENT);
-    Log().clear();
+    support::ClearRecorded();
     ASSERT_TRUE(WinSetWindowPos(frame, 0, 30, 40, 0, 0, SWP_MOVE));
-    EXPECT_EQ(Names(Received(client, {WM_MOVE})), "WM_MOVE");
-    Log().clear();
+    EXPECT_EQ(support::Recorded().Of(client).Only({WM_MOVE}).Names(), "WM_MOVE");
+    support::ClearRecorded();
     // A size change alone moves nothing.
     WinSetWindowPos(frame, 0, 0, 0, 210, 210, SWP_SIZE);
-    EXPECT_TRUE(Received(client, {WM_MOVE}).empty());
+    EXPECT_TRUE(support::Recorded().Of(client).Only({WM_MOVE}).Messages().empty());
 }
 
 TEST_F(PositionTest, GrowingRepaintsTheNewPartOrAllForSizeRedraw) {
@@ -84,7 +80,7 @@ TEST_F(PositionTest, GrowingRepaintsTheNewPartOrAllForSizeRedraw) {
     };
     for (const Case& c : {Case{"Rec", {0, 50, 100, 80}}, Case{"Redraw", {0, 0, 100, 80}}}) {
         HWND w = Make(c.cls, HWND_DESKTOP, 100, 50);
-        desk::Drain();
+        support::Pump();
         WinSetWindowPos(w, 0, 0, 0, 100, 80, SWP_SIZE);
         RECTL u;
         ASSERT_TRUE(WinQueryUpdateRect(w, &u)) << c.cls;
@@ -100,7 +96,7 @@ TEST_F(PositionTest, MovingAChildRepaintsWhereItWasAndWhereItIs) {
     HWND top = Make("Rec", HWND_DESKTOP, 200, 200);
     HWND child = WinCreateWindow(top, "Rec", "", WS_VISIBLE, 10, 10, 20, 20, 0, HWND_TOP, 1,
                                  nullptr, nullptr);
-    desk::Drain();
+    support::Pump();
     WinSetWindowPos(child, 0, 100, 100, 0, 0, SWP_MOVE);
     RECTL u;
     ASSERT_TRUE(WinQueryUpdateRect(top, &u));

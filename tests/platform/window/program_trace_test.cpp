@@ -25,9 +25,9 @@ TEST_F(ProgramTrace, ScopesMuteAndUnmuteOnlyWhileTheyLast) {
             EXPECT_FALSE(pm::trace::InStandIn());
         }
         EXPECT_TRUE(pm::trace::InStandIn());
-        std::size_t mark = desk::TraceMark();
+        std::size_t mark = support::Trace().Mark();
         pm::trace::Line("muted");
-        EXPECT_TRUE(desk::TraceSince(mark).empty());
+        EXPECT_TRUE(support::Trace().Since(mark).empty());
     }
     EXPECT_FALSE(pm::trace::InStandIn());
     EXPECT_TRUE(pm::trace::Enabled());
@@ -35,15 +35,15 @@ TEST_F(ProgramTrace, ScopesMuteAndUnmuteOnlyWhileTheyLast) {
 
 TEST_F(ProgramTrace, CallsOfAProcedureRunByWinDispatchMsgAreTraced) {
     HWND w = TopLevel(0, 0, 10, 10);
-    desk::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM, MRESULT*) {
+    support::React([](HWND hwnd, USHORT msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
         if (msg == WM_USER + 1) WinSetWindowText(hwnd, "seen");
-        return false;
+        return std::nullopt;
     });
-    desk::Drain();  // its first WM_PAINT
-    std::size_t mark = desk::TraceMark();
+    support::Pump();  // its first WM_PAINT
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinPostMsg(w, WM_USER + 1, MPVOID, MPVOID));
-    ASSERT_EQ(desk::Drain(), 1);
-    EXPECT_EQ(desk::TraceSince(mark),
+    ASSERT_EQ(support::Pump().size(), 1u);
+    EXPECT_EQ(support::Trace().Since(mark),
               (std::vector<std::string>{"WinPostMsg(" + Hwnd(w) + ", 4097, 0, 0)",
                                         "WinSetWindowText(" + Hwnd(w) + ", \"seen\")"}));
 }
@@ -55,19 +55,19 @@ TEST_F(ProgramTrace, AControlsOwnCallsAreNotTracedButItsOwnersAre) {
     HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner,
                                  HWND_TOP, 5, nullptr, nullptr);
     ASSERT_NE(field, 0u);
-    desk::React([owner](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM, MRESULT*) {
+    support::React([owner](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
         if (hwnd == owner && msg == WM_CONTROL && SHORT2FROMMP(mp1) == EN_CHANGE)
             WinSetWindowText(owner, "changed");
-        return false;
+        return std::nullopt;
     });
     WinSetFocus(HWND_DESKTOP, field);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     WinSendMsg(field, WM_CHAR, MPFROMSH2CH(KC_CHAR, 1, 0), MPFROM2SHORT('x', 0));
-    desk::Drain();
+    support::Pump();
     char text[8] = {};
     WinQueryWindowText(field, sizeof text, text);
     EXPECT_STREQ(text, "x");
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinSetWindowText(" + Hwnd(owner) + ", \"changed\")"});
 }
 
@@ -76,14 +76,14 @@ TEST_F(ProgramTrace, PointerParametersShowTheirTextOrPtrNeverAnAddress) {
     HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 80, owner,
                                 HWND_TOP, 7, nullptr, nullptr);
     ASSERT_NE(list, 0u);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Say \"hi\""));
     char buffer[16] = {};
     WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof buffer), MPFROMP(buffer));
     EXPECT_STREQ(buffer, "Say \"hi\"");
-    desk::Drain();
+    support::Pump();
     const std::string l = Hwnd(list);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               (std::vector<std::string>{"WinSendMsg(" + l + ", LM_INSERTITEM, 65535, \"Say \\\"hi\\\"\")",
                                         "WinSendMsg(" + l + ", LM_QUERYITEMTEXT, 1048576, ptr)"}));
 }
@@ -93,10 +93,10 @@ TEST_F(ProgramTrace, AMenuItemIsTracedAsPtrAndItsText) {
     ASSERT_TRUE(WinLoadMenu(frame, 0, ID_VARNEK));
     HWND bar = WinWindowFromID(frame, FID_MENU);
     MENUITEM item{MIT_END, MIS_TEXT, 0, 900, 0, 0};
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_NE(SHORT1FROMMR(WinSendMsg(bar, MM_INSERTITEM, MPFROMP(&item), MPFROMP("~Extra"))),
               static_cast<USHORT>(MIT_ERROR));
-    EXPECT_EQ(desk::TraceSince(mark), std::vector<std::string>{"WinSendMsg(" + Hwnd(bar) +
+    EXPECT_EQ(support::Trace().Since(mark), std::vector<std::string>{"WinSendMsg(" + Hwnd(bar) +
                                                                ", MM_INSERTITEM, ptr, \"~Extra\")"});
 }
 
@@ -112,21 +112,21 @@ class MenuBuilding : public DeskTest, public ::testing::WithParamInterface<Build
 // its resources: none of it is the program's.
 TEST_P(MenuBuilding, LeavesOnlyTheCallsOwnLine) {
     ULONG flags = GetParam().flags;
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     HWND client = 0;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Rec", "Built", 0, 0, ID_VARNEK,
                                     &client);
     ASSERT_NE(frame, 0u);
     ASSERT_NE(WinWindowFromID(frame, FID_SYSMENU), 0u);
-    std::vector<std::string> lines = desk::TraceSince(mark);
+    std::vector<std::string> lines = support::Trace().Since(mark);
     ASSERT_EQ(lines.size(), 1u) << lines.back();
     EXPECT_EQ(lines[0].rfind("WinCreateStdWindow(", 0), 0u);
 
     if (flags & FCF_MENU) return;
-    mark = desk::TraceMark();
+    mark = support::Trace().Mark();
     HWND bar = WinLoadMenu(frame, 0, ID_VARNEK);
     ASSERT_NE(bar, 0u);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinLoadMenu(" + Hwnd(frame) + ", 0, 1) = " + Hwnd(bar)});
 }
 
@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTrace, ARetitledFrameLeavesOneLine) {
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Rec", "Before", 0, 0, 0, nullptr);
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_TRUE(WinSetWindowText(frame, "After"));
-    desk::Drain();
-    EXPECT_EQ(desk::TraceSince(mark),
+    support::Pump();
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinSetWindowText(" + Hwnd(frame) + ", \"After\")"});
     char title[16] = {};
     WinQueryWindowText(WinWindowFromID(frame, FID_TITLEBAR), sizeof title, title);
@@ -168,12 +168,12 @@ MRESULT EXPENTRY RenamingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
 TEST_F(ProgramTrace, ADialogProceduresCallsInsideWinDlgBoxAreTraced) {
     HWND owner = TopLevel(0, 0, 200, 100);
     dialogSeen = itemSeen = 0;
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     ASSERT_EQ(WinDlgBox(HWND_DESKTOP, owner, RenamingDlgProc, 0, IDD_SAVEAS, nullptr), 7);
     ASSERT_NE(dialogSeen, 0u);
     ASSERT_NE(itemSeen, 0u);
     const std::string d = Hwnd(dialogSeen);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               (std::vector<std::string>{
                   "WinSetWindowText(" + d + ", \"Renamed\")",
                   "WinSendMsg(" + Hwnd(itemSeen) + ", EM_SETTEXTLIMIT, 9, 0)",
@@ -191,9 +191,9 @@ BOOL EXPENTRY TitlingHelpHook(HAB, SHORT, SHORT topic, SHORT, PRECTL) {
 TEST_F(ProgramTrace, AHelpHookRunByTheDefaultProcedureIsTraced) {
     HWND w = TopLevel(0, 0, 10, 10);
     ASSERT_TRUE(WinSetHook(hab_, hmq_, HK_HELP, reinterpret_cast<PFN>(TitlingHelpHook), 0));
-    std::size_t mark = desk::TraceMark();
+    std::size_t mark = support::Trace().Mark();
     WinSendMsg(w, WM_HELP, MPVOID, MPVOID);
-    EXPECT_EQ(desk::TraceSince(mark),
+    EXPECT_EQ(support::Trace().Since(mark),
               std::vector<std::string>{"WinSetWindowText(HWND_DESKTOP, \"help\")"});
     EXPECT_TRUE(WinReleaseHook(hab_, hmq_, HK_HELP, reinterpret_cast<PFN>(TitlingHelpHook), 0));
 }

@@ -7,10 +7,7 @@
 namespace {
 
 using desk::DeskTest;
-using desk::Log;
-using desk::Names;
-using desk::Received;
-using desk::Seen;
+using support::Seen;
 
 class ScriptTest : public DeskTest {
 protected:
@@ -19,12 +16,14 @@ protected:
         DeskTest::TearDown();
     }
     void Script(const std::string& text) {
-        pm::win::LoadScript(desk::WriteFile("script.txt", text));
+        const std::string path = support::TheDesk().Path("script.txt");
+        support::WriteFile(path, text);
+        pm::win::LoadScript(path);
     }
     // Runs the queue until `done` holds after a dispatch.
     void RunUntil(const std::function<bool()>& done) {
         QMSG q;
-        while (!done() && WinGetMsg(hab_, &q, 0, 0, 0)) desk::Dispatch(q);
+        while (!done() && WinGetMsg(hab_, &q, 0, 0, 0)) support::Dispatch(q);
     }
     // Runs the script until `ms` of desktop time have passed: a timer of
     // a hidden window marks the moment.
@@ -32,14 +31,14 @@ protected:
         HWND clock = TopLevel(0, 0, 1, 1, 0);
         WinStartTimer(hab_, clock, 99, ms);
         RunUntil([&] {
-            return std::any_of(Log().begin(), Log().end(),
+            return std::any_of(support::Recorded().begin(), support::Recorded().end(),
                                [&](const Seen& s) { return s.hwnd == clock && s.msg == WM_TIMER; });
         });
     }
     // What came through the queue.
     std::vector<Seen> Of(USHORT msg) {
         std::vector<Seen> out;
-        for (const Seen& s : Log()) {
+        for (const Seen& s : support::Recorded()) {
             if (s.msg == msg && s.posted) out.push_back(s);
         }
         return out;
@@ -52,9 +51,9 @@ TEST_F(ScriptTest, TimersFireOnlyAsScriptTimePasses) {
     ULONG start = WinGetCurrentTime(hab_);
     ASSERT_EQ(WinStartTimer(hab_, w, 7, 100), 7);
     std::vector<ULONG> fired;
-    desk::React([&](HWND, USHORT msg, MPARAM mp1, MPARAM, MRESULT*) {
+    support::React([&](HWND, USHORT msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
         if (msg == WM_TIMER && SHORT1FROMMP(mp1) == 7) fired.push_back(WinGetCurrentTime(hab_) - start);
-        return false;
+        return std::nullopt;
     });
     RunUntil([&] { return fired.size() == 2; });
     // Nothing at 99 ms; at 100; then one for the 250 ms that passed at once.
@@ -68,7 +67,7 @@ TEST_F(ScriptTest, KeysReachTheFocusWindowWithTheirFlags) {
     HWND client = Child(top, FID_CLIENT, 0, 0, 50, 50);
     WinSetFocus(HWND_DESKTOP, client);
     Script("key a\nkey alt\nkey ctrl+up\nwait 1\n");
-    Log().clear();
+    support::ClearRecorded();
     RunUntil([&] { return Of(WM_CHAR).size() >= 8; });
     std::vector<Seen> keys = Of(WM_CHAR);
     ASSERT_GE(keys.size(), 8u);
@@ -99,14 +98,15 @@ TEST_F(ScriptTest, F1BecomesHelpAndAltF4ClosesTheActiveFrame) {
     HWND client = Child(frame, FID_CLIENT, 0, 0, 50, 50);
     WinSetFocus(HWND_DESKTOP, client);
     Script("key f1\nkey alt+f4\nwait 1\n");
-    Log().clear();
+    support::ClearRecorded();
     RunUntil([&] { return !Of(WM_SYSCOMMAND).empty(); });
-    std::vector<Seen> help = Of(WM_HELP);
-    ASSERT_EQ(help.size(), 1u);
-    EXPECT_EQ(help[0], (Seen{client, WM_HELP, 0, MAKEULONG(CMDSRC_ACCELERATOR, FALSE), true}));
-    std::vector<Seen> close = Of(WM_SYSCOMMAND);
-    EXPECT_EQ(close[0], (Seen{frame, WM_SYSCOMMAND, SC_CLOSE, MAKEULONG(CMDSRC_ACCELERATOR, FALSE),
-                              true}));
+    const ULONG fromKeys = MAKEULONG(CMDSRC_ACCELERATOR, FALSE);
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(client).Only({WM_HELP}),
+                                 {{WM_HELP, support::posted | support::hasMp1 | support::hasMp2, 0, fromKeys}}));
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(frame).Only({WM_SYSCOMMAND}),
+                                 {{WM_SYSCOMMAND, support::posted | support::hasMp1 | support::hasMp2, SC_CLOSE,
+                                   fromKeys}}));
+    EXPECT_EQ(Of(WM_HELP).size(), 1u);
 }
 
 TEST_F(ScriptTest, KeysForADisabledWindowAreDropped) {
@@ -115,7 +115,7 @@ TEST_F(ScriptTest, KeysForADisabledWindowAreDropped) {
     WinSetFocus(HWND_DESKTOP, client);
     WinEnableWindow(top, FALSE);
     Script("key a\nwait 5\n");
-    Log().clear();
+    support::ClearRecorded();
     RunFor(5);
     EXPECT_TRUE(Of(WM_CHAR).empty());
 }
@@ -126,21 +126,24 @@ TEST_F(ScriptTest, ClickActivatesAndReachesTheDeepestWindowInItsCoordinates) {
     HWND inner = Child(back, 3, 10, 10, 50, 50);
     WinSetActiveWindow(HWND_DESKTOP, front);
     Script("click 30 40\nwait 1000\ndblclick 30 40\nwait 1\n");
-    Log().clear();
+    support::ClearRecorded();
     RunUntil([&] { return !Of(WM_BUTTON1DBLCLK).empty(); });
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), back);
-    std::vector<Seen> downs = Of(WM_BUTTON1DOWN);
-    ASSERT_EQ(downs.size(), 2u) << "a second click a second later is no double click";
-    EXPECT_EQ(downs[0], (Seen{inner, WM_BUTTON1DOWN, MAKEULONG(20, 30), 0, true}));
-    EXPECT_EQ(Names(Received(inner, {WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK})),
-              "WM_BUTTON1DOWN WM_BUTTON1UP WM_BUTTON1DOWN WM_BUTTON1UP WM_BUTTON1DBLCLK");
+    ASSERT_EQ(Of(WM_BUTTON1DOWN).size(), 2u) << "a second click a second later is no double click";
+    // In the inner window's coordinates, through the queue.
+    const unsigned at = support::posted | support::hasMp1;
+    const ULONG where = MAKEULONG(20, 30);
+    EXPECT_TRUE(support::Follows(
+        support::Recorded().Of(inner).Only({WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK}),
+        {{WM_BUTTON1DOWN, at | support::hasMp2, where, 0}, {WM_BUTTON1UP, at, where},
+         {WM_BUTTON1DOWN, at, where}, {WM_BUTTON1UP, at, where}, {WM_BUTTON1DBLCLK, at, where}}));
 }
 
 TEST_F(ScriptTest, ClickOnADisabledWindowIsDropped) {
     HWND top = TopLevel(0, 0, 100, 100);
     WinEnableWindow(top, FALSE);
     Script("click 10 10\nwait 5\n");
-    Log().clear();
+    support::ClearRecorded();
     RunFor(5);
     EXPECT_TRUE(Of(WM_BUTTON1DOWN).empty());
     EXPECT_TRUE(Of(WM_BUTTON1UP).empty());
@@ -164,7 +167,7 @@ std::vector<std::uint32_t> ReadPng(const std::string& path, int* w, int* h) {
 }
 
 TEST_F(ScriptTest, ScreenshotOfAnEmptyDesktopIsTheBackgroundColour) {
-    std::string shot = desk::Scratch() + "/empty.png";
+    std::string shot = support::TheDesk().Scratch() + "/empty.png";
     Script("screenshot " + shot + "\nwait 1\n");
     RunFor(1);
     int w = 0, h = 0;
