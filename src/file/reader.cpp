@@ -6,6 +6,7 @@
 
 #include "failure.h"
 #include "linesource.h"
+#include "nameindex.h"
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
@@ -41,8 +42,9 @@ static int OpenForReading(PCSZ path)
 }
 
 /* A header line, `text` just after its "[": the slot it opens, reset to
-   the defaults and named, or -1 when the list cannot grow. */
-static SHORT OpenSection(PCH text)
+   the defaults and named, or -1 when the list cannot grow.  `names` holds
+   the sections read so far. */
+static SHORT OpenSection(PCH text, NameIndex *names)
 {
     PCH name = SkipBlanks(text);
     PCH close = strchr(name, ']');
@@ -54,8 +56,9 @@ static SHORT OpenSection(PCH text)
     if (strlen(name) >= NAME_SIZE)
         name[NAME_SIZE - 1] = '\0';
 
-    SHORT slot = FindPreference(name);
-    if (slot < 0) {
+    SHORT slot = FindIndexedPreference(names, name);
+    BOOL added = slot < 0;
+    if (added) {
         slot = AddPreferenceSlot();
         if (slot < 0)
             return -1;
@@ -63,16 +66,34 @@ static SHORT OpenSection(PCH text)
     PreferenceRecord *record = &preferenceList.records[slot];
     *record = DefaultPreference;
     strcpy(record->name, name);
+    if (added)
+        IndexPreference(names, slot);
     return slot;
+}
+
+/* The first ":" of `text`, or NULL.  Keys are short, and a plain loop finds
+   their colon sooner than a call; past the longest key and some blanks the
+   library's search takes the rest of a long line faster. */
+static PCH FindColon(PCH text)
+{
+    for (int i = 0; i < 32; i++) {
+        if (text[i] == ':')
+            return text + i;
+        if (text[i] == '\0')
+            return NULL;
+    }
+    return strchr(text + 32, ':');
 }
 
 static VOID ReadKeyLine(PCH text, SHORT slot)
 {
-    PCH colon = strchr(text, ':');
+    PCH colon = FindColon(text);
     if (!colon)
         return;
-    *colon = '\0';
-    SHORT row = FindSetting(TrimTrailing(text));
+    /* The key ends at the colon, less its trailing white space. */
+    size_t length = TrimmedLength(text, (size_t)(colon - text));
+    text[length] = '\0';
+    SHORT row = FindSettingOfLength(text, length);
     if (row < 0 || slot < 0)
         return;
     const SettingEntry *entry = &SettingsCatalogue[row];
@@ -94,6 +115,8 @@ VOID ReadPreferenceFile(VOID)
 
     LineSource source;
     OpenLineSource(&source, fd);
+    NameIndex names;
+    ClearNameIndex(&names);
     CHAR line[LINE_SIZE];
     SHORT slot = -1;
     while (NextLinePiece(&source, line)) {
@@ -104,7 +127,7 @@ VOID ReadPreferenceFile(VOID)
             ReadKeyLine(text, slot);
             continue;
         }
-        slot = OpenSection(text + 1);
+        slot = OpenSection(text + 1, &names);
         if (slot < 0) {
             close(fd);
             ReportFatal("Not enough memory");

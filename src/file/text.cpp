@@ -1,11 +1,8 @@
 #include "text.h"
 
-#include "preffile.h"
+#include <string.h>
 
-BOOL IsWhiteSpace(CHAR c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+#include "preffile.h"
 
 PCH SkipBlanks(PCH text)
 {
@@ -14,13 +11,15 @@ PCH SkipBlanks(PCH text)
     return text;
 }
 
+size_t TrimmedLength(const CHAR *text, size_t length)
+{
+    while (length > 0 && IsWhiteSpace(text[length - 1]))
+        length--;
+    return length;
+}
+
 PCH TrimTrailing(PCH text)
 {
-    PCH end = text;
-    for (PCH p = text; *p; p++) {
-        if (!IsWhiteSpace(*p))
-            end = p + 1;
-    }
-    *end = '\0';
+    text[TrimmedLength(text, strlen(text))] = '\0';
     return text;
 }

@@ -2,10 +2,20 @@
 #ifndef VARNEK_FILE_TEXT_H
 #define VARNEK_FILE_TEXT_H
 
+#include <stddef.h>
+
 #include "pm.h"
 
-/* HT, LF, VT, FF, CR and blank; nothing from 0x80 up. */
-BOOL IsWhiteSpace(CHAR c);
+/* HT, LF, VT, FF, CR and blank; nothing from 0x80 up.  Here, so that the
+   loops over every character of a line have it inline. */
+static inline BOOL IsWhiteSpace(CHAR c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+/* The length of the first `length` characters of `text` without the white
+   space at their end. */
+size_t TrimmedLength(const CHAR *text, size_t length);
 
 /* Blanks and tabs, one sign, digits; no digits gives 0.  Wraps modulo 2^32. */
 LONG ReadNumber(PCSZ text);

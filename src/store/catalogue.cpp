@@ -54,13 +54,54 @@ const PreferenceRecord DefaultPreference = {
     {0},
 };
 
-SHORT FindSetting(PCSZ key)
+#define SETTING_TABLE_SIZE 128 /* places, a power of two: over three times SETTING_COUNT */
+
+/* Catalogue rows by the hash of their key: row + 1 in a used place, 0 in an
+   empty one.  Filled at the first lookup. */
+static SHORT settingTable[SETTING_TABLE_SIZE];
+static BOOL settingTableFilled;
+
+/* From the length and the first and last characters, which tell most keys
+   apart; the places a clash takes follow each other. */
+static USHORT KeyPlace(PCSZ key, size_t length)
 {
-    /* The first byte sorts out most rows before a whole comparison. */
+    const UCHAR *text = (const UCHAR *)key;
+    return (USHORT)((length * 7 + text[0] * 36u + text[length - 1]) & (SETTING_TABLE_SIZE - 1));
+}
+
+static USHORT NextKeyPlace(USHORT place)
+{
+    return (USHORT)((place + 1) & (SETTING_TABLE_SIZE - 1));
+}
+
+static VOID FillSettingTable(VOID)
+{
     for (SHORT row = 0; row < SETTING_COUNT; row++) {
-        const CHAR *candidate = SettingsCatalogue[row].key;
-        if (key[0] == candidate[0] && strcmp(key, candidate) == 0)
+        PCSZ key = SettingsCatalogue[row].key;
+        USHORT place = KeyPlace(key, strlen(key));
+        while (settingTable[place] != 0)
+            place = NextKeyPlace(place);
+        settingTable[place] = (SHORT)(row + 1);
+    }
+    settingTableFilled = TRUE;
+}
+
+/* Keys differ from each other, so the one equal key is the first. */
+SHORT FindSettingOfLength(PCSZ key, size_t length)
+{
+    if (length == 0 || length >= sizeof SettingsCatalogue[0].key)
+        return -1; /* no key is empty or longer than its field */
+    if (!settingTableFilled)
+        FillSettingTable();
+    for (USHORT place = KeyPlace(key, length); settingTable[place] != 0; place = NextKeyPlace(place)) {
+        SHORT row = (SHORT)(settingTable[place] - 1);
+        if (memcmp(key, SettingsCatalogue[row].key, length + 1) == 0)
             return row;
     }
     return -1;
+}
+
+SHORT FindSetting(PCSZ key)
+{
+    return FindSettingOfLength(key, strlen(key));
 }

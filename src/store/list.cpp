@@ -2,30 +2,13 @@
 
 #include <string.h>
 
+#include "names.h"
 #include "title.h"
-
-static int FoldCase(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-}
-
-/* Only A to Z fold; bytes from 0x80 up match only themselves. */
-static BOOL NamesEqual(PCSZ a, PCSZ b)
-{
-    const unsigned char *x = (const unsigned char *)a;
-    const unsigned char *y = (const unsigned char *)b;
-    for (;; x++, y++) {
-        if (FoldCase(*x) != FoldCase(*y))
-            return FALSE;
-        if (*x == 0)
-            return TRUE;
-    }
-}
 
 SHORT FindPreference(PCSZ name)
 {
     for (SHORT slot = 1; slot < preferenceList.count; slot++) {
-        if (NamesEqual(name, preferenceList.records[slot].name))
+        if (PreferenceNamesEqual(name, preferenceList.records[slot].name))
             return slot;
     }
     return -1;
