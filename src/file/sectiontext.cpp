@@ -5,6 +5,15 @@
 #include "preferences.h"
 #include "settingtext.h"
 
+/* The longest section: the header with a 99-character name, then every key
+   at its longest with the longest value text, each line with its CR LF,
+   and the empty line. */
+static_assert(SECTION_TEXT_SIZE >= 1 + (NAME_SIZE - 1) + 3 +
+                                       SETTING_COUNT * ((sizeof(SettingEntry::key) - 1) + 2 +
+                                                        (SETTING_TEXT_SIZE - 1) + 2) +
+                                       2,
+              "room for the longest section");
+
 static size_t PutText(PCH to, PCSZ text)
 {
     size_t length = strlen(text);

@@ -17,6 +17,10 @@
 #define SETTING_COLOUR 0
 #define SETTING_VALUE 1
 
+/* The desktop keeps the same settings as the records hold. */
+static_assert(SETTING_COUNT == COLOUR_COUNT + VALUE_COUNT, "every setting a colour or a value");
+static_assert(SETTING_COUNT == CSETTINGS, "the settings the desktop keeps");
+
 typedef struct _SettingEntry {
     CHAR key[22];
     SHORT kind;   /* SETTING_COLOUR or SETTING_VALUE */

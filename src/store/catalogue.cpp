@@ -4,7 +4,7 @@
 
 /* Row order is the order of the file's key lines, the profile writes and
    the system-value changes. */
-const SettingEntry SettingsCatalogue[SETTING_COUNT] = {
+constexpr SettingEntry SettingsCatalogue[] = {
     {"ButtonLight", SETTING_COLOUR, 0, SYSCLR_BUTTONLIGHT},
     {"ButtonMiddle", SETTING_COLOUR, 1, SYSCLR_BUTTONMIDDLE},
     {"ButtonDark", SETTING_COLOUR, 2, SYSCLR_BUTTONDARK},
@@ -45,14 +45,57 @@ const SettingEntry SettingsCatalogue[SETTING_COUNT] = {
     {"TaskListMouseAccess", SETTING_VALUE, 5, SV_TASKLISTMOUSEACCESS},
 };
 
-const PreferenceRecord DefaultPreference = {
-    {0xFFFFFF, 0xCCCCCC, 0x808080, 0x000000, 0xCCCCCC, 0x808080, 0x000000, 0xFFFFFF,
-     0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x000080,
-     0xE0E0E0, 0xCCCCCC, 0x004080, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x808080, 0x000000,
-     0x000000, 0xFFFFFF, 0xFFFF00, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x00007F, 0x007F7F},
-    {4, 1, 700, 500, 0, 116},
-    {0},
+/* The compiler holds the table to the counts the records are sized by:
+   every colour row first, in slot order, then every value row. */
+static constexpr SHORT RowsOfKind(SHORT kind)
+{
+    SHORT rows = 0;
+    for (const SettingEntry &entry : SettingsCatalogue)
+        rows += entry.kind == kind;
+    return rows;
+}
+
+static constexpr BOOL SlotsFollowRows(void)
+{
+    for (SHORT row = 0; row < SETTING_COUNT; row++) {
+        const SettingEntry &entry = SettingsCatalogue[row];
+        BOOL colour = row < COLOUR_COUNT;
+        if (entry.kind != (colour ? SETTING_COLOUR : SETTING_VALUE) ||
+            entry.slot != (colour ? row : row - COLOUR_COUNT))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+static_assert(sizeof SettingsCatalogue / sizeof SettingsCatalogue[0] == SETTING_COUNT,
+              "one catalogue row a setting");
+static_assert(RowsOfKind(SETTING_COLOUR) == COLOUR_COUNT && RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
+              "COLOUR_COUNT colour rows and VALUE_COUNT value rows");
+static_assert(SlotsFollowRows(), "colour rows first, each row's slot in row order");
+
+/* The built-in defaults, by slot in the catalogue's order. */
+static constexpr LONG defaultColours[] = {
+    0xFFFFFF, 0xCCCCCC, 0x808080, 0x000000, 0xCCCCCC, 0x808080, 0x000000, 0xFFFFFF,
+    0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x000080,
+    0xE0E0E0, 0xCCCCCC, 0x004080, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x808080, 0x000000,
+    0x000000, 0xFFFFFF, 0xFFFF00, 0xCCCCCC, 0xFFFFFF, 0xFFFFFF, 0x00007F, 0x007F7F,
 };
+static constexpr LONG defaultValues[] = {4, 1, 700, 500, 0, 116};
+
+static_assert(sizeof defaultColours / sizeof defaultColours[0] == COLOUR_COUNT, "a default for every colour");
+static_assert(sizeof defaultValues / sizeof defaultValues[0] == VALUE_COUNT, "a default for every value");
+
+static constexpr PreferenceRecord DefaultRecord(void)
+{
+    PreferenceRecord record{};
+    for (SHORT slot = 0; slot < COLOUR_COUNT; slot++)
+        record.colours[slot] = defaultColours[slot];
+    for (SHORT slot = 0; slot < VALUE_COUNT; slot++)
+        record.values[slot] = defaultValues[slot];
+    return record;
+}
+
+constinit const PreferenceRecord DefaultPreference = DefaultRecord();
 
 #define SETTING_TABLE_SIZE 128 /* places, a power of two: over three times SETTING_COUNT */
 

@@ -46,3 +46,23 @@ TEST(DefaultPreference, HoldsTheBuiltInDefaultsAndNoName) {
     for (CHAR c : DefaultPreference.name) EXPECT_EQ(c, '\0');
     for (LONG colour : DefaultPreference.colours) EXPECT_EQ(colour & 0xFF000000, 0);
 }
+
+// The program's defaults are the desktop's own: a restore of the defaults
+// gives what a system start gives.
+TEST(DefaultPreference, IsTheDesktopsBuiltInDefaultKeyByKey) {
+    for (USHORT row = 0; row < CSETTINGS; ++row) {
+        SETTINGKEY key{};
+        ASSERT_TRUE(PmQuerySettingKey(row, &key)) << row;
+        SCOPED_TRACE(key.szKey);
+        const SHORT ours = FindSetting(key.szKey);
+        ASSERT_EQ(ours, static_cast<SHORT>(row));
+        const SettingEntry& entry = SettingsCatalogue[ours];
+        EXPECT_EQ(entry.kind == SETTING_COLOUR, key.fsKind == SETTING_COLOR);
+        EXPECT_EQ(entry.id, key.lIndex);
+        const LONG value = entry.kind == SETTING_COLOUR ? DefaultPreference.colours[entry.slot]
+                                                       : DefaultPreference.values[entry.slot];
+        EXPECT_EQ(value, key.lDefault);
+    }
+    SETTINGKEY past{};
+    EXPECT_FALSE(PmQuerySettingKey(CSETTINGS, &past));
+}
