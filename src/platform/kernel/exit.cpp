@@ -6,7 +6,9 @@
 // The stand-in runs one thread, so ending the thread ends the process too.
 // std::exit runs what the other parts registered with atexit.
 extern "C" VOID APIENTRY DosExit(USHORT action, USHORT result) {
-    pm::trace::Line(std::string("DosExit(") + (action == EXIT_PROCESS ? "EXIT_PROCESS" : "EXIT_THREAD") +
-                    ", " + std::to_string(result) + ")");
+    if (pm::trace::Enabled()) {
+        pm::trace::Line(std::string("DosExit(") + (action == EXIT_PROCESS ? "EXIT_PROCESS" : "EXIT_THREAD") +
+                        ", " + std::to_string(result) + ")");
+    }
     std::exit(result);
 }

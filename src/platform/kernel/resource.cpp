@@ -29,7 +29,9 @@ USHORT GetResource(HMODULE hmod, USHORT type, USHORT id, PSEL pSel) {
 
 extern "C" USHORT APIENTRY DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL pSel) {
     const USHORT rc = GetResource(hmod, idType, idName, pSel);
-    trace::Line("DosGetResource(" + std::to_string(hmod) + ", " + std::to_string(idType) + ", " +
-                std::to_string(idName) + ") = " + std::to_string(rc));
+    if (trace::Enabled()) {
+        trace::Line("DosGetResource(" + std::to_string(hmod) + ", " + std::to_string(idType) + ", " +
+                    std::to_string(idName) + ") = " + std::to_string(rc));
+    }
     return rc;
 }

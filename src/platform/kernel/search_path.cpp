@@ -71,9 +71,11 @@ USHORT Search(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result, 
 extern "C" USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
                                          PBYTE result, USHORT resultLength) {
     const USHORT rc = Search(control, pathOrVariable, fileName, result, resultLength);
-    pm::trace::Line("DosSearchPath(" + std::to_string(control) + ", " + pm::trace::Str(pathOrVariable) +
-                    ", " + pm::trace::Str(fileName) + ", " +
-                    (rc == NO_ERROR ? pm::trace::Str(reinterpret_cast<const char*>(result)) : "\"\"") +
-                    ", " + std::to_string(resultLength) + ") = " + std::to_string(rc));
+    if (pm::trace::Enabled()) {
+        pm::trace::Line("DosSearchPath(" + std::to_string(control) + ", " + pm::trace::Str(pathOrVariable) +
+                        ", " + pm::trace::Str(fileName) + ", " +
+                        (rc == NO_ERROR ? pm::trace::Str(reinterpret_cast<const char*>(result)) : "\"\"") +
+                        ", " + std::to_string(resultLength) + ") = " + std::to_string(rc));
+    }
     return rc;
 }

@@ -98,8 +98,10 @@ USHORT APIENTRY DosAllocSeg(USHORT size, PSEL pSel, USHORT flags) {
     } else {
         *pSel = sel;
     }
-    trace::Line("DosAllocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ", " +
-          std::to_string(flags) + ") = " + std::to_string(rc));
+    if (trace::Enabled()) {
+        trace::Line("DosAllocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ", " +
+              std::to_string(flags) + ") = " + std::to_string(rc));
+    }
     return rc;
 }
 
@@ -115,8 +117,10 @@ USHORT APIENTRY DosReallocSeg(USHORT size, SEL sel) {
             rc = static_cast<USHORT>(code);
         else seg->Resize(kernel::Bytes(size));
     }
-    trace::Line("DosReallocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ") = " +
-          std::to_string(rc));
+    if (trace::Enabled()) {
+        trace::Line("DosReallocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ") = " +
+              std::to_string(rc));
+    }
     return rc;
 }
 
@@ -134,7 +138,9 @@ USHORT APIENTRY DosFreeSeg(SEL sel) {
             t.segments.erase(it);
         }
     }
-    trace::Line("DosFreeSeg(" + std::to_string(sel) + ") = " + std::to_string(rc));
+    if (trace::Enabled()) {
+        trace::Line("DosFreeSeg(" + std::to_string(sel) + ") = " + std::to_string(rc));
+    }
     return rc;
 }
 

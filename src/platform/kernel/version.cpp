@@ -5,6 +5,8 @@
 extern "C" USHORT APIENTRY DosGetVersion(PUSHORT pVersion) {
     if (!pVersion) return ERROR_INVALID_PARAMETER;
     *pVersion = pm::config::Get().version;
-    pm::trace::Line("DosGetVersion() = " + pm::trace::Hex4(*pVersion));
+    if (pm::trace::Enabled()) {
+        pm::trace::Line("DosGetVersion() = " + pm::trace::Hex4(*pVersion));
+    }
     return NO_ERROR;
 }
