@@ -20,6 +20,12 @@ Geometry Requested(HWND frame, const SWP& swp) {
     return g;
 }
 
+// A frame coming back from its icon is shown and active (so on top).
+void RestoreFromIcon(FrameState& state, SWP* swp) {
+    HideIcon(state);
+    swp->fs |= SWP_SHOW | SWP_ACTIVATE;
+}
+
 void Put(SWP* swp, const Geometry& g) {
     swp->x = g.x;
     swp->y = g.y;
@@ -64,19 +70,13 @@ void AdjustPosition(HWND frame, FrameState& state, SWP* swp, HWND client) {
         ShowIcon(frame, state);
     } else if (swp->fs & SWP_MAXIMIZE) {
         if (!maximized && !minimized) state.restore = Requested(frame, *swp);
-        if (minimized) {
-            HideIcon(state);
-            swp->fs |= SWP_SHOW;
-        }
+        if (minimized) RestoreFromIcon(state, swp);
         Put(swp, MaximizedGeometry(frame, state));
         swp->fs &= static_cast<USHORT>(~SWP_RESTORE);
         style = (style | WS_MAXIMIZED) & ~static_cast<ULONG>(WS_MINIMIZED);
         WinSetWindowULong(frame, QWL_STYLE, style);
     } else if (swp->fs & SWP_RESTORE) {
-        if (minimized) {
-            HideIcon(state);
-            swp->fs |= SWP_SHOW;
-        }
+        if (minimized) RestoreFromIcon(state, swp);
         if (minimized || maximized) Put(swp, state.restore);
         style &= ~static_cast<ULONG>(WS_MAXIMIZED | WS_MINIMIZED);
         WinSetWindowULong(frame, QWL_STYLE, style);

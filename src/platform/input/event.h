@@ -10,8 +10,10 @@ enum class Kind {
     KeyDown,     // a key pressed (repeats arrive as further KeyDowns)
     KeyUp,
     MouseMove,   // pointer at (x, y)
-    ButtonDown,  // button 1 or 2 at (x, y), before SV_SWAPBUTTON is applied
+    ButtonDown,  // button 1, 2 or 3 (middle) at (x, y), before SV_SWAPBUTTON is applied
     ButtonUp,
+    Wheel,       // the wheel turned `notches` at (x, y): > 0 away from the user (up)
+    Untypable,   // a character typed that code page 850 cannot hold
     Wait,        // let `waitMs` of desktop time pass
     Screenshot,  // write the screen to `path`
     Close,       // the window manager asked to close the desktop's window
@@ -29,6 +31,7 @@ struct Event {
     bool shift = false, ctrl = false, alt = false;
     int x = 0, y = 0;  // desktop pixels, origin lower-left
     int button = 1;
+    int notches = 0;
     ULONG waitMs = 0;
     std::string path;
 };

@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr const char* kCommands =
-    "key, type, click, rclick, dblclick, drag, wait, screenshot or a # comment";
+    "key, type, click, rclick, mclick, dblclick, drag, wheelup, wheeldown, wait, screenshot or a "
+    "# comment";
 constexpr const char* kKeyNames =
     "enter, esc, tab, space, backspace, delete, insert, up, down, left, right, home, end, "
     "pageup, pagedown, f1..f12, ctrl, alt, shift or a single character, with ctrl+, alt+, "
@@ -234,6 +235,12 @@ bool Line::Type(std::string_view text) {
     return true;
 }
 
+bool IsMouseCommand(std::string_view command) {
+    for (std::string_view mouse : {"click", "rclick", "mclick", "dblclick", "drag", "wheelup", "wheeldown"})
+        if (command == mouse) return true;
+    return false;
+}
+
 bool Line::Mouse(std::string_view command, std::string_view args) {
     const bool drag = command == "drag";
     const std::string usage = std::string(command) + (drag ? " X1 Y1 X2 Y2" : " X Y") +
@@ -265,8 +272,15 @@ bool Line::Mouse(std::string_view command, std::string_view args) {
         e.y = y;
         e.button = which;
     };
-    const int which = command == "rclick" ? 2 : 1;
     move(v[0], v[1]);
+    if (command == "wheelup" || command == "wheeldown") {
+        Event& e = Add(Kind::Wheel);
+        e.x = v[0];
+        e.y = v[1];
+        e.notches = command == "wheelup" ? 1 : -1;
+        return true;
+    }
+    const int which = command == "rclick" ? 2 : command == "mclick" ? 3 : 1;
     button(Kind::ButtonDown, v[0], v[1], which);
     if (drag) {
         int lastX = v[0], lastY = v[1];
@@ -334,8 +348,7 @@ bool Script::Parse(const std::string& text, std::deque<Event>* events, std::stri
         bool ok = false;
         if (command == "key") ok = line.Key(rest);
         else if (command == "type") ok = line.Type(rawRest);
-        else if (command == "click" || command == "rclick" || command == "dblclick" || command == "drag")
-            ok = line.Mouse(command, rest);
+        else if (IsMouseCommand(command)) ok = line.Mouse(command, rest);
         else if (command == "wait") ok = line.Wait(rest);
         else if (command == "screenshot") ok = line.Screenshot(rest);
         else line.Fail("unknown command " + Quoted(command), kCommands);

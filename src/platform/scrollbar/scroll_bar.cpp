@@ -1,6 +1,7 @@
 #include "scroll_bar.h"
 #include "pm_sys.h"
 #include "window/class_state.h"
+#include "window/internal.h"
 
 namespace pm::scrollbar {
 
@@ -127,6 +128,22 @@ MRESULT Release(HWND hwnd) {
     return MRFROMSHORT(TRUE);
 }
 
+// A notch of the wheel is three clicks of an arrow: each a line and its
+// end, as a press and release there report them.
+constexpr int kLinesPerNotch = 3;
+
+MRESULT Wheel(HWND hwnd, SHORT notches) {
+    ScrollData* d = DataOf(hwnd);
+    if (d->held != ScrollPart::None || !WinIsWindowEnabled(hwnd)) return 0;
+    const USHORT cmd = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    const int clicks = kLinesPerNotch * (notches > 0 ? notches : -notches);
+    for (int i = 0; i < clicks && DataOf(hwnd); ++i) {
+        Report(hwnd, DataOf(hwnd)->range.pos, cmd);
+        if (DataOf(hwnd)) Report(hwnd, DataOf(hwnd)->range.pos, SB_ENDSCROLL);
+    }
+    return MRFROMSHORT(TRUE);
+}
+
 MRESULT SetRange(HWND hwnd, SHORT pos, SHORT first, SHORT last) {
     ScrollData* d = DataOf(hwnd);
     d->range.first = first;
@@ -191,6 +208,8 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return Drag(hwnd, mp1);
     case WM_BUTTON1UP:
         return Release(hwnd);
+    case kWheelMessage:
+        return Wheel(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)));
     case WM_TIMER:
         if (SHORT1FROMMP(mp1) != kRepeatTimer) break;
         if (d->held != ScrollPart::None && d->held != ScrollPart::Slider) {

@@ -14,12 +14,19 @@ void SetVisibility(HWND hwnd, bool show) {
         w->style |= WS_VISIBLE;
         // A top-level window keeps its picture; a child's was painted over.
         if (!IsTopLevel(*w)) Invalidate(hwnd, {0, 0, w->cx, w->cy});
+        else GiveBackFocusAfterMinimized(hwnd);
     } else {
         if (IsShowing(hwnd) && !IsTopLevel(*w)) {
             Invalidate(w->parent, {w->x, w->y, w->x + w->cx, w->y + w->cy});
         }
         w->style &= ~WS_VISIBLE;
-        if (TheDesktop().active == hwnd) ActivateAnother(hwnd);
+        // A minimised window stays active; any other hands the activation on.
+        if (TheDesktop().active == hwnd) {
+            if (w->style & WS_MINIMIZED)
+                KeepKeyboardWhileMinimized(hwnd);
+            else
+                ActivateAnother(hwnd);
+        }
     }
     if (IsTopLevel(*w)) MarkWindowArea(*w);
     Send(hwnd, WM_SHOW, MPFROMSHORT(show), MPVOID);

@@ -52,6 +52,14 @@ void ShowPointerOnHost();  // the pointer set last, on the host's window
 
 // focus.cpp
 void Activate(HWND topLevel, HWND focusTarget);
+// A minimised window stays active with the focus on itself, so that its
+// accelerators and keys still work; shown again, it gives the focus back
+// where it was.
+void KeepKeyboardWhileMinimized(HWND topLevel);
+void GiveBackFocusAfterMinimized(HWND topLevel);
+// The window a press on `topLevel` activates: the minimised window whose
+// icon it is (a top-level window it owns), else itself.
+HWND ActivatedBy(HWND topLevel);
 void ForgetWindow(HWND hwnd);     // a window goes: focus, activation, capture
 void DropStaleReferences();       // after windows were erased
 void ActivateAnother(HWND gone);  // the active window went away or hid

@@ -27,8 +27,10 @@ void Raise(HWND topLevel) {
 
 // Where the focus goes when a window is activated and nothing was asked:
 // where it was when the window was last active, else its client.
+// A minimised window keeps the keyboard on itself.
 HWND FocusOnActivation(HWND topLevel) {
     Window* w = Find(topLevel);
+    if (w->style & WS_MINIMIZED) return topLevel;
     if (Find(w->lastFocus) && IsWithin(w->lastFocus, topLevel)) return w->lastFocus;
     HWND client = ChildWithId(*w, FID_CLIENT);
     return client ? client : topLevel;
@@ -51,7 +53,8 @@ void Activate(HWND topLevel, HWND focusTarget) {
     Raise(topLevel);
     HWND old = d.active;
     if (old != topLevel) {
-        if (Window* o = Find(old); o && IsWithin(d.focus, old)) o->lastFocus = d.focus;
+        if (Window* o = Find(old); o && IsWithin(d.focus, old) && !(o->style & WS_MINIMIZED))
+            o->lastFocus = d.focus;
         d.active = topLevel;
         if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(topLevel));
         if (d.active == topLevel && Find(topLevel)) {
@@ -64,6 +67,28 @@ void Activate(HWND topLevel, HWND focusTarget) {
     } else if (!IsWithin(d.focus, topLevel)) {
         MoveFocus(FocusOnActivation(topLevel));
     }
+}
+
+void KeepKeyboardWhileMinimized(HWND topLevel) {
+    Desktop& d = TheDesktop();
+    Window* w = Find(topLevel);
+    if (!w || !IsWithin(d.focus, topLevel) || d.focus == topLevel) return;
+    w->lastFocus = d.focus;
+    MoveFocus(topLevel);
+}
+
+void GiveBackFocusAfterMinimized(HWND topLevel) {
+    Desktop& d = TheDesktop();
+    Window* w = Find(topLevel);
+    if (!w || d.active != topLevel || d.focus != topLevel) return;
+    if (w->lastFocus != topLevel && Find(w->lastFocus) && IsWithin(w->lastFocus, topLevel))
+        MoveFocus(w->lastFocus);
+}
+
+HWND ActivatedBy(HWND topLevel) {
+    Window* w = Find(topLevel);
+    Window* owner = w ? Find(w->owner) : nullptr;
+    return owner && IsTopLevel(*owner) && (owner->style & WS_MINIMIZED) ? owner->handle : topLevel;
 }
 
 void ActivateAnother(HWND gone) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "../settings/settings.h"
 #include "core.h"
+#include "internal.h"
 #include "pm_menu.h"
 #include "pm_sys.h"
 
@@ -43,6 +44,18 @@ bool IsDoubleClick(const Click& c, HWND hwnd, int button, int x, int y) {
            std::abs(y - c.y) * 2 <= cy;
 }
 
+// The messages of a button: down, up, double click.
+struct ButtonMessages {
+    USHORT down, up, dblclk;
+};
+ButtonMessages MessagesOf(int button) {
+    switch (button) {
+        case 2: return {WM_BUTTON2DOWN, WM_BUTTON2UP, WM_BUTTON2DBLCLK};
+        case 3: return {WM_BUTTON3DOWN, WM_BUTTON3UP, WM_BUTTON3DBLCLK};
+        default: return {WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK};
+    }
+}
+
 void Mouse(const input::Event& e) {
     Desktop& d = TheDesktop();
     d.pointerX = e.x;
@@ -60,23 +73,48 @@ void Mouse(const input::Event& e) {
             WinAlarm(HWND_DESKTOP, WA_WARNING);
             return;
         }
-        HWND top = TopLevelOf(target);
+        HWND top = ActivatedBy(TopLevelOf(target));
         if (!d.capture && top != d.active && Activatable(top)) Activate(top, 0);
         if (!Find(target)) return;
         if (IsDoubleClick(d.click, target, button, e.x, e.y)) {
-            msg = button == 1 ? WM_BUTTON1DBLCLK : WM_BUTTON2DBLCLK;
+            msg = MessagesOf(button).dblclk;
             d.click.armed = false;
         } else {
-            msg = button == 1 ? WM_BUTTON1DOWN : WM_BUTTON2DOWN;
+            msg = MessagesOf(button).down;
             d.click = Click{target, button, Now(), e.x, e.y, true};
         }
     } else if (e.kind == input::Kind::ButtonUp) {
-        msg = button == 1 ? WM_BUTTON1UP : WM_BUTTON2UP;
+        msg = MessagesOf(button).up;
     }
     if (!enabled) return;
     int ox, oy;
     ScreenOrigin(target, &ox, &oy);
     Post(target, msg, MPFROM2SHORT(e.x - ox, e.y - oy), MPVOID, true);
+}
+
+// The scroll bar the wheel turns over `hwnd`: the window itself when it is
+// one, else the vertical scroll bar of it or of the nearest window around
+// it that has one (a frame's FID_VERTSCROLL, a list box's own bar).
+HWND WheelBar(HWND hwnd) {
+    for (Window* w = Find(hwnd); w && w->handle != HWND_DESKTOP; w = Find(w->parent)) {
+        if (ClassIs(*w, WC_SCROLLBAR)) return w->handle;
+        HWND bar = ChildWithId(*w, FID_VERTSCROLL);
+        if (Window* b = Find(bar); b && ClassIs(*b, WC_SCROLLBAR) && IsShowing(bar)) return bar;
+        if (IsTopLevel(*w)) break;
+    }
+    return 0;
+}
+
+// The wheel scrolls the window under the pointer, whichever is active; a
+// bar that cannot scroll now (disabled, or under a disabled window) is left alone.
+void Wheel(const input::Event& e) {
+    Desktop& d = TheDesktop();
+    d.pointerX = e.x;
+    d.pointerY = e.y;
+    POINTL at{e.x, e.y};
+    HWND bar = WheelBar(WinWindowFromPoint(HWND_DESKTOP, &at, TRUE, FALSE));
+    if (!bar || !IsEnabledDeep(bar) || e.notches == 0) return;
+    Post(bar, scrollbar::kWheelMessage, MPFROMSHORT(e.notches), MPVOID, true);
 }
 
 }  // namespace
@@ -88,6 +126,9 @@ void HandleInput(const input::Event& e) {
         case input::Kind::MouseMove:
         case input::Kind::ButtonDown:
         case input::Kind::ButtonUp: Mouse(e); break;
+        case input::Kind::Wheel: Wheel(e); break;
+        // Nothing can carry it to a program: say so rather than lose it.
+        case input::Kind::Untypable: WinAlarm(HWND_DESKTOP, WA_WARNING); break;
         default: break;
     }
 }

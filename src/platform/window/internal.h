@@ -46,6 +46,9 @@ HWND CreateSystemMenu(HWND frame);   // the FID_SYSMENU control of a frame
 
 namespace pm::scrollbar {
 void RegisterClasses();  // WC_SCROLLBAR
+// Posted as input to the scroll bar of the window under the pointer when
+// the mouse wheel turns: mp1 the notches, > 0 towards the first position.
+inline constexpr USHORT kWheelMessage = 0x01AF;
 }  // namespace pm::scrollbar
 
 namespace pm::dialog {

@@ -45,6 +45,9 @@ std::string Describe(const Event& e) {
     case Kind::ButtonUp:
         return std::string(e.kind == Kind::ButtonDown ? "press " : "release ") + std::to_string(e.button) +
                " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case Kind::Wheel:
+        return "wheel " + std::to_string(e.notches) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case Kind::Untypable: return "untypable";
     case Kind::Wait: return "wait " + std::to_string(e.waitMs);
     case Kind::Screenshot: return "shot " + e.path;
     case Kind::Close: return "close";
@@ -108,6 +111,9 @@ TEST(Script, LinesExpandIntoEvents) {
         {"type #x ", {"down 23 +shift", "up 23 +shift", "down 78", "up 78", "down SPACE 20", "up SPACE 20"}},
         {"click 10 20", {"move 10 20", "press 1 10 20", "release 1 10 20"}},
         {"rclick 0 479", {"move 0 479", "press 2 0 479", "release 2 0 479"}},
+        {"mclick 3 4", {"move 3 4", "press 3 3 4", "release 3 3 4"}},
+        {"wheelup 300 200", {"move 300 200", "wheel 1 300 200"}},
+        {"wheeldown 0 0", {"move 0 0", "wheel -1 0 0"}},
         {"dblclick 639 0",
          {"move 639 0", "press 1 639 0", "release 1 639 0", "press 1 639 0", "release 1 639 0"}},
         {"drag 0 0 16 8",
@@ -165,6 +171,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"click 1x 2", "line 1: bad number \"1x\"; expected click X Y"},
         {"rclick -1 2", "line 1: position \"-1\" is off the screen; expected rclick X Y"},
         {"dblclick 640 0", "line 1: position \"640\" is off the screen"},
+        {"wheeldown 5 480", "line 1: position \"480\" is off the screen; expected wheeldown X Y"},
+        {"mclick 5", "line 1: mclick takes 2 numbers, got 1; expected mclick X Y"},
         {"click 0 480", "line 1: position \"480\" is off the screen"},
         {"drag 1 2 3", "line 1: drag takes 4 numbers, got 3; expected drag X1 Y1 X2 Y2"},
         {"wait", "line 1: wait takes 1 number, got 0; expected wait MS"},

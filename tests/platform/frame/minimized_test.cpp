@@ -1,0 +1,154 @@
+// A minimised frame stays the active window with the keyboard on itself, so
+// its accelerators, Alt+F4 and its client's keys still work; a press on its
+// icon activates it; coming back from the icon it is active and on top.
+#include <gtest/gtest.h>
+#include <string>
+#include "desktop.h"
+#include "window/core.h"
+
+namespace {
+
+using namespace frametest;
+
+constexpr ULONG kFlags = 0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION);
+
+class Minimized : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hab();
+        main_ = StdWindow(kFlags, &mainClient_);
+        WinSetWindowPos(main_, HWND_TOP, 20, 200, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        other_ = StdWindow(kFlags, &otherClient_);
+        WinSetWindowPos(other_, HWND_TOP, 340, 200, 250, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        WinSetActiveWindow(HWND_DESKTOP, main_);
+        Pump();
+        Log().clear();
+    }
+    void TearDown() override {
+        WinDestroyWindow(main_);
+        WinDestroyWindow(other_);
+        Pump();
+    }
+    static void Key(USHORT vk, UCHAR ch, bool ctrl = false, bool alt = false) {
+        for (auto kind : {pm::input::Kind::KeyDown, pm::input::Kind::KeyUp}) {
+            pm::input::Event e;
+            e.kind = kind;
+            e.vk = vk;
+            e.ch = ch;
+            e.ctrl = ctrl;
+            e.alt = alt;
+            pm::win::HandleInput(e);
+        }
+        Pump();
+    }
+    static void Press(HWND hwnd, int clicks) {
+        SWP at = PosOf(hwnd);
+        for (int i = 0; i < clicks; ++i)
+            for (auto kind : {pm::input::Kind::ButtonDown, pm::input::Kind::ButtonUp}) {
+                pm::input::Event e;
+                e.kind = kind;
+                e.x = at.x + at.cx / 2;
+                e.y = at.y + at.cy - 8;
+                pm::win::HandleInput(e);
+            }
+        Pump();
+    }
+    static HWND IconOf(HWND frame) {
+        for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
+            char cls[32] = {};
+            WinQueryClassName(w, sizeof cls, cls);
+            if (std::string(cls) == "PM_FRAMEICON" && WinQueryWindow(w, QW_OWNER, FALSE) == frame) return w;
+        }
+        return 0;
+    }
+    HWND main_ = 0, mainClient_ = 0, other_ = 0, otherClient_ = 0;
+};
+
+TEST_F(Minimized, TheMinimisedFrameKeepsTheKeyboard) {
+    WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+    Pump();
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), main_);
+    EXPECT_TRUE(ReceivedBy(otherClient_, WM_ACTIVATE).empty()) << "nothing else was activated";
+    Log().clear();
+
+    Key(0, 'w', true);  // the frame's accelerator
+    const auto commands = ReceivedBy(mainClient_, WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(LOUSHORT(commands[0].mp1), 100);
+    Key(VK_F5, 0);  // a key the frame does not use reaches its client
+    EXPECT_FALSE(ReceivedBy(mainClient_, WM_CHAR).empty());
+    EXPECT_TRUE(ReceivedBy(otherClient_, WM_CHAR).empty());
+    Key(VK_F4, 0, false, true);  // Alt+F4: the system menu's Close
+    EXPECT_EQ(ReceivedBy(mainClient_, WM_CLOSE).size(), 1u);
+}
+
+TEST_F(Minimized, RestoringFromTheIconActivatesAndGivesTheFocusBack) {
+    struct Case {
+        const char* how;
+        bool activeWhenRestored;  // else the other frame was active meanwhile
+    } cases[] = {{"still active", true}, {"after another frame was used", false}};
+    for (const Case& c : cases) {
+        WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+        if (!c.activeWhenRestored) WinSetActiveWindow(HWND_DESKTOP, other_);
+        Pump();
+        HWND icon = IconOf(main_);
+        ASSERT_NE(icon, 0u) << c.how;
+        Log().clear();
+        WinPostMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+        Pump();
+        EXPECT_TRUE(WinIsWindowVisible(main_)) << c.how;
+        EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_) << c.how;
+        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), mainClient_) << c.how;
+        EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), main_) << c.how << ": on top";
+    }
+}
+
+TEST_F(Minimized, APressOnTheIconActivatesItsFrameAndADoubleClickRestoresIt) {
+    WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+    WinSetActiveWindow(HWND_DESKTOP, other_);
+    Pump();
+    HWND icon = IconOf(main_);
+    ASSERT_NE(icon, 0u);
+    Press(icon, 1);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), main_);
+    EXPECT_FALSE(WinIsWindowVisible(main_));
+    Press(icon, 1);  // the second press of a double click
+    EXPECT_TRUE(WinIsWindowVisible(main_));
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), mainClient_);
+}
+
+// A press on a window that is not active activates it and is delivered
+// too, wherever it lands.
+TEST_F(Minimized, TheFirstPressOnAnInactiveFrameIsDelivered) {
+    struct Case {
+        const char* on;
+        USHORT id;
+        LONG x, y;
+    } cases[] = {{"the client", FID_CLIENT, 20, 20}, {"the title bar", FID_TITLEBAR, 40, 5}};
+    for (const Case& c : cases) {
+        WinSetActiveWindow(HWND_DESKTOP, main_);
+        Pump();
+        Log().clear();
+        HWND target = WinWindowFromID(other_, c.id);
+        POINTL p{c.x, c.y};
+        WinMapWindowPoints(target, HWND_DESKTOP, &p, 1);
+        pm::input::Event e;
+        e.kind = pm::input::Kind::ButtonDown;
+        e.x = static_cast<int>(p.x);
+        e.y = static_cast<int>(p.y);
+        pm::win::HandleInput(e);
+        e.kind = pm::input::Kind::ButtonUp;
+        pm::win::HandleInput(e);
+        Pump();
+        EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), other_) << c.on;
+        if (c.id == FID_CLIENT) {
+            EXPECT_EQ(ReceivedBy(otherClient_, WM_BUTTON1DOWN).size(), 1u) << c.on;
+            EXPECT_EQ(ReceivedBy(otherClient_, WM_BUTTON1UP).size(), 1u) << c.on;
+        }
+    }
+}
+
+}  // namespace
