@@ -1,15 +1,13 @@
 // Mouse input beyond button 1 and 2: the wheel scrolls the window under the
 // pointer through its scroll bar, three arrow clicks a notch, whichever
 // window is active; the middle button arrives as button 3.
-#include <utility>
+#include <vector>
 #include "desk.h"
 #include "pm_menu.h"
 #include "pm_sys.h"
 #include "window/core.h"
 
 namespace {
-
-using Report = std::pair<USHORT, SHORT>;  // WM_VSCROLL command, position
 
 class PointerInput : public desk::DeskTest {
 protected:
@@ -22,8 +20,8 @@ protected:
         WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(5), MPFROM2SHORT(0, 50));
         other = TopLevel(450, 100, 150, 150);  // plain, and active
         WinSetActiveWindow(HWND_DESKTOP, other);
-        desk::Drain();
-        desk::Log().clear();
+        support::Pump();
+        support::ClearRecorded();
     }
     // A point of `hwnd` in desktop coordinates.
     static POINTL On(HWND hwnd, LONG x, LONG y) {
@@ -39,21 +37,23 @@ protected:
         e.button = button;
         e.notches = notches;
         pm::win::HandleInput(e);
-        desk::Drain();
+        support::Pump();
     }
-    std::vector<Report> Scrolls() {
-        std::vector<Report> out;
-        for (const desk::Seen& s : desk::Log())
-            if (s.hwnd == client && s.msg == WM_VSCROLL)
-                out.push_back({HIUSHORT(s.mp2), static_cast<SHORT>(LOUSHORT(s.mp2))});
-        return out;
+    // What the client heard from its frame's bar, each sent, with id and
+    // (position, command).
+    std::vector<support::Step> ClicksOfTheArrow(USHORT cmd, int clicks) const {
+        std::vector<support::Step> steps;
+        const unsigned both = support::sent | support::hasMp1 | support::hasMp2;
+        for (int i = 0; i < clicks; ++i)
+            for (USHORT c : {cmd, static_cast<USHORT>(SB_ENDSCROLL)})
+                steps.push_back({WM_VSCROLL, both, FID_VERTSCROLL, static_cast<ULONG>(c) << 16 | 5u, client});
+        return steps;
     }
+    support::Recording Scrolls() const { return support::Recorded().Of(client).Only({WM_VSCROLL}); }
     HWND frame = 0, client = 0, bar = 0, other = 0;
 };
 
 TEST_F(PointerInput, ANotchIsThreeArrowClicksOnTheBarOfTheWindowUnderThePointer) {
-    const std::vector<Report> down = {{SB_LINEDOWN, 5}, {SB_ENDSCROLL, 5}, {SB_LINEDOWN, 5},
-                                      {SB_ENDSCROLL, 5}, {SB_LINEDOWN, 5}, {SB_ENDSCROLL, 5}};
     struct Case {
         const char* over;
         POINTL at;
@@ -63,22 +63,14 @@ TEST_F(PointerInput, ANotchIsThreeArrowClicksOnTheBarOfTheWindowUnderThePointer)
         {"the title bar", On(WinWindowFromID(frame, FID_TITLEBAR), 30, 5)},
     };
     for (const Case& c : cases) {
-        desk::Log().clear();
+        support::ClearRecorded();
         Send(pm::input::Kind::Wheel, c.at, 1, -1);
-        EXPECT_EQ(Scrolls(), down) << c.over;
-        for (const desk::Seen& s : desk::Log()) {
-            if (s.msg != WM_VSCROLL) continue;
-            EXPECT_EQ(LOUSHORT(s.mp1), FID_VERTSCROLL) << c.over;
-        }
+        EXPECT_TRUE(support::Follows(Scrolls(), ClicksOfTheArrow(SB_LINEDOWN, 3))) << c.over;
     }
     // Away from the user: towards the first position, two notches six lines.
-    desk::Log().clear();
+    support::ClearRecorded();
     Send(pm::input::Kind::Wheel, On(client, 20, 20), 1, 2);
-    std::vector<Report> up = Scrolls();
-    ASSERT_EQ(up.size(), 12u);
-    for (std::size_t i = 0; i < up.size(); ++i) {
-        EXPECT_EQ(up[i].first, i % 2 ? SB_ENDSCROLL : SB_LINEUP);
-    }
+    EXPECT_TRUE(support::Follows(Scrolls(), ClicksOfTheArrow(SB_LINEUP, 6)));
     // The wheel neither activates nor moves the focus.
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), other);
 }
@@ -95,10 +87,10 @@ TEST_F(PointerInput, TheWheelLeavesAlonePlacesWithNoBarToTurn) {
     };
     for (const Case& c : cases) {
         c.before(bar);
-        desk::Log().clear();
+        support::ClearRecorded();
         Send(pm::input::Kind::Wheel, c.overOther ? On(other, 20, 20) : On(client, 20, 20), 1, -1);
         EXPECT_TRUE(Scrolls().empty()) << c.why;
-        EXPECT_TRUE(desk::Received(other).empty()) << c.why;
+        EXPECT_TRUE(support::Recorded().Of(other).empty()) << c.why;
     }
 }
 
@@ -106,7 +98,7 @@ TEST_F(PointerInput, AListBoxUnderThePointerScrollsItsRows) {
     HWND list = WinCreateWindow(client, WC_LISTBOX, "", WS_VISIBLE, 10, 10, 120, 64, client, HWND_TOP, 3,
                                 nullptr, nullptr);
     for (int i = 0; i < 30; ++i) WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
-    desk::Drain();
+    support::Pump();
     auto top = [&] { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)); };
     Send(pm::input::Kind::Wheel, On(list, 20, 30), 1, -1);
     EXPECT_EQ(top(), 3);
@@ -120,31 +112,30 @@ TEST_F(PointerInput, AListBoxUnderThePointerScrollsItsRows) {
 TEST_F(PointerInput, TheMiddleButtonArrivesAsButtonThree) {
     const POINTL at = On(other, 30, 40);
     Send(pm::input::Kind::MouseMove, at);
-    desk::Log().clear();
+    support::ClearRecorded();
     WinSetSysValue(HWND_DESKTOP, SV_SWAPBUTTON, TRUE);  // swaps 1 and 2 only
     Send(pm::input::Kind::ButtonDown, at, 3);
     Send(pm::input::Kind::ButtonUp, at, 3);
     Send(pm::input::Kind::ButtonDown, at, 3);
     Send(pm::input::Kind::ButtonUp, at, 3);
     WinSetSysValue(HWND_DESKTOP, SV_SWAPBUTTON, FALSE);
-    EXPECT_EQ(desk::Received(other, {WM_BUTTON1DOWN, WM_BUTTON2DOWN, WM_BUTTON3DOWN, WM_BUTTON3UP,
-                                     WM_BUTTON3DBLCLK}),
-              (std::vector<USHORT>{WM_BUTTON3DOWN, WM_BUTTON3UP, WM_BUTTON3DBLCLK, WM_BUTTON3UP}));
-    for (const desk::Seen& s : desk::Log()) {
-        if (s.hwnd != other || s.msg != WM_BUTTON3DOWN) continue;
-        EXPECT_EQ(s.mp1, 40u << 16 | 30u);
-        EXPECT_TRUE(s.posted);
-    }
+    const unsigned at30x40 = support::posted | support::hasMp1;
+    EXPECT_TRUE(support::Follows(
+        support::Recorded().Of(other).Without({WM_MOUSEMOVE, WM_SYSVALUECHANGED, WM_PAINT}),
+        {{WM_BUTTON3DOWN, at30x40, 40u << 16 | 30u},
+         {WM_BUTTON3UP, at30x40, 40u << 16 | 30u},
+         {WM_BUTTON3DBLCLK, at30x40, 40u << 16 | 30u},
+         {WM_BUTTON3UP, at30x40, 40u << 16 | 30u}}));
 }
 
 TEST_F(PointerInput, AnUntypableCharacterReachesNoWindow) {
     WinSetFocus(HWND_DESKTOP, other);
-    desk::Log().clear();
+    support::ClearRecorded();
     pm::input::Event e;
     e.kind = pm::input::Kind::Untypable;
     pm::win::HandleInput(e);
-    desk::Drain();
-    EXPECT_TRUE(desk::Received(other, {WM_CHAR}).empty());
+    support::Pump();
+    EXPECT_TRUE(support::Recorded().Of(other).Only({WM_CHAR}).empty());
 }
 
 }  // namespace
