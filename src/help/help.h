@@ -15,7 +15,4 @@ MRESULT EXPENTRY HELPWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2
 
 /* Remembers the help frame's place and size unless it is maximized. */
 VOID SaveHelpGeometry(VOID);
-/* Help background, text and highlight colours, in that order. */
-VOID QueryHelpColors(LONG *colors);
-
 #endif

@@ -1,16 +1,19 @@
-/* The help hook: which topic a help request shows, if any. */
+/* The help hook, which decides what topic a help request shows, and its
+   installing at start-up with the help window's class. */
 #include "help.h"
+#include "resource_ids.h"
 
 namespace {
 
 const USHORT kNoTopic = 0;
 const USHORT kNoItem = 0xFFFF;
-const USHORT kExitTopic = 262;
+const ULONG kHelpClassStyle = CS_MOVENOTIFY | CS_SIZEREDRAW;
 
 /* Menu items whose own number is their topic. */
-const USHORT kItemTopics[] = {257, 258, 259, 260, 261, 513, 514};
+const USHORT kItemTopics[] = {IDM_RESTORE, IDM_UNDO,      IDM_SAVE, IDM_SAVEAS,
+                              IDM_DELETE,  IDM_HELPINDEX, IDM_ABOUT};
 /* Pull-downs with a topic of their own, shown when no item is highlighted. */
-const USHORT kMenuTopics[] = {256, 512};
+const USHORT kMenuTopics[] = {IDM_PREFERENCE, IDM_HELP};
 
 bool Listed(const USHORT *table, int count, USHORT id) {
     for (int i = 0; i < count; ++i)
@@ -20,7 +23,7 @@ bool Listed(const USHORT *table, int count, USHORT id) {
 
 USHORT MenuTopic(USHORT topic, USHORT subtopic) {
     if (Listed(kItemTopics, sizeof kItemTopics / sizeof *kItemTopics, subtopic)) return subtopic;
-    if (subtopic == SC_CLOSE) return kExitTopic;
+    if (subtopic == SC_CLOSE) return IDH_EXIT;
     if (subtopic == kNoItem && Listed(kMenuTopics, sizeof kMenuTopics / sizeof *kMenuTopics, topic))
         return topic;
     return kNoTopic;
@@ -29,7 +32,7 @@ USHORT MenuTopic(USHORT topic, USHORT subtopic) {
 USHORT TopicFor(SHORT mode, USHORT topic, USHORT subtopic) {
     switch (mode) {
         case HLPM_WINDOW:
-            return subtopic == FID_CLIENT ? 513 : kNoTopic;
+            return subtopic == FID_CLIENT ? IDM_HELPINDEX : kNoTopic;
         case HLPM_MENU:
             return MenuTopic(topic, subtopic);
         default:
@@ -43,4 +46,13 @@ BOOL EXPENTRY HELPHOOK(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
     USHORT shown = TopicFor(mode, static_cast<USHORT>(topic), static_cast<USHORT>(subtopic));
     if (shown != kNoTopic) ShowHelp(shown);
     return TRUE; /* handled, whether or not a topic was shown */
+}
+
+VOID InstallHelp(HAB anchorBlock, HMQ messageQueue) {
+    WinRegisterClass(anchorBlock, "HelpText", HELPWNDPROC, kHelpClassStyle, 0);
+    WinSetHook(anchorBlock, messageQueue, HK_HELP, reinterpret_cast<PFN>(HELPHOOK), 0);
+}
+
+VOID RemoveHelp(HAB anchorBlock, HMQ messageQueue) {
+    WinReleaseHook(anchorBlock, messageQueue, HK_HELP, reinterpret_cast<PFN>(HELPHOOK), 0);
 }

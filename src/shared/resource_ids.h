@@ -16,6 +16,9 @@
 #define IDM_HELPINDEX 513
 #define IDM_ABOUT 514
 
+/* Help topics of no command of their own. */
+#define IDH_EXIT 262 /* the system menu's Close, shown as Exit */
+
 /* Dialog templates and their controls. */
 #define IDD_RESTORE 256
 #define IDC_RESTORELIST 257

@@ -1,6 +1,16 @@
-/* Word wrapping of a help text into display lines, in one pass over the
-   bytes with a fixed table of lines. */
+/* The help window's display lines and metrics, kept for the whole run, and
+   the word wrapping that makes the lines in one pass over the bytes. */
 #include "layout.h"
+
+HelpLayout helpLayout;
+
+SHORT HelpMargin(void) { return static_cast<SHORT>(helpLayout.charWidths['y' - 32]); }
+
+SHORT HelpMaxTopLine(void) {
+    SHORT shown = static_cast<SHORT>(helpLayout.clientHeight / helpLayout.lineHeight);
+    SHORT max = static_cast<SHORT>(helpLayout.lineCount - shown);
+    return max > 0 ? max : 0;
+}
 
 namespace {
 
