@@ -40,6 +40,8 @@ Desk::Desk() : scratch_(MakeScratch()), owner_(getpid()) {
     Set("USER_INI", Path("os2.ini"));
     Set("PM_SCRIPT", Path("script"));
     Set("PM_TRACE", TracePath());
+    // An unset DPATH searches the config folder: keep it in the scratch tree.
+    Set("XDG_CONFIG_HOME", Path("config"));
     for (const char* name : {"PM_FAIL", "PM_VERSION", "PM_SCREEN", "DPATH"}) Unset(name);
 }
 

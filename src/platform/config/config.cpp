@@ -55,6 +55,11 @@ std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
 
 }  // namespace
 
+std::string DefaultDataPath(const Lookup& env) {
+    const std::string configHome = Value(env, "XDG_CONFIG_HOME");
+    return (!configHome.empty() ? configHome : HomeDir(env) + "/.config") + "/varnek";
+}
+
 bool ParseVersion(const std::string& text, USHORT* version) {
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos) return false;

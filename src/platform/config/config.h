@@ -33,6 +33,11 @@ using Lookup = std::function<const char*(const char*)>;
 // paths are made absolute against the current directory.
 bool Load(const Lookup& env, Config* config, std::string* error);
 
+// The directories searched for a program's data when DPATH is not set, as
+// the system's start-up file would have set it for every program:
+// $XDG_CONFIG_HOME/varnek, else ~/.config/varnek.
+std::string DefaultDataPath(const Lookup& env);
+
 // The pieces of Load, for callers that check one value.
 bool ParseVersion(const std::string& text, USHORT* version);
 bool ParseScreen(const std::string& text, int* width, int* height);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/config.h"
 #include "pm_kernel.h"
 #include "trace/trace.h"
 
@@ -43,6 +44,17 @@ bool Try(std::string_view dir, std::string_view name, const std::string& cwd, st
     return true;
 }
 
+// The directories to search: `pathOrVariable` itself, or with
+// SEARCH_ENVIRONMENT the variable's value; an unset DPATH has the system's
+// default, a DPATH set empty names no directory.
+std::string SearchList(USHORT control, PCSZ pathOrVariable) {
+    if (!(control & SEARCH_ENVIRONMENT)) return pathOrVariable;
+    if (const char* value = std::getenv(pathOrVariable)) return value;
+    if (std::strcmp(pathOrVariable, "DPATH") == 0)
+        return pm::config::DefaultDataPath([](const char* name) { return std::getenv(name); });
+    return {};
+}
+
 USHORT Search(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result, USHORT resultLength) {
     if (!fileName || !*fileName || !result)
         return ERROR_INVALID_PARAMETER;
@@ -50,9 +62,8 @@ USHORT Search(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result, 
     std::string found;
     bool ok = (control & SEARCH_CUR_DIRECTORY) && !cwd.empty() && Try(cwd, fileName, cwd, &found);
     if (!ok && pathOrVariable) {
-        // The path itself, or with SEARCH_ENVIRONMENT the variable holding it.
-        const char* path = (control & SEARCH_ENVIRONMENT) ? std::getenv(pathOrVariable) : pathOrVariable;
-        std::string_view rest = path ? path : "";
+        const std::string list = SearchList(control, pathOrVariable);
+        std::string_view rest = list;
         while (!ok && !rest.empty()) {
             const std::size_t end = rest.find_first_of(":;");
             const std::string_view dir = rest.substr(0, end);

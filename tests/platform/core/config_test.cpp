@@ -79,6 +79,18 @@ TEST(Config, DefaultsFollowTheEnvironment) {
     EXPECT_EQ(c.display, Display::Window);
 }
 
+TEST(Config, DataPathDefaultsToTheUsersConfigFolder) {
+    const struct {
+        Env env;
+        const char* expected;
+    } cases[] = {
+        {{{{"HOME", "/home/u"}}}, "/home/u/.config/varnek"},
+        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}}, "/cfg/varnek"},
+        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", ""}}}, "/home/u/.config/varnek"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pm::config::DefaultDataPath(c.env.Lookup()), c.expected);
+}
+
 TEST(Config, GivenValuesAndRelativePathsMadeAbsolute) {
     Config c;
     std::string error;

@@ -89,6 +89,37 @@ TEST_F(SearchPath, NotFound) {
         << "the current directory only when asked";
 }
 
+// With DPATH unset the search goes on in the user's config folder, as if
+// the system had set DPATH to it; DPATH set, even empty, replaces it.
+TEST_F(SearchPath, UnsetDpathMeansTheConfigFolder) {
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::filesystem::create_directories(root_ + "/a/varnek");
+    std::filesystem::create_directories(root_ + "/b/.config/varnek");
+    File("a/varnek/varnek.ini");
+    File("b/.config/varnek/varnek.ini");
+    char buf[260];
+    const auto search = [&] {
+        return DosSearchPath(kBoth, "DPATH", "varnek.ini", reinterpret_cast<PBYTE>(buf), sizeof buf) == NO_ERROR
+                   ? std::string(buf)
+                   : std::string("not found");
+    };
+    unsetenv("DPATH");
+    setenv("XDG_CONFIG_HOME", (root_ + "/a").c_str(), 1);
+    setenv("HOME", (root_ + "/b").c_str(), 1);
+    EXPECT_EQ(search(), root_ + "/a/varnek/varnek.ini");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(search(), root_ + "/b/.config/varnek/varnek.ini");
+    setenv("DPATH", "", 1);
+    EXPECT_EQ(search(), "not found");
+    File("cwd/varnek.ini");
+    unsetenv("DPATH");
+    EXPECT_EQ(search(), root_ + "/cwd/varnek.ini") << "the current directory still comes first";
+    setenv("HOME", savedHome.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
 TEST_F(SearchPath, ThousandsOfEntries) {
     File("c/varnek.ini");
     std::string dpath;

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     setenv("PM_SESSION", (core_test::scratch + "/session").c_str(), 1);
     setenv("USER_INI", (core_test::scratch + "/os2.ini").c_str(), 1);
     setenv("PM_TRACE", (core_test::scratch + "/trace").c_str(), 1);
+    // An unset DPATH searches the config folder: keep it in the scratch tree.
+    setenv("XDG_CONFIG_HOME", (core_test::scratch + "/config").c_str(), 1);
     for (const char* v : {"PM_FAIL", "PM_VERSION", "PM_SCREEN", "PM_SCRIPT", "DPATH"}) unsetenv(v);
     setenv("PM_DISPLAY", "headless", 1);
     testing::InitGoogleTest(&argc, argv);
