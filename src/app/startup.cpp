@@ -41,6 +41,8 @@ static VOID AddSwitchEntry(VOID) {
 static VOID ReportUnknownName(PCSZ name) {
     CHAR text[256]; /* snprintf cuts a notice that would run longer */
     snprintf(text, sizeof text, "\"%s\" is not in the list of preferences.", name);
+    /* Said on the terminal too, where the command was typed. */
+    fprintf(stderr, "varnek: %s\n", text);
     ShowNotice(text);
 }
 
@@ -82,11 +84,7 @@ static VOID RunMessageLoop(VOID) {
 }
 
 static VOID ShutDown(VOID) {
-    if (preferenceList.capacity > 0) {
-        DosFreeSeg(preferenceList.selector);
-        preferenceList.records = NULL;
-        preferenceList.capacity = 0;
-    }
+    FreePreferenceList();
     WinDestroyWindow(appState.frameWindow);
     RemoveHelp(appState.anchorBlock, messageQueue);
     WinDestroyMsgQueue(messageQueue);

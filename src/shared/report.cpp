@@ -8,8 +8,19 @@
 #include "title.h"
 
 static const USHORT errorStyle = MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE;
+static BOOL onTerminal;
+static BOOL fatalReported;
+
+VOID ReportOnTerminal(VOID) { onTerminal = TRUE; }
+
+BOOL FatalReported(VOID) { return fatalReported; }
 
 VOID ReportFatal(PCSZ text) {
+    if (onTerminal) {
+        fprintf(stderr, "varnek: %s\n", text);
+        fatalReported = TRUE;
+        return;
+    }
     WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, ERROR_TITLE, 0, errorStyle);
     /* Synchronous, so the close question runs before the caller goes on. */
     WinSendMsg(appState.clientWindow, WM_CLOSE, MPVOID, MPVOID);

@@ -33,6 +33,15 @@ SHORT GrowPreferenceList(void)
     return 1;
 }
 
+VOID FreePreferenceList(void)
+{
+    if (preferenceList.capacity <= 0)
+        return;
+    DosFreeSeg(preferenceList.selector);
+    preferenceList.records = NULL;
+    preferenceList.capacity = 0;
+}
+
 SHORT AddPreferenceSlot(void)
 {
     /* Also when there is no block yet: count 1 is then past capacity 0. */

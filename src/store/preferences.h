@@ -14,6 +14,7 @@ SHORT FindSetting(PCSZ key);
 SHORT FindSettingOfLength(PCSZ key, size_t length);
 SHORT FindPreference(PCSZ name);
 SHORT GrowPreferenceList(void);
+VOID FreePreferenceList(void); /* the block, if there is one */
 SHORT AddPreferenceSlot(void);
 VOID DeletePreference(SHORT slot);
 

@@ -1,0 +1,68 @@
+/* Options come before the preference name and never open a window; `--`
+   ends them, so a name beginning with "-" can still be given.  The first
+   argument that is not an option is the name, taken exactly as the shell
+   delivered it; further arguments are ignored. */
+#include "commandline.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static BOOL IsOption(PCSZ arg, PCSZ longName, PCSZ shortName) {
+    return strcmp(arg, longName) == 0 || strcmp(arg, shortName) == 0;
+}
+
+static VOID Mistake(CommandLine *line, PCSZ what, PCSZ arg) {
+    line->action = ACTION_MISTAKE;
+    snprintf(line->problem, sizeof line->problem, what, arg);
+}
+
+/* After --list only --verbose may follow. */
+static VOID CheckListOptions(int argc, char **argv, int next, CommandLine *line) {
+    for (int i = next; i < argc; ++i) {
+        if (IsOption(argv[i], "--verbose", "-v"))
+            line->verbose = TRUE;
+        else if (argv[i][0] == '-' && argv[i][1] != '\0')
+            Mistake(line, "unknown option \"%.100s\"", argv[i]);
+        else
+            Mistake(line, "--list takes no preference name (\"%.100s\")", argv[i]);
+        if (line->action == ACTION_MISTAKE) return;
+    }
+}
+
+VOID ParseCommandLine(int argc, char **argv, CommandLine *line) {
+    memset(line, 0, sizeof *line);
+    line->action = ACTION_RUN;
+    for (int i = 1; i < argc; ++i) {
+        PCSZ arg = argv[i];
+        /* A lone "-" is a name, as it is for most programs. */
+        if (arg[0] != '-' || arg[1] == '\0') {
+            line->name = arg;
+            break;
+        }
+        if (strcmp(arg, "--") == 0) {
+            line->name = i + 1 < argc ? argv[i + 1] : NULL;
+            break;
+        }
+        if (IsOption(arg, "--help", "-h")) {
+            line->action = ACTION_HELP;
+            return;
+        }
+        if (IsOption(arg, "--version", "-V")) {
+            line->action = ACTION_VERSION;
+            return;
+        }
+        if (IsOption(arg, "--list", "-l")) {
+            line->action = ACTION_LIST;
+            CheckListOptions(argc, argv, i + 1, line);
+            return;
+        }
+        if (IsOption(arg, "--verbose", "-v")) {
+            line->verbose = TRUE;
+            continue;
+        }
+        Mistake(line, "unknown option \"%.100s\"", arg);
+        return;
+    }
+    if (line->verbose)
+        Mistake(line, "%s goes with --list", "--verbose");
+}
