@@ -1,4 +1,5 @@
 #include "display/sdl/sdl_input.h"
+#include "input/keys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@
 namespace pm::display {
 namespace {
 
-SDL_Event KeyEvent(bool down, SDL_Keycode sym) {
+SDL_Event KeyEvent(bool down, SDL_Keycode sym, Uint16 mod = 0) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     return e;
 }
 
@@ -27,6 +29,7 @@ SDL_Event TextEvent(const char* utf8) {
 
 // "down vk ch" or "up vk ch" with the modifier flags after them.
 std::string Describe(const input::Event& e) {
+    if (e.kind == input::Kind::Untypable) return "untypable";
     std::string s = e.kind == input::Kind::KeyDown ? "down" : e.kind == input::Kind::KeyUp ? "up" : "other";
     s += " " + std::to_string(e.vk) + " " + std::to_string(e.ch);
     if (e.shift) s += " +shift";
@@ -85,7 +88,17 @@ TEST(SdlInput, EachPressGivesExactlyOneKeyDown) {
          {Key(true, VK_SHIFT, 0, " +shift"), Key(true, VK_BACKTAB, 0, " +shift")}},
         {"f10 and arrows", {KeyEvent(true, SDLK_F10), KeyEvent(true, SDLK_UP)}, {Key(true, VK_F10, 0), Key(true, VK_UP, 0)}},
         {"accented text in code page 850", {TextEvent("\xC3\xA9\xC3\x9F")}, {Key(true, 0, 0x82), Key(true, 0, 0xE1)}},
-        {"characters code page 850 lacks are dropped", {TextEvent("\xE2\x82\xAC" "a")}, {Key(true, 0, 'a')}},
+        {"characters code page 850 lacks are refused, not lost", {TextEvent("\xE2\x82\xAC" "a")},
+         {"untypable", Key(true, 0, 'a')}},
+        {"keypad without Num Lock: the keys printed under the digits",
+         {KeyEvent(true, SDLK_KP_7), KeyEvent(true, SDLK_KP_1), KeyEvent(true, SDLK_KP_9), KeyEvent(true, SDLK_KP_3),
+          KeyEvent(true, SDLK_KP_0), KeyEvent(true, SDLK_KP_PERIOD), KeyEvent(true, SDLK_KP_8), KeyEvent(false, SDLK_KP_8)},
+         {Key(true, VK_HOME, 0), Key(true, VK_END, 0), Key(true, VK_PAGEUP, 0), Key(true, VK_PAGEDOWN, 0),
+          Key(true, VK_INSERT, 0), Key(true, VK_DELETE, 0), Key(true, VK_UP, 0), Key(false, VK_UP, 0)}},
+        {"keypad with Num Lock: the digit comes from the text",
+         {KeyEvent(true, SDLK_KP_7, KMOD_NUM), TextEvent("7"), KeyEvent(false, SDLK_KP_7, KMOD_NUM)},
+         {Key(true, 0, '7')}},
+        {"keypad enter", {KeyEvent(true, SDLK_KP_ENTER, KMOD_NUM)}, {Key(true, VK_ENTER, 0x0D)}},
         {"keys of no meaning here", {KeyEvent(true, SDLK_VOLUMEUP)}, {}},
     };
     for (const Case& c : cases) {
@@ -119,7 +132,7 @@ TEST(SdlInput, MouseIsInDesktopCoordinatesAtTheZoom) {
     quit.type = SDL_QUIT;
     input.Translate(quit, &out);
 
-    ASSERT_EQ(out.size(), 4u);
+    ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[0].kind, input::Kind::MouseMove);
     EXPECT_EQ(out[0].x, 10);
     EXPECT_EQ(out[0].y, 479);
@@ -129,7 +142,67 @@ TEST(SdlInput, MouseIsInDesktopCoordinatesAtTheZoom) {
     EXPECT_EQ(out[1].y, 0);
     EXPECT_EQ(out[2].x, 0) << "clamped to the desktop";
     EXPECT_EQ(out[2].y, 0);
-    EXPECT_EQ(out[3].kind, input::Kind::Close);
+    EXPECT_EQ(out[3].kind, input::Kind::ButtonDown);
+    EXPECT_EQ(out[3].button, 3) << "the middle button";
+    EXPECT_EQ(out[4].kind, input::Kind::Close);
+}
+
+TEST(SdlInput, TheWheelTurnsAtThePointerInNotchesAwayFromTheUser) {
+    SdlInput input(Fit(640, 480, 1280, 960));
+    struct Case {
+        Sint32 x, y;  // SDL's: y > 0 away from the user
+        Uint32 direction;
+        int notches;  // 0: no event
+    } cases[] = {
+        {0, 1, SDL_MOUSEWHEEL_NORMAL, 1},   {0, -2, SDL_MOUSEWHEEL_NORMAL, -2},
+        {0, 1, SDL_MOUSEWHEEL_FLIPPED, -1}, {3, 0, SDL_MOUSEWHEEL_NORMAL, 0},
+    };
+    for (const Case& c : cases) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.x = c.x;
+        wheel.wheel.y = c.y;
+        wheel.wheel.direction = c.direction;
+        wheel.wheel.mouseX = 200;
+        wheel.wheel.mouseY = 100;
+        std::deque<input::Event> out;
+        input.Translate(wheel, &out);
+        if (c.notches == 0) {
+            EXPECT_TRUE(out.empty()) << "sideways";
+            continue;
+        }
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, input::Kind::Wheel);
+        EXPECT_EQ(out[0].notches, c.notches);
+        EXPECT_EQ(out[0].x, 100);
+        EXPECT_EQ(out[0].y, 479 - 50);
+    }
+}
+
+// Every key an input script can name comes from the real keyboard as the
+// same virtual key and character.
+TEST(SdlInput, EveryKeyTheScriptNamesArrivesFromTheKeyboard) {
+    const std::pair<const char*, SDL_Keycode> keys[] = {
+        {"enter", SDLK_RETURN}, {"esc", SDLK_ESCAPE},    {"tab", SDLK_TAB},       {"space", SDLK_SPACE},
+        {"backspace", SDLK_BACKSPACE}, {"delete", SDLK_DELETE}, {"insert", SDLK_INSERT}, {"up", SDLK_UP},
+        {"down", SDLK_DOWN},    {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"home", SDLK_HOME},
+        {"end", SDLK_END},      {"pageup", SDLK_PAGEUP}, {"pagedown", SDLK_PAGEDOWN}, {"f1", SDLK_F1},
+        {"f2", SDLK_F2},        {"f3", SDLK_F3},         {"f4", SDLK_F4},         {"f5", SDLK_F5},
+        {"f6", SDLK_F6},        {"f7", SDLK_F7},         {"f8", SDLK_F8},         {"f9", SDLK_F9},
+        {"f10", SDLK_F10},      {"f11", SDLK_F11},       {"f12", SDLK_F12},       {"ctrl", SDLK_LCTRL},
+        {"alt", SDLK_LALT},     {"shift", SDLK_LSHIFT},
+    };
+    for (const auto& [name, sym] : keys) {
+        const input::NamedKey* named = input::FindNamedKey(name);
+        ASSERT_NE(named, nullptr) << name;
+        SdlInput input(Fit(640, 480, 640, 480));
+        std::deque<input::Event> out;
+        input.Translate(KeyEvent(true, sym), &out);
+        ASSERT_EQ(out.size(), 1u) << name;
+        EXPECT_EQ(out[0].vk, named->vk) << name;
+        EXPECT_EQ(out[0].ch, named->ch) << name;
+        EXPECT_EQ(out[0].scan, named->scan) << name;
+    }
 }
 
 }  // namespace

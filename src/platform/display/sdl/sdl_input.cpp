@@ -29,10 +29,30 @@ constexpr VirtualKey kVirtualKeys[] = {
     {SDLK_RCTRL, VK_CTRL, 0},          {SDLK_LALT, VK_ALT, 0},          {SDLK_RALT, VK_ALT, 0},
 };
 
-const VirtualKey* FindVirtualKey(SDL_Keycode sym) {
-    for (const VirtualKey& key : kVirtualKeys)
-        if (key.sym == sym) return &key;
+// The keypad with Num Lock off; with it on the digits arrive as text.
+constexpr VirtualKey kKeypad[] = {
+    {SDLK_KP_7, VK_HOME, 0},   {SDLK_KP_8, VK_UP, 0},   {SDLK_KP_9, VK_PAGEUP, 0},
+    {SDLK_KP_4, VK_LEFT, 0},   {SDLK_KP_6, VK_RIGHT, 0}, {SDLK_KP_1, VK_END, 0},
+    {SDLK_KP_2, VK_DOWN, 0},   {SDLK_KP_3, VK_PAGEDOWN, 0}, {SDLK_KP_0, VK_INSERT, 0},
+    {SDLK_KP_PERIOD, VK_DELETE, 0},
+};
+
+const VirtualKey* FindVirtualKey(const SDL_Keysym& key) {
+    for (const VirtualKey& k : kVirtualKeys)
+        if (k.sym == key.sym) return &k;
+    if (key.mod & KMOD_NUM) return nullptr;
+    for (const VirtualKey& k : kKeypad)
+        if (k.sym == key.sym) return &k;
     return nullptr;
+}
+
+int ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+    }
 }
 
 // Decodes one UTF-8 sequence at `s`, advancing it; U+FFFD for a bad one.
@@ -72,11 +92,21 @@ void SdlInput::Translate(const SDL_Event& e, std::deque<input::Event>* out) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+        const int button = ButtonOf(e.button.button);
+        if (!button) break;
         input::Event& b = out->emplace_back();
         b.kind = e.type == SDL_MOUSEBUTTONDOWN ? input::Kind::ButtonDown : input::Kind::ButtonUp;
-        b.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+        b.button = button;
         Pointer(e.button.x, e.button.y, &b);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (!notches) break;  // sideways only
+        input::Event& w = out->emplace_back();
+        w.kind = input::Kind::Wheel;
+        w.notches = notches;
+        Pointer(e.wheel.mouseX, e.wheel.mouseY, &w);
         break;
     }
     default:
@@ -88,7 +118,7 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
     const SDL_Keycode sym = k.keysym.sym;
     input::Event e;
     e.kind = down ? input::Kind::KeyDown : input::Kind::KeyUp;
-    if (const VirtualKey* key = FindVirtualKey(sym)) {
+    if (const VirtualKey* key = FindVirtualKey(k.keysym)) {
         e.vk = key->vk;
         e.ch = key->ch;
         if (key->vk == VK_SHIFT) shift_ = down;
@@ -119,8 +149,13 @@ void SdlInput::Text(const char* utf8, std::deque<input::Event>* out) {
     if (ctrl_ || leftAlt_) return;
     for (auto s = reinterpret_cast<const unsigned char*>(utf8); *s;) {
         const int code = gfx::UnicodeToCp850(NextCodePoint(s));
-        if (code < 0 || code == ' ') continue;  // the space bar is a virtual key
+        if (code == ' ') continue;  // the space bar is a virtual key
         input::Event e;
+        if (code < 0) {
+            e.kind = input::Kind::Untypable;
+            out->push_back(e);
+            continue;
+        }
         e.kind = input::Kind::KeyDown;
         e.ch = static_cast<UCHAR>(code);
         e.scan = input::KeyOfChar(e.ch).scan;
