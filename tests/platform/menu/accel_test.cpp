@@ -85,7 +85,7 @@ protected:
     static constexpr USHORT kHelpTable = 7003;
 
     static void SetUpTestSuite() {
-        Hab();
+        support::TheDesk().Hab();
         Bind(RT_ACCELTABLE, kTable, AccelBytes(ProgramAccels()));
         Bind(RT_ACCELTABLE, kDamaged, {3, 0, 0x52, 3});  // three entries announced, none there
         Bind(RT_ACCELTABLE, kHelpTable, AccelBytes({{AF_VIRTUALKEY | AF_HELP, VK_F2, 77}}));
@@ -94,7 +94,7 @@ protected:
 
     void SetUp() override {
         owner = CreateOwner();
-        ClearLog();
+        support::ClearRecorded();
     }
     void TearDown() override { WinDestroyWindow(owner); }
 
@@ -111,29 +111,29 @@ protected:
 };
 
 TEST_F(Accelerators, LoadSetQueryAndDestroy) {
-    HACCEL h = WinLoadAccelTable(Hab(), 0, kTable);
+    HACCEL h = WinLoadAccelTable(support::TheDesk().Hab(), 0, kTable);
     ASSERT_NE(h, 0u);
-    EXPECT_EQ(WinQueryAccelTable(Hab(), owner), 0u);
-    EXPECT_TRUE(WinSetAccelTable(Hab(), h, owner));
-    EXPECT_EQ(WinQueryAccelTable(Hab(), owner), h);
+    EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner), 0u);
+    EXPECT_TRUE(WinSetAccelTable(support::TheDesk().Hab(), h, owner));
+    EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner), h);
     EXPECT_TRUE(WinDestroyAccelTable(h));
-    EXPECT_EQ(WinQueryAccelTable(Hab(), owner), 0u);  // a destroyed table leaves its frames
+    EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner), 0u);  // a destroyed table leaves its frames
     EXPECT_FALSE(WinDestroyAccelTable(h));
-    EXPECT_FALSE(WinSetAccelTable(Hab(), h, owner));
+    EXPECT_FALSE(WinSetAccelTable(support::TheDesk().Hab(), h, owner));
 }
 
 TEST_F(Accelerators, MissingAndDamagedTablesFailClearly) {
-    EXPECT_EQ(WinLoadAccelTable(Hab(), 0, 7999), 0u);
-    EXPECT_EQ(ERRORIDERROR(WinGetLastError(Hab())), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(WinLoadAccelTable(support::TheDesk().Hab(), 0, 7999), 0u);
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(support::TheDesk().Hab())), PMERR_RESOURCE_NOT_FOUND);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(WinLoadAccelTable(Hab(), 0, kDamaged), 0u);
+    EXPECT_EQ(WinLoadAccelTable(support::TheDesk().Hab(), 0, kDamaged), 0u);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("accelerator table 7002"), std::string::npos) << err;
 }
 
 TEST_F(Accelerators, TranslateTurnsMatchingKeysIntoCommandsForTheFrame) {
-    HACCEL h = WinLoadAccelTable(Hab(), 0, kTable);
-    WinSetAccelTable(Hab(), h, owner);
+    HACCEL h = WinLoadAccelTable(support::TheDesk().Hab(), 0, kTable);
+    WinSetAccelTable(support::TheDesk().Hab(), h, owner);
     struct Case {
         Key key;
         USHORT msg, cmd;
@@ -146,7 +146,7 @@ TEST_F(Accelerators, TranslateTurnsMatchingKeysIntoCommandsForTheFrame) {
     for (const Case& c : cases) {
         QMSG q = KeyMsg(c.key);
         q.hwnd = 12345;  // whatever had the focus
-        ASSERT_TRUE(WinTranslateAccel(Hab(), owner, 0, &q)) << c.cmd;
+        ASSERT_TRUE(WinTranslateAccel(support::TheDesk().Hab(), owner, 0, &q)) << c.cmd;
         EXPECT_EQ(q.hwnd, owner);
         EXPECT_EQ(q.msg, c.msg);
         EXPECT_EQ(LONGFROMMP(q.mp1), c.cmd);
@@ -156,28 +156,28 @@ TEST_F(Accelerators, TranslateTurnsMatchingKeysIntoCommandsForTheFrame) {
 }
 
 TEST_F(Accelerators, TranslateLeavesOtherMessagesAlone) {
-    HACCEL h = WinLoadAccelTable(Hab(), 0, kTable);
+    HACCEL h = WinLoadAccelTable(support::TheDesk().Hab(), 0, kTable);
     for (Key k : {Char('r'), Char('r', KC_CTRL | KC_KEYUP), Virtual(VK_F3, KC_SHIFT)}) {
         QMSG q = KeyMsg(k);
         QMSG before = q;
-        EXPECT_FALSE(WinTranslateAccel(Hab(), owner, h, &q));
+        EXPECT_FALSE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &q));
         EXPECT_EQ(q.msg, before.msg);
         EXPECT_EQ(q.mp1, before.mp1);
         EXPECT_EQ(q.mp2, before.mp2);
     }
     QMSG notKey = KeyMsg(Char('r', KC_CTRL));
     notKey.msg = WM_COMMAND;
-    EXPECT_FALSE(WinTranslateAccel(Hab(), owner, h, &notKey));
+    EXPECT_FALSE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &notKey));
     // No table given and none set for the frame.
     QMSG q = KeyMsg(Char('r', KC_CTRL));
-    EXPECT_FALSE(WinTranslateAccel(Hab(), owner, 0, &q));
+    EXPECT_FALSE(WinTranslateAccel(support::TheDesk().Hab(), owner, 0, &q));
     WinDestroyAccelTable(h);
 }
 
 TEST_F(Accelerators, HelpEntriesBecomeHelpRequests) {
-    HACCEL h = WinLoadAccelTable(Hab(), 0, kHelpTable);
+    HACCEL h = WinLoadAccelTable(support::TheDesk().Hab(), 0, kHelpTable);
     QMSG q = KeyMsg(Virtual(VK_F2));
-    ASSERT_TRUE(WinTranslateAccel(Hab(), owner, h, &q));
+    ASSERT_TRUE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &q));
     EXPECT_EQ(q.msg, WM_HELP);
     EXPECT_EQ(LONGFROMMP(q.mp1), 77u);
     WinDestroyAccelTable(h);
@@ -191,17 +191,17 @@ TEST_F(Accelerators, ACommandWhoseItemIsDisabledIsNotDelivered) {
     WinDestroyWindow(owner);
     owner = CreateOwner(DisableSave);
     ASSERT_NE(WinLoadMenu(owner, 0, kTable), 0u);
-    HACCEL h = WinLoadAccelTable(Hab(), 0, kTable);
-    ClearLog();
+    HACCEL h = WinLoadAccelTable(support::TheDesk().Hab(), 0, kTable);
+    support::ClearRecorded();
     QMSG save = KeyMsg(Char('s', KC_CTRL));
-    EXPECT_FALSE(WinTranslateAccel(Hab(), owner, h, &save));
+    EXPECT_FALSE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &save));
     EXPECT_EQ(save.msg, WM_CHAR);
-    std::vector<Received> init = LogOf(WM_INITMENU);
+    const support::Recording init = support::Recorded().Only({WM_INITMENU});
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(init[0].mp1)), 256);
     // Restore stays enabled and goes through.
     QMSG restore = KeyMsg(Char('r', KC_CTRL));
-    EXPECT_TRUE(WinTranslateAccel(Hab(), owner, h, &restore));
+    EXPECT_TRUE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &restore));
     EXPECT_EQ(restore.msg, WM_COMMAND);
     WinDestroyAccelTable(h);
 }

@@ -1,55 +1,22 @@
 #include "desk.h"
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include "resources/resources.h"
 
 namespace menutest {
 
 namespace {
 
-struct Desk {
-    std::string dir;
-    HAB hab = 0;
-    HMQ hmq = 0;
-
-    Desk() {
-        char pattern[] = "/tmp/menu-tests-XXXXXX";
-        dir = mkdtemp(pattern);
-        std::ofstream(dir + "/script") << "# nothing: the tests drive the desktop themselves\n";
-        setenv("PM_DISPLAY", "headless", 1);
-        setenv("PM_SCREEN", "640x480", 1);
-        setenv("PM_SCRIPT", (dir + "/script").c_str(), 1);
-        setenv("PM_SESSION", (dir + "/session").c_str(), 1);
-        setenv("USER_INI", (dir + "/os2.ini").c_str(), 1);
-        unsetenv("PM_TRACE");
-        unsetenv("PM_FAIL");
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-    }
-    ~Desk() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-};
-
-Desk& TheDesk() {
-    static Desk desk;
-    return desk;
-}
-
-std::vector<Received> log;
-bool dispatching = false;
 InitMenuHook initMenuHook = nullptr;
 
-MRESULT EXPENTRY OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    if (msg != WM_PAINT)
-        log.push_back({hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2), dispatching});
-    if (msg == WM_INITMENU && initMenuHook) initMenuHook(hwnd, SHORT1FROMMP(mp1), HWNDFROMMP(mp2));
-    if (msg == WM_CLOSE) return 0;  // a stray close must not end the test's queue
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+// The owner records through the shared recorder; these answer for it.
+void RegisterOwnerClass() {
+    support::RegisterRecordingClass("MenuTestOwner");
+    support::React([](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) -> std::optional<MRESULT> {
+        if (msg == WM_INITMENU && initMenuHook) initMenuHook(hwnd, SHORT1FROMMP(mp1), HWNDFROMMP(mp2));
+        if (msg == WM_CLOSE) return nullptr;  // a stray close must not end the test's queue
+        return std::nullopt;
+    });
 }
 
 void Put(std::vector<std::uint8_t>& out, USHORT v) {
@@ -71,23 +38,9 @@ void PutMenu(std::vector<std::uint8_t>& out, const std::vector<MenuSpec>& items)
 
 }  // namespace
 
-HAB Hab() { return TheDesk().hab; }
-HMQ Hmq() { return TheDesk().hmq; }
-
-std::vector<Received>& Log() { return log; }
-
-std::vector<Received> LogOf(USHORT msg) {
-    std::vector<Received> out;
-    for (const Received& r : log)
-        if (r.msg == msg) out.push_back(r);
-    return out;
-}
-
-void ClearLog() { log.clear(); }
-
 std::vector<std::pair<SHORT, USHORT>> ScrollReports(HWND owner, USHORT id, USHORT message) {
     std::vector<std::pair<SHORT, USHORT>> out;
-    for (const Received& r : LogOf(message)) {
+    for (const support::Seen& r : support::Recorded().Only({message})) {
         EXPECT_EQ(r.hwnd, owner);
         EXPECT_EQ(r.mp1, id);
         EXPECT_FALSE(r.posted);
@@ -96,17 +49,8 @@ std::vector<std::pair<SHORT, USHORT>> ScrollReports(HWND owner, USHORT id, USHOR
     return out;
 }
 
-void Pump() {
-    QMSG q{};
-    while (WinPeekMsg(Hab(), &q, 0, 0, 0, PM_REMOVE)) {
-        dispatching = true;
-        WinDispatchMsg(Hab(), &q);
-        dispatching = false;
-    }
-}
-
 HWND CreateOwner(InitMenuHook onInitMenu) {
-    static bool registered = WinRegisterClass(Hab(), "MenuTestOwner", OwnerProc, 0, 0);
+    static const bool registered = (RegisterOwnerClass(), true);
     (void)registered;
     initMenuHook = onInitMenu;
     HWND owner = WinCreateWindow(HWND_DESKTOP, "MenuTestOwner", "owner", WS_VISIBLE, 40, 40, 400,

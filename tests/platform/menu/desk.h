@@ -1,37 +1,19 @@
-// A headless desktop for the menu tests: its own script, session and
-// profile, recording windows and resources built in the test.
+// What the menu and scroll bar tests share on the shared desk: a recording
+// owner window and resources built in the test.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 #include "pm.h"
+#include "support/desk.h"
+#include "support/recorder.h"
 
 namespace menutest {
-
-// Initialises the desktop once per process (before any test touches PM).
-HAB Hab();
-HMQ Hmq();
-
-// One message a recording window received.
-struct Received {
-    HWND hwnd;
-    USHORT msg;
-    ULONG mp1, mp2;
-    bool posted;  // taken from the queue rather than sent
-};
-
-// The messages recording windows received, in order.
-std::vector<Received>& Log();
-std::vector<Received> LogOf(USHORT msg);
-void ClearLog();
 
 // (position, command) of every `message` (WM_VSCROLL or WM_HSCROLL) that
 // `owner` got from the scroll bar `id`: each must have been sent, not posted.
 std::vector<std::pair<SHORT, USHORT>> ScrollReports(HWND owner, USHORT id, USHORT message);
-
-// Runs posted messages and paints until the queue is empty.
-void Pump();
 
 // A top-level window of class "MenuTestOwner" that records what it gets;
 // it plays the frame that owns menus and scroll bars.  `onInitMenu` runs

@@ -16,7 +16,7 @@ constexpr USHORT kResources = 7301;
 class FrameMenu : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Hab();
+        support::TheDesk().Hab();
         static bool bound = false;
         if (!bound) {
             Bind(RT_MENU, kResources, MenuBytes(ProgramMenu()));
@@ -40,12 +40,12 @@ protected:
         MENUITEM mi{};
         WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(256, FALSE), MPFROMP(&mi));
         preference = mi.hwndSubMenu;
-        Pump();
-        ClearLog();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(frame);
-        Pump();
+        support::Pump();
     }
 
     void ToFrame(const Key& k) { WinSendMsg(frame, WM_CHAR, k.mp1, k.mp2); }
@@ -57,15 +57,15 @@ protected:
 TEST_F(FrameMenu, TheFrameHandsMenuKeysOnAndPassesInitMenuToItsClient) {
     ToFrame(Char('p', KC_ALT));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), bar);
-    std::vector<Received> init = LogOf(WM_INITMENU);
+    const support::Recording init = support::Recorded().Only({WM_INITMENU});
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0].hwnd, client);
     EXPECT_EQ(init[0].mp1, 256u);
     ToFocus(Virtual(VK_DOWN));
     ToFocus(Virtual(VK_NEWLINE));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), client);
-    Pump();
-    std::vector<Received> cmd = LogOf(WM_COMMAND);
+    support::Pump();
+    const support::Recording cmd = support::Recorded().Only({WM_COMMAND});
     ASSERT_EQ(cmd.size(), 1u);
     EXPECT_EQ(cmd[0].hwnd, client);
     EXPECT_EQ(cmd[0].mp1, 258u);
@@ -94,7 +94,7 @@ TEST_F(FrameMenu, AnOpenPulldownOnTheScreen) {
                MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
     ToFrame(Char('p', KC_ALT));
     ToFocus(Virtual(VK_DOWN));
-    Pump();
+    support::Pump();
     const gfx::Surface& screen = pm::win::ComposedScreen();
     // Kept in the build folder for a person to look at.
     std::string path = std::string(VARNEK_BIN_DIR) + "/menu-pulldown.png";

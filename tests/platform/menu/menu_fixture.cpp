@@ -5,7 +5,7 @@
 namespace menutest {
 
 void MenuFixture::SetUpTestSuite() {
-    Hab();
+    support::TheDesk().Hab();
     static bool bound = false;
     if (!bound) Bind(RT_MENU, kMenu, MenuBytes(ProgramMenu()));
     bound = true;
@@ -16,7 +16,7 @@ void MenuFixture::SetUp() { UseInitMenu(nullptr); }
 void MenuFixture::TearDown() {
     if (owner) WinDestroyWindow(owner);
     owner = bar = 0;
-    Pump();
+    support::Pump();
 }
 
 void MenuFixture::UseInitMenu(InitMenuHook hook) {
@@ -26,8 +26,8 @@ void MenuFixture::UseInitMenu(InitMenuHook hook) {
     ASSERT_NE(bar, 0u);
     // The owner is no frame: lay the action bar out along its top.
     WinSetWindowPos(bar, HWND_TOP, 0, 280, 400, 20, SWP_MOVE | SWP_SIZE | SWP_SHOW);
-    Pump();
-    ClearLog();
+    support::Pump();
+    support::ClearRecorded();
 }
 
 HWND MenuFixture::Submenu(USHORT id) const {

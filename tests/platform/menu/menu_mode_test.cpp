@@ -42,7 +42,7 @@ TEST_F(Menus, LoadMenuMakesTheActionBarAndHiddenPulldowns) {
 
 TEST_F(Menus, LoadMenuFailsCleanlyOnMissingOrDamagedResources) {
     EXPECT_EQ(WinLoadMenu(owner, 0, 7199), 0u);
-    EXPECT_EQ(ERRORIDERROR(WinGetLastError(Hab())), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(support::TheDesk().Hab())), PMERR_RESOURCE_NOT_FOUND);
     std::vector<std::uint8_t> bytes = MenuBytes(ProgramMenu());
     bytes.resize(bytes.size() - 3);
     Bind(RT_MENU, 7198, bytes);
@@ -86,19 +86,15 @@ void NoteVisibility(HWND, USHORT, HWND submenu) { visibleAtInitMenu = WinIsWindo
 TEST_F(Menus, InitMenuIsSentToTheOwnerBeforeThePulldownOpens) {
     UseInitMenu(NoteVisibility);
     ToBar(Char('p', KC_ALT));
-    std::vector<Received> init = LogOf(WM_INITMENU);
-    ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0].hwnd, owner);
-    EXPECT_FALSE(init[0].posted);
-    EXPECT_EQ(init[0].mp1, 256u);
-    EXPECT_EQ(init[0].mp2, Submenu(256));
+    const unsigned sentFor = support::sent | support::hasMp1 | support::hasMp2;
+    const support::Step preference{WM_INITMENU, sentFor, 256, Submenu(256), owner};
+    EXPECT_TRUE(support::Follows(support::Recorded().Only({WM_INITMENU}), {preference}));
     EXPECT_FALSE(visibleAtInitMenu);
     EXPECT_TRUE(WinIsWindowVisible(Submenu(256)));
     // Moving on to Help asks again, for Help.
     Type(Virtual(VK_RIGHT));
-    init = LogOf(WM_INITMENU);
-    ASSERT_EQ(init.size(), 2u);
-    EXPECT_EQ(init[1].mp1, 512u);
+    EXPECT_TRUE(support::Follows(support::Recorded().Only({WM_INITMENU}),
+                                 {preference, {WM_INITMENU, sentFor, 512, Submenu(512), owner}}));
     EXPECT_FALSE(WinIsWindowVisible(Submenu(256)));
     EXPECT_TRUE(WinIsWindowVisible(Submenu(512)));
 }
@@ -160,13 +156,13 @@ TEST_F(Menus, DisabledItemsCanBeHighlightedButNotChosen) {
     EXPECT_EQ(Selected(Submenu(256)), 259);
     Type(Virtual(VK_NEWLINE));
     Type(Char('s'));  // its mnemonic only highlights it
-    Pump();
-    EXPECT_TRUE(LogOf(WM_COMMAND).empty());
+    support::Pump();
+    EXPECT_TRUE(support::Recorded().Only({WM_COMMAND}).empty());
     EXPECT_TRUE(InMenuMode());
     EXPECT_EQ(Selected(Submenu(256)), 259);
     Click(Row(256, 2));
-    Pump();
-    EXPECT_TRUE(LogOf(WM_COMMAND).empty());
+    support::Pump();
+    EXPECT_TRUE(support::Recorded().Only({WM_COMMAND}).empty());
     EXPECT_TRUE(WinIsWindowVisible(Submenu(256)));
     // Separators are never highlighted, not even by the mouse.
     Mouse(WM_MOUSEMOVE, Row(256, 5));
@@ -194,10 +190,8 @@ TEST_P(Choosing, PostsTheItemsMessageToTheFrame) {
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), owner);
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
     EXPECT_EQ(Selected(bar), kNone);
-    Pump();
-    std::vector<Received> got;
-    for (const Received& r : Log())
-        if (r.msg == WM_COMMAND || r.msg == WM_SYSCOMMAND || r.msg == WM_HELP) got.push_back(r);
+    support::Pump();
+    const support::Recording got = support::Recorded().Only({WM_COMMAND, WM_SYSCOMMAND, WM_HELP});
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].hwnd, owner);
     EXPECT_TRUE(got[0].posted);
@@ -233,7 +227,7 @@ BOOL EXPENTRY RecordHelp(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
 }
 
 TEST_F(Menus, F1AsksTheHelpHookForTheMenuAndItem) {
-    WinSetHook(Hab(), Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
+    WinSetHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
     struct Case {
         const char* what;
         std::function<void()> reach;
@@ -275,7 +269,7 @@ TEST_F(Menus, F1AsksTheHelpHookForTheMenuAndItem) {
         }
         WinSendMsg(bar, MM_ENDMENUMODE, 0, 0);
     }
-    WinReleaseHook(Hab(), Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
+    WinReleaseHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
 }
 
 TEST_F(Menus, EscClosesThePulldownThenLeavesMenuMode) {
@@ -288,7 +282,7 @@ TEST_F(Menus, EscClosesThePulldownThenLeavesMenuMode) {
     EXPECT_FALSE(InMenuMode());
     EXPECT_EQ(Selected(bar), kNone);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), owner);
-    std::vector<Received> end = LogOf(WM_MENUEND);
+    const support::Recording end = support::Recorded().Only({WM_MENUEND});
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].mp1, 512u);
 }
@@ -331,7 +325,7 @@ TEST_F(Menus, KeysTheMenuDoesNotUseOutsideMenuModeAreRefused) {
     EXPECT_FALSE(WinSendMsg(bar, WM_CHAR, Char('q', KC_ALT).mp1, Char('q', KC_ALT).mp2));
     EXPECT_FALSE(WinSendMsg(bar, WM_CHAR, Virtual(VK_DOWN).mp1, Virtual(VK_DOWN).mp2));
     EXPECT_FALSE(InMenuMode());
-    EXPECT_TRUE(LogOf(WM_CHAR).empty());
+    EXPECT_TRUE(support::Recorded().Only({WM_CHAR}).empty());
 }
 
 TEST_F(Menus, PressDragAndReleaseChooses) {
@@ -345,8 +339,8 @@ TEST_F(Menus, PressDragAndReleaseChooses) {
     EXPECT_TRUE(WinIsWindowVisible(Submenu(512)));
     Mouse(WM_MOUSEMOVE, Row(512, 2));
     Mouse(WM_BUTTON1UP, Row(512, 2));
-    Pump();
-    std::vector<Received> cmd = LogOf(WM_COMMAND);
+    support::Pump();
+    const support::Recording cmd = support::Recorded().Only({WM_COMMAND});
     ASSERT_EQ(cmd.size(), 1u);
     EXPECT_EQ(cmd[0].mp1, 514u);
     EXPECT_EQ(cmd[0].mp2, LONGFROMMP(MPFROM2SHORT(CMDSRC_MENU, TRUE)));
@@ -359,8 +353,8 @@ TEST_F(Menus, AClickOutsideEndsMenuModeAndChoosesNothing) {
     EXPECT_FALSE(InMenuMode());
     EXPECT_FALSE(WinIsWindowVisible(Submenu(512)));
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
-    Pump();
-    EXPECT_TRUE(LogOf(WM_COMMAND).empty());
+    support::Pump();
+    EXPECT_TRUE(support::Recorded().Only({WM_COMMAND}).empty());
     // A second click on the open item's title folds it away too.
     Click(BarItem(0));
     Click(BarItem(0));
@@ -382,8 +376,8 @@ TEST_F(Menus, DestroyingTheFrameTakesThePulldownsWithIt) {
     HWND pref = Submenu(256), help = Submenu(512);
     WinDestroyWindow(owner);
     owner = 0;
-    EXPECT_FALSE(WinIsWindow(Hab(), pref));
-    EXPECT_FALSE(WinIsWindow(Hab(), help));
+    EXPECT_FALSE(WinIsWindow(support::TheDesk().Hab(), pref));
+    EXPECT_FALSE(WinIsWindow(support::TheDesk().Hab(), help));
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
 }
 
@@ -395,9 +389,9 @@ TEST_F(Menus, InsertingAndRemovingItems) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(514, TRUE), 0)), 3);
     ToBar(Char('h', KC_ALT));
     Type(Char('i'));
-    Pump();
-    ASSERT_EQ(LogOf(WM_COMMAND).size(), 1u);
-    EXPECT_EQ(LogOf(WM_COMMAND)[0].mp1, 600u);
+    support::Pump();
+    ASSERT_EQ(support::Recorded().Only({WM_COMMAND}).size(), 1u);
+    EXPECT_EQ(support::Recorded().Only({WM_COMMAND})[0].mp1, 600u);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_DELETEITEM, MPFROM2SHORT(600, TRUE), 0)), 3);
     EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(
                   WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(600, TRUE), 0))),

@@ -10,7 +10,7 @@ namespace {
 class SystemMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
+        support::TheDesk().Hab();
         owner = CreateOwner();
         sys = pm::menu::CreateSystemMenu(owner);
         ASSERT_NE(sys, 0u);
@@ -18,12 +18,12 @@ protected:
         MENUITEM mi{};
         WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&mi));
         pulldown = mi.hwndSubMenu;
-        Pump();
-        ClearLog();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
 
     POINTL Button() const {
@@ -35,9 +35,9 @@ protected:
         WinMapWindowPoints(HWND_DESKTOP, to, &desktop, 1);
         WinSendMsg(to, msg, MPFROM2SHORT(desktop.x, desktop.y), 0);
     }
-    std::vector<Received> SysCommands() {
-        Pump();
-        return LogOf(WM_SYSCOMMAND);
+    support::Recording SysCommands() {
+        support::Pump();
+        return support::Recorded().Only({WM_SYSCOMMAND});
     }
 
     HWND owner = 0, sys = 0, pulldown = 0;
@@ -70,10 +70,10 @@ TEST_F(SystemMenu, AltSpaceOpensItAndCloseIsASystemCommand) {
     WinSendMsg(sys, WM_CHAR, Virtual(VK_SPACE, KC_ALT).mp1, Virtual(VK_SPACE, KC_ALT).mp2);
     EXPECT_TRUE(WinIsWindowVisible(pulldown));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), sys);
-    ASSERT_EQ(LogOf(WM_INITMENU).size(), 1u);
-    EXPECT_EQ(LogOf(WM_INITMENU)[0].mp1, static_cast<ULONG>(SC_SYSMENU));
+    ASSERT_EQ(support::Recorded().Only({WM_INITMENU}).size(), 1u);
+    EXPECT_EQ(support::Recorded().Only({WM_INITMENU})[0].mp1, static_cast<ULONG>(SC_SYSMENU));
     WinSendMsg(sys, WM_CHAR, Char('c').mp1, Char('c').mp2);
-    std::vector<Received> cmds = SysCommands();
+    const support::Recording cmds = SysCommands();
     ASSERT_EQ(cmds.size(), 1u);
     EXPECT_EQ(cmds[0].mp1, static_cast<ULONG>(SC_CLOSE));
     EXPECT_EQ(cmds[0].mp2, LONGFROMMP(MPFROM2SHORT(CMDSRC_MENU, FALSE)));
@@ -94,7 +94,7 @@ TEST_F(SystemMenu, AClickOpensItADoubleClickCloses) {
     Send(sys, WM_BUTTON1DBLCLK, Button());
     Send(sys, WM_BUTTON1UP, Button());
     EXPECT_FALSE(WinIsWindowVisible(pulldown));
-    std::vector<Received> cmds = SysCommands();
+    const support::Recording cmds = SysCommands();
     ASSERT_EQ(cmds.size(), 1u);
     EXPECT_EQ(cmds[0].mp1, static_cast<ULONG>(SC_CLOSE));
     EXPECT_EQ(cmds[0].mp2, LONGFROMMP(MPFROM2SHORT(CMDSRC_MENU, TRUE)));

@@ -36,7 +36,7 @@ const Axis kAxes[] = {
 class ScrollBarAxis : public ::testing::TestWithParam<Axis> {
 protected:
     void SetUp() override {
-        Hab();
+        support::TheDesk().Hab();
         owner = CreateOwner();
         const RECTL& r = GetParam().place;
         sb = WinCreateWindow(owner, WC_SCROLLBAR, "", GetParam().style | WS_VISIBLE, r.xLeft, r.yBottom,
@@ -44,12 +44,12 @@ protected:
                              nullptr, nullptr);
         ASSERT_NE(sb, 0u);
         WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
-        Pump();
-        ClearLog();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
 
     bool Horizontal() const { return GetParam().style == SBS_HORZ; }
@@ -63,7 +63,7 @@ protected:
     // must be none of the other axis's message.
     std::vector<std::pair<SHORT, USHORT>> Scrolls() {
         USHORT other = GetParam().message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL;
-        EXPECT_TRUE(LogOf(other).empty());
+        EXPECT_TRUE(support::Recorded().Only({other}).empty());
         return ScrollReports(owner, GetParam().id, GetParam().message);
     }
     SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
@@ -91,22 +91,22 @@ TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
     } cases[] = {{GetParam().lineUpKey, SB_LINEUP}, {GetParam().lineDownKey, SB_LINEDOWN},
                  {VK_PAGEUP, SB_PAGEUP}, {VK_PAGEDOWN, SB_PAGEDOWN}};
     for (const Case& c : cases) {
-        ClearLog();
+        support::ClearRecorded();
         Key k = Virtual(c.vk);
         EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));
         std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
         EXPECT_EQ(Scrolls(), want) << c.vk;
-        EXPECT_TRUE(LogOf(WM_CHAR).empty());
+        EXPECT_TRUE(support::Recorded().Only({WM_CHAR}).empty());
         EXPECT_EQ(Pos(), 12);
     }
     for (USHORT vk : GetParam().otherKeys) {
-        ClearLog();
+        support::ClearRecorded();
         Key k = Virtual(vk);
         WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2);
         EXPECT_TRUE(Scrolls().empty()) << vk;
-        EXPECT_EQ(LogOf(WM_CHAR).size(), 1u) << vk;
+        EXPECT_EQ(support::Recorded().Only({WM_CHAR}).size(), 1u) << vk;
     }
-    ClearLog();
+    support::ClearRecorded();
     WinEnableWindow(sb, FALSE);
     Key k = Virtual(GetParam().lineDownKey);
     WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2);
@@ -129,7 +129,7 @@ TEST_P(ScrollBarAxis, ArrowsAndPageAreasLieInOrderFromTheFirstEnd) {
                  {afterSlider, SB_PAGEDOWN},
                  {inLastArrow, SB_LINEDOWN}};
     for (const Case& c : cases) {
-        ClearLog();
+        support::ClearRecorded();
         Click(c.along);
         std::vector<std::pair<SHORT, USHORT>> want = {{20, c.cmd}, {20, SB_ENDSCROLL}};
         EXPECT_EQ(Scrolls(), want) << c.along;
@@ -185,7 +185,7 @@ gfx::Rgb Sys(LONG index) { return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DE
 class Drawn {
 public:
     explicit Drawn(HWND sb) {
-        Pump();
+        support::Pump();
         POINTL origin{0, 0};
         WinMapWindowPoints(sb, HWND_DESKTOP, &origin, 1);
         origin_ = origin;

@@ -23,18 +23,18 @@ MRESULT EXPENTRY FollowLineDown(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 class ScrollBar : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
+        support::TheDesk().Hab();
         owner = CreateOwner();
         sb = WinCreateWindow(owner, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 380, 0, 20, 280,
                              owner, HWND_TOP, kId, nullptr, nullptr);
         ASSERT_NE(sb, 0u);
         WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
-        Pump();
-        ClearLog();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
 
     // (position, command) of every WM_VSCROLL the owner got.
@@ -75,7 +75,7 @@ TEST_F(ScrollBar, KeysBecomeScrollCommandsThenEndScroll) {
     } cases[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PAGEUP, SB_PAGEUP},
                  {VK_PAGEDOWN, SB_PAGEDOWN}};
     for (const Case& c : cases) {
-        ClearLog();
+        support::ClearRecorded();
         Key k = Virtual(c.vk);
         EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));
         std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
@@ -88,11 +88,11 @@ TEST_F(ScrollBar, KeyReleasesAndOtherKeysGiveNoScrolling) {
     for (Key k : {Virtual(VK_DOWN, KC_KEYUP), Virtual(VK_PAGEUP, KC_KEYUP)})
         EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));  // used up, not passed on
     EXPECT_TRUE(Scrolls().empty());
-    EXPECT_TRUE(LogOf(WM_CHAR).empty());
+    EXPECT_TRUE(support::Recorded().Only({WM_CHAR}).empty());
     Key home = Virtual(VK_HOME);
     WinSendMsg(sb, WM_CHAR, home.mp1, home.mp2);
     EXPECT_TRUE(Scrolls().empty());
-    EXPECT_EQ(LogOf(WM_CHAR).size(), 1u);  // passed to the owner
+    EXPECT_EQ(support::Recorded().Only({WM_CHAR}).size(), 1u);  // passed to the owner
 }
 
 TEST_F(ScrollBar, ADisabledBarIgnoresKeys) {
@@ -126,7 +126,7 @@ TEST_F(ScrollBar, ArrowsAndPageAreas) {
                  {top + 3, SB_PAGEUP},
                  {g.DownArrow().yTop + 3, SB_PAGEDOWN}};
     for (const Case& c : cases) {
-        ClearLog();
+        support::ClearRecorded();
         Mouse(WM_BUTTON1DOWN, c.y);
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
         Mouse(WM_BUTTON1UP, c.y);
