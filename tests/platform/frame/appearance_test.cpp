@@ -13,7 +13,7 @@ TEST(FrameAppearance, ActivationRepaintsTitleAndBorderButNotTheClient) {
     HWND frame = StdWindow(0x6B, &client);
     WinSetWindowPos(frame, HWND_TOP, 50, 50, 300, 200, 0x008F);
     for (bool active : {false, true}) {
-        Pump();
+        support::Pump();
         RECTL r{};
         ASSERT_FALSE(WinQueryUpdateRect(frame, &r));
         WinSendMsg(frame, WM_ACTIVATE, MPFROMSHORT(active), 0);
@@ -27,7 +27,7 @@ TEST(FrameAppearance, ActivationRepaintsTitleAndBorderButNotTheClient) {
 TEST(FrameAppearance, FrameLaidOutWhileHiddenPaintsEverythingWhenShown) {
     HWND client = 0;
     HWND frame = StdWindow(0xC43F, &client);  // sized by the shell while hidden
-    Pump();
+    support::Pump();
     WinShowWindow(frame, TRUE);
     for (USHORT id : {FID_TITLEBAR, FID_MINMAX, FID_MENU, FID_CLIENT}) {
         RECTL r{};

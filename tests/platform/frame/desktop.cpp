@@ -1,11 +1,5 @@
 #include "desktop.h"
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include "resources/resources.h"
 
 namespace frametest {
@@ -59,10 +53,8 @@ void RegisterResources() {
     pm::resources::Register(table, std::size(table));
 }
 
-MRESULT EXPENTRY RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    Received r{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2), {}};
-    if (msg == WM_ADJUSTWINDOWPOS && mp1) r.swp = *static_cast<SWP*>(PVOIDFROMMP(mp1));
-    Log().push_back(r);
+// The clients answer what a program's client would handle itself.
+std::optional<MRESULT> AnswerAsClient(HWND, USHORT msg, MPARAM, MPARAM) {
     switch (msg) {
         case WM_COMMAND:
         case WM_CONTROL:
@@ -78,86 +70,24 @@ MRESULT EXPENTRY RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
             return Answer(msg);
         default:
             if (msg >= WM_USER) return Answer(msg);
-            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            return std::nullopt;
     }
-}
-
-void Env(const char* name, const std::string& value) {
-    // A child run keeps what its parent gave it.
-    setenv(name, value.c_str(), InChild() ? 0 : 1);
 }
 
 }  // namespace
 
-bool InChild() { return std::getenv("FRAME_TEST_CHILD") != nullptr; }
-
-// The scratch folder, removed when the program ends.
-class ScratchDir {
-public:
-    ScratchDir() {
-        char templ[] = "/tmp/frame-tests-XXXXXX";
-        if (mkdtemp(templ)) path_ = templ;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const std::string& Scratch() {
-    static const ScratchDir dir;
-    return dir.Path();
-}
-
 HAB Hab() {
     static const HAB hab = [] {
-        const std::string& dir = Scratch();
-        mkdir((dir + "/session").c_str(), 0700);
-        std::ofstream(dir + "/script").flush();
-        Env("PM_DISPLAY", "headless");
-        Env("PM_SCREEN", "640x480");
-        Env("PM_SESSION", dir + "/session");
-        Env("USER_INI", dir + "/os2.ini");
-        Env("PM_SCRIPT", dir + "/script");
-        Env("PM_TRACE", dir + "/trace");
         RegisterResources();
-        HAB h = WinInitialize(0);
-        WinCreateMsgQueue(h, 0);
-        WinRegisterClass(h, kClient, RecordingProc, 0, 0);
-        WinRegisterClass(h, kMoveClient, RecordingProc, CS_MOVENOTIFY, 0);
-        return h;
+        support::RegisterRecordingClass(kClient);
+        support::RegisterRecordingClass(kMoveClient, CS_MOVENOTIFY);
+        support::React(AnswerAsClient);
+        return support::TheDesk().Hab();
     }();
     return hab;
 }
 
-std::vector<Received>& Log() {
-    static std::vector<Received> log;
-    return log;
-}
-
-std::vector<Received> ReceivedBy(HWND hwnd, USHORT msg) {
-    std::vector<Received> out;
-    for (const Received& r : Log())
-        if (r.hwnd == hwnd && r.msg == msg) out.push_back(r);
-    return out;
-}
-
 MRESULT Answer(USHORT msg) { return MRFROMLONG(0x5A000000u | msg); }
-
-std::vector<QMSG> Pump() {
-    std::vector<QMSG> taken;
-    QMSG q{};
-    // Bounded: a window that never validates would otherwise loop.
-    for (int i = 0; i < 10000 && WinPeekMsg(Hab(), &q, 0, 0, 0, PM_REMOVE); ++i) {
-        taken.push_back(q);
-        if (q.msg != WM_QUIT) WinDispatchMsg(Hab(), &q);
-    }
-    return taken;
-}
 
 HWND StdWindow(ULONG flags, HWND* client, const char* clientClass, ULONG style) {
     Hab();
@@ -168,28 +98,6 @@ SWP PosOf(HWND hwnd) {
     SWP swp{};
     WinQueryWindowPos(hwnd, &swp);
     return swp;
-}
-
-std::vector<std::string> TraceLines(const std::string& prefix) {
-    std::vector<std::string> out;
-    std::ifstream in(Scratch() + "/trace");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    return out;
-}
-
-int RunInChild(const std::string& test, const std::map<std::string, std::string>& env) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        setenv("FRAME_TEST_CHILD", "1", 1);
-        const std::string filter = "--gtest_filter=" + test;
-        execl("/proc/self/exe", "platform_frame_tests", filter.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace frametest

@@ -39,7 +39,7 @@ protected:
         WatchMenu(sys_);
         WinSetFocus(HWND_DESKTOP, client_);
         seen.clear();
-        Log().clear();
+        support::ClearRecorded();
     }
     void TearDown() override { WinDestroyWindow(frame_); }
     HWND frame_ = 0, client_ = 0, menu_ = 0, sys_ = 0;

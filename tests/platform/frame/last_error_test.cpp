@@ -35,32 +35,32 @@ struct Activity {
 const Activity kActivities[] = {
     {"a layout", [](HWND f) { WinSetWindowPos(f, 0, 0, 0, 310, 230, SWP_SIZE); }},
     {"a move", [](HWND f) { WinSetWindowPos(f, 0, 20, 30, 0, 0, SWP_MOVE); }},
-    {"painting", [](HWND f) { WinInvalidateRect(f, nullptr, TRUE); Pump(); }},
+    {"painting", [](HWND f) { WinInvalidateRect(f, nullptr, TRUE); support::Pump(); }},
     {"a message for the client", [](HWND f) { WinSendMsg(f, WM_USER + 3, 0, 0); }},
     {"a command", [](HWND f) { WinSendMsg(f, WM_COMMAND, MPFROMSHORT(100), 0); }},
     {"activation", [](HWND f) { WinSetActiveWindow(HWND_DESKTOP, f); WinSendMsg(f, WM_ACTIVATE, MPFROMSHORT(TRUE), 0); }},
     {"a new title", [](HWND f) { WinSetWindowText(f, "Renamed"); }},
-    {"F10", [](HWND f) { Key(f, KC_VIRTUALKEY, 0, VK_F10); Pump(); Escape(); Pump(); }},
-    {"Alt+Space", [](HWND f) { Key(f, KC_CHAR | KC_ALT, ' ', 0); Pump(); Escape(); Pump(); }},
-    {"Alt with a letter", [](HWND f) { Key(f, KC_CHAR | KC_ALT, 'w', 0); Pump(); Escape(); Pump(); }},
+    {"F10", [](HWND f) { Key(f, KC_VIRTUALKEY, 0, VK_F10); support::Pump(); Escape(); support::Pump(); }},
+    {"Alt+Space", [](HWND f) { Key(f, KC_CHAR | KC_ALT, ' ', 0); support::Pump(); Escape(); support::Pump(); }},
+    {"Alt with a letter", [](HWND f) { Key(f, KC_CHAR | KC_ALT, 'w', 0); support::Pump(); Escape(); support::Pump(); }},
     {"Alt+Space in the action bar", [](HWND f) {
          Key(f, KC_VIRTUALKEY, 0, VK_F10);
          if (HWND focus = WinQueryFocus(HWND_DESKTOP, FALSE)) Key(focus, KC_CHAR | KC_ALT, ' ', 0);
-         Pump();
+         support::Pump();
          Escape();
-         Pump();
+         support::Pump();
      }},
     {"an accelerator", [](HWND f) {
          QMSG q{f, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_CTRL, 1, 0), MPFROM2SHORT('w', 0), 0, {0, 0}};
          WinTranslateAccel(Hab(), f, 0, &q);
      }},
-    {"the system menu command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), 0); Pump(); Escape(); Pump(); }},
-    {"the action bar command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_APPMENU), 0); Pump(); Escape(); Pump(); }},
+    {"the system menu command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), 0); support::Pump(); Escape(); support::Pump(); }},
+    {"the action bar command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_APPMENU), 0); support::Pump(); Escape(); support::Pump(); }},
     {"minimise and restore", [](HWND f) {
          WinSetWindowPos(f, 0, 0, 0, 0, 0, SWP_MINIMIZE);
-         Pump();
+         support::Pump();
          WinSetWindowPos(f, 0, 0, 0, 0, 0, SWP_RESTORE);
-         Pump();
+         support::Pump();
      }},
     {"closing", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0); }},
 };
@@ -94,7 +94,7 @@ HWND Make(const FrameKind& kind) {
                                 HWND_TOP, 7, &data, nullptr);
     }
     if (frame) WinSetWindowPos(frame, HWND_TOP, 40, 40, 300, 220, SWP_MOVE | SWP_SIZE | SWP_SHOW);
-    Pump();
+    support::Pump();
     return frame;
 }
 
@@ -108,7 +108,7 @@ TEST(LastError, FrameActivityLeavesTheProgramsError) {
             EXPECT_EQ(WinGetLastError(Hab()), MAKEERRORID(SEVERITY_ERROR, kProgramError))
                 << activity.name << " on a frame with " << kind.name;
             WinDestroyWindow(frame);
-            Pump();
+            support::Pump();
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(LastError, LoadingAFramesResourcesLeavesTheProgramsError) {
     EXPECT_EQ(WinGetLastError(Hab()), MAKEERRORID(SEVERITY_ERROR, kProgramError));
     WinDestroyWindow(second);
     WinDestroyWindow(first);
-    Pump();
+    support::Pump();
 }
 
 // The program's own lookup of a control a frame lacks still reports it.
@@ -140,7 +140,7 @@ TEST(LastError, ProgramsLookupOfAMissingControlFails) {
     EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
     EXPECT_EQ(WinGetLastError(Hab()), 0u) << "a found control sets no error";
     WinDestroyWindow(frame);
-    Pump();
+    support::Pump();
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ protected:
         other_ = StdWindow(kFlags, &otherClient_);
         WinSetWindowPos(other_, HWND_TOP, 340, 200, 250, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
         WinSetActiveWindow(HWND_DESKTOP, main_);
-        Pump();
-        Log().clear();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(main_);
         WinDestroyWindow(other_);
-        Pump();
+        support::Pump();
     }
     static void Key(USHORT vk, UCHAR ch, bool ctrl = false, bool alt = false) {
         for (auto kind : {pm::input::Kind::KeyDown, pm::input::Kind::KeyUp}) {
@@ -39,7 +39,7 @@ protected:
             e.alt = alt;
             pm::win::HandleInput(e);
         }
-        Pump();
+        support::Pump();
     }
     static void Press(HWND hwnd, int clicks) {
         SWP at = PosOf(hwnd);
@@ -51,7 +51,7 @@ protected:
                 e.y = at.y + at.cy - 8;
                 pm::win::HandleInput(e);
             }
-        Pump();
+        support::Pump();
     }
     static HWND IconOf(HWND frame) {
         for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
@@ -66,21 +66,21 @@ protected:
 
 TEST_F(Minimized, TheMinimisedFrameKeepsTheKeyboard) {
     WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
-    Pump();
+    support::Pump();
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), main_);
-    EXPECT_TRUE(ReceivedBy(otherClient_, WM_ACTIVATE).empty()) << "nothing else was activated";
-    Log().clear();
+    EXPECT_TRUE(support::Recorded().Of(otherClient_).Only({WM_ACTIVATE}).empty()) << "nothing else was activated";
+    support::ClearRecorded();
 
     Key(0, 'w', true);  // the frame's accelerator
-    const auto commands = ReceivedBy(mainClient_, WM_COMMAND);
+    const auto commands = support::Recorded().Of(mainClient_).Only({WM_COMMAND});
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(LOUSHORT(commands[0].mp1), 100);
     Key(VK_F5, 0);  // a key the frame does not use reaches its client
-    EXPECT_FALSE(ReceivedBy(mainClient_, WM_CHAR).empty());
-    EXPECT_TRUE(ReceivedBy(otherClient_, WM_CHAR).empty());
+    EXPECT_FALSE(support::Recorded().Of(mainClient_).Only({WM_CHAR}).empty());
+    EXPECT_TRUE(support::Recorded().Of(otherClient_).Only({WM_CHAR}).empty());
     Key(VK_F4, 0, false, true);  // Alt+F4: the system menu's Close
-    EXPECT_EQ(ReceivedBy(mainClient_, WM_CLOSE).size(), 1u);
+    EXPECT_EQ(support::Recorded().Of(mainClient_).Only({WM_CLOSE}).size(), 1u);
 }
 
 TEST_F(Minimized, RestoringFromTheIconActivatesAndGivesTheFocusBack) {
@@ -91,12 +91,12 @@ TEST_F(Minimized, RestoringFromTheIconActivatesAndGivesTheFocusBack) {
     for (const Case& c : cases) {
         WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
         if (!c.activeWhenRestored) WinSetActiveWindow(HWND_DESKTOP, other_);
-        Pump();
+        support::Pump();
         HWND icon = IconOf(main_);
         ASSERT_NE(icon, 0u) << c.how;
-        Log().clear();
+        support::ClearRecorded();
         WinPostMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
-        Pump();
+        support::Pump();
         EXPECT_TRUE(WinIsWindowVisible(main_)) << c.how;
         EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_) << c.how;
         EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), mainClient_) << c.how;
@@ -107,7 +107,7 @@ TEST_F(Minimized, RestoringFromTheIconActivatesAndGivesTheFocusBack) {
 TEST_F(Minimized, APressOnTheIconActivatesItsFrameAndADoubleClickRestoresIt) {
     WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
     WinSetActiveWindow(HWND_DESKTOP, other_);
-    Pump();
+    support::Pump();
     HWND icon = IconOf(main_);
     ASSERT_NE(icon, 0u);
     Press(icon, 1);
@@ -130,8 +130,8 @@ TEST_F(Minimized, TheFirstPressOnAnInactiveFrameIsDelivered) {
     } cases[] = {{"the client", FID_CLIENT, 20, 20}, {"the title bar", FID_TITLEBAR, 40, 5}};
     for (const Case& c : cases) {
         WinSetActiveWindow(HWND_DESKTOP, main_);
-        Pump();
-        Log().clear();
+        support::Pump();
+        support::ClearRecorded();
         HWND target = WinWindowFromID(other_, c.id);
         POINTL p{c.x, c.y};
         WinMapWindowPoints(target, HWND_DESKTOP, &p, 1);
@@ -142,11 +142,11 @@ TEST_F(Minimized, TheFirstPressOnAnInactiveFrameIsDelivered) {
         pm::win::HandleInput(e);
         e.kind = pm::input::Kind::ButtonUp;
         pm::win::HandleInput(e);
-        Pump();
+        support::Pump();
         EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), other_) << c.on;
         if (c.id == FID_CLIENT) {
-            EXPECT_EQ(ReceivedBy(otherClient_, WM_BUTTON1DOWN).size(), 1u) << c.on;
-            EXPECT_EQ(ReceivedBy(otherClient_, WM_BUTTON1UP).size(), 1u) << c.on;
+            EXPECT_EQ(support::Recorded().Of(otherClient_).Only({WM_BUTTON1DOWN}).size(), 1u) << c.on;
+            EXPECT_EQ(support::Recorded().Of(otherClient_).Only({WM_BUTTON1UP}).size(), 1u) << c.on;
         }
     }
 }

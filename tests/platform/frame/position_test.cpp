@@ -12,12 +12,12 @@ protected:
         frame_ = StdWindow(flags, &client_, cls);
         ASSERT_NE(frame_, 0u);
         WinSetWindowPos(frame_, HWND_TOP, 100, 90, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
-        Pump();
-        Log().clear();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         if (frame_) WinDestroyWindow(frame_);
-        Pump();
+        support::Pump();
     }
     void ExpectAt(SHORT x, SHORT y, SHORT cx, SHORT cy) {
         const SWP p = PosOf(frame_);
@@ -39,15 +39,15 @@ TEST_F(Position, MaximiseCoversTheScreenAndRestoreGoesBack) {
     const SHORT b = static_cast<SHORT>(Border());
     ExpectAt(-b, -b, 640 + 2 * b, 480 + 2 * b);
     // The client knew before it happened.
-    auto adjust = ReceivedBy(client_, WM_ADJUSTWINDOWPOS);
+    auto adjust = support::Recorded().Of(client_).Only({WM_ADJUSTWINDOWPOS});
     ASSERT_EQ(adjust.size(), 1u);
     EXPECT_TRUE(adjust[0].swp.fs & SWP_MAXIMIZE);
 
-    Log().clear();
+    support::ClearRecorded();
     WinSetWindowPos(frame_, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE);
     EXPECT_FALSE(PosOf(frame_).fs & SWP_MAXIMIZE);
     ExpectAt(100, 90, 300, 200);
-    adjust = ReceivedBy(client_, WM_ADJUSTWINDOWPOS);
+    adjust = support::Recorded().Of(client_).Only({WM_ADJUSTWINDOWPOS});
     ASSERT_EQ(adjust.size(), 1u);
     EXPECT_FALSE(adjust[0].swp.fs & SWP_MAXIMIZE);
 }
@@ -92,7 +92,7 @@ TEST_F(Position, MinimisedFrameShowsAsAnIconThatADoubleClickRestores) {
     EXPECT_TRUE(WinIsWindowVisible(icon));
 
     WinSendMsg(icon, WM_BUTTON1DBLCLK, MPFROM2SHORT(5, 5), 0);
-    Pump();
+    support::Pump();
     EXPECT_TRUE(WinIsWindowVisible(frame_));
     EXPECT_FALSE(PosOf(frame_).fs & SWP_MINIMIZE);
     ExpectAt(100, 90, 300, 200);
@@ -103,11 +103,11 @@ TEST_F(Position, IconOfAMaximisedFrameRestoresItMaximised) {
     Make(0x6B);
     WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MAXIMIZE), 0);
     WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
-    Log().clear();
+    support::ClearRecorded();
     WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
     EXPECT_TRUE(PosOf(frame_).fs & SWP_MAXIMIZE);
     EXPECT_TRUE(WinIsWindowVisible(frame_));
-    const auto adjust = ReceivedBy(client_, WM_ADJUSTWINDOWPOS);
+    const auto adjust = support::Recorded().Of(client_).Only({WM_ADJUSTWINDOWPOS});
     ASSERT_EQ(adjust.size(), 1u);
     EXPECT_TRUE(adjust[0].swp.fs & SWP_MAXIMIZE) << "the client hears it is maximised again";
     WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
@@ -136,7 +136,7 @@ TEST_F(Position, BorderWidthChangeLaysTheFrameOutAgain) {
 TEST_F(Position, MoveNotifiesAMoveNotifyClient) {
     Make(0x6B, kMoveClient);
     WinSetWindowPos(frame_, HWND_TOP, 120, 100, 0, 0, SWP_MOVE);
-    EXPECT_EQ(ReceivedBy(client_, WM_MOVE).size(), 1u);
+    EXPECT_EQ(support::Recorded().Of(client_).Only({WM_MOVE}).size(), 1u);
 }
 
 TEST_F(Position, DraggingTheTitleBarMovesTheFrame) {
