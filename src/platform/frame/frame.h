@@ -48,8 +48,14 @@ unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at);
 // the key was used, with the result in `*result`.
 bool FrameKey(HWND frame, MPARAM mp1, MPARAM mp2, MRESULT* result);
 
+// Enables the system menu's items for the frame's state (on its WM_INITMENU).
+void InitSystemMenu(HWND frame, HWND submenu);
+
 void ShowIcon(HWND frame, FrameState& state);
 void HideIcon(FrameState& state);
+// The frame's title changed: its icon, if shown, widens or narrows about
+// its centre to hold the new label.
+void RetitleIcon(HWND frame, FrameState& state);
 
 // A point of `hwnd` in the coordinates of its frame's parent.
 POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at);

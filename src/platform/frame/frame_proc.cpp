@@ -94,7 +94,7 @@ MRESULT SysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
 MRESULT SetWindowParams(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
     MRESULT result = WinDefWindowProc(frame, WM_SETWINDOWPARAMS, mp1, mp2);
     if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinSetWindowText(bar, TitleOf(frame).c_str());
-    if (state.iconWindow) WinInvalidateRect(state.iconWindow, nullptr, FALSE);
+    RetitleIcon(frame, state);
     return result;
 }
 
@@ -162,6 +162,10 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             return 0;
         }
         case WM_CLOSE:
+            return ToClientOrDefault(frame, msg, mp1, mp2);
+        case WM_INITMENU:
+            // The client may change the system menu further.
+            if (SHORT1FROMMP(mp1) == SC_SYSMENU) InitSystemMenu(frame, HWNDFROMMP(mp2));
             return ToClientOrDefault(frame, msg, mp1, mp2);
         case WM_CHAR:
             return Char(frame, mp1, mp2);

@@ -1,5 +1,6 @@
-// A minimised frame shows as its icon, with its title under it, in a row
-// along the bottom of the desktop; a double click restores the frame.
+// A minimised frame shows as its icon, with its whole title centred under
+// it, in a row along the bottom of the desktop; a label wider than the icon
+// widens its place in the row.  A double click restores the frame.
 #include <algorithm>
 #include <cstring>
 #include "../window/internal.h"
@@ -9,8 +10,9 @@
 namespace pm::frame {
 namespace {
 
-constexpr int kCellWidth = 72;
+constexpr int kCellWidth = 72;  // the narrowest place in the row
 constexpr int kGap = 4;
+constexpr int kLabelMargin = 2;  // beside the label, within its place
 
 int CellHeight() {
     return WinQuerySysValue(HWND_DESKTOP, SV_CYICON) + 4 + DesktopText().lineHeight;
@@ -21,15 +23,27 @@ bool IsIcon(HWND hwnd) {
     return WinQueryClassName(hwnd, sizeof name, name) > 0 && std::strcmp(name, kIconClass) == 0;
 }
 
-// The first place in the row that no other icon in `parent` takes.
-SHORT FreeSlotX(HWND parent) {
-    std::vector<LONG> taken;
+// How wide the icon's place is: the icon cell, or its title and margins.
+int CellWidth(HWND frame) {
+    const std::string title = TitleOf(frame);
+    const int label = gfx::Canvas::TextWidth(title.data(), title.size()) + 2 * kLabelMargin;
+    const int screen = static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)) - 2 * kGap;
+    return std::clamp(label, kCellWidth, std::max(screen, kCellWidth));
+}
+
+// The leftmost place in the row, `width` wide, that no other icon in
+// `parent` overlaps (keeping a gap between them).
+SHORT FreeSlotX(HWND parent, int width) {
+    std::vector<Geometry> taken;
     for (HWND w = WinQueryWindow(parent, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE))
-        if (IsIcon(w)) taken.push_back(PositionOf(w).x);
-    for (int slot = 0;; ++slot) {
-        const LONG x = kGap + slot * (kCellWidth + kGap);
-        if (std::find(taken.begin(), taken.end(), x) == taken.end()) return static_cast<SHORT>(x);
+        if (IsIcon(w)) taken.push_back(PositionOf(w));
+    std::sort(taken.begin(), taken.end(), [](const Geometry& a, const Geometry& b) { return a.x < b.x; });
+    int x = kGap;
+    for (const Geometry& g : taken) {
+        if (x + width + kGap <= g.x) break;
+        x = std::max(x, g.x + g.cx + kGap);
     }
+    return static_cast<SHORT>(x);
 }
 
 // A small frame picture for a frame that has no icon of its own.
@@ -57,7 +71,7 @@ void Paint(HWND icon) {
         else
             PlainIcon(*c, x, y, size);
 
-        const std::string title = TitleOf(frame, r.xRight);
+        const std::string title = TitleOf(frame);
         const int width = gfx::Canvas::TextWidth(title.data(), title.size());
         c->Text((r.xRight - width) / 2, DesktopText().descender, title.data(), title.size(),
                 SysColour(SYSCLR_ICONTEXT));
@@ -71,9 +85,20 @@ void ShowIcon(HWND frame, FrameState& state) {
     if (state.iconWindow) return;
     HWND parent = WinQueryWindow(frame, QW_PARENT, FALSE);
     if (!parent) parent = HWND_DESKTOP;
-    state.iconWindow = WinCreateWindow(parent, kIconClass, "", WS_VISIBLE, FreeSlotX(parent), kGap,
-                                       kCellWidth, static_cast<SHORT>(CellHeight()), frame, HWND_TOP, 0,
-                                       nullptr, nullptr);
+    const int width = CellWidth(frame);
+    state.iconWindow = WinCreateWindow(parent, kIconClass, "", WS_VISIBLE, FreeSlotX(parent, width), kGap,
+                                       static_cast<SHORT>(width), static_cast<SHORT>(CellHeight()), frame,
+                                       HWND_TOP, 0, nullptr, nullptr);
+}
+
+void RetitleIcon(HWND frame, FrameState& state) {
+    if (!state.iconWindow) return;
+    const Geometry at = PositionOf(state.iconWindow);
+    const int width = CellWidth(frame);
+    const int x = std::max(0, at.x + at.cx / 2 - width / 2);
+    WinSetWindowPos(state.iconWindow, 0, static_cast<SHORT>(x), at.y, static_cast<SHORT>(width), at.cy,
+                    SWP_MOVE | SWP_SIZE);
+    WinInvalidateRect(state.iconWindow, nullptr, FALSE);
 }
 
 void HideIcon(FrameState& state) {

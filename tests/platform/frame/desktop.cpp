@@ -94,6 +94,15 @@ HWND StdWindow(ULONG flags, HWND* client, const char* clientClass, ULONG style) 
     return WinCreateStdWindow(HWND_DESKTOP, style, &flags, clientClass, "Frame", 0, 0, kResources, client);
 }
 
+HWND IconOf(HWND frame) {
+    for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
+        char cls[32] = {};
+        WinQueryClassName(w, sizeof cls, cls);
+        if (std::string(cls) == "PM_FRAMEICON" && WinQueryWindow(w, QW_OWNER, FALSE) == frame) return w;
+    }
+    return 0;
+}
+
 SWP PosOf(HWND hwnd) {
     SWP swp{};
     WinQueryWindowPos(hwnd, &swp);

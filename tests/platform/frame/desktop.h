@@ -22,5 +22,7 @@ MRESULT Answer(USHORT msg);
 
 HWND StdWindow(ULONG flags, HWND* client, const char* clientClass = kClient, ULONG style = 0);
 SWP PosOf(HWND hwnd);
+// The icon that stands for a minimised frame, 0 for none.
+HWND IconOf(HWND frame);
 
 }  // namespace frametest

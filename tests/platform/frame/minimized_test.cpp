@@ -53,14 +53,6 @@ protected:
             }
         support::Pump();
     }
-    static HWND IconOf(HWND frame) {
-        for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
-            char cls[32] = {};
-            WinQueryClassName(w, sizeof cls, cls);
-            if (std::string(cls) == "PM_FRAMEICON" && WinQueryWindow(w, QW_OWNER, FALSE) == frame) return w;
-        }
-        return 0;
-    }
     HWND main_ = 0, mainClient_ = 0, other_ = 0, otherClient_ = 0;
 };
 

@@ -70,15 +70,6 @@ TEST_F(Position, SystemCommandsMaximiseAndRestore) {
     ExpectAt(100, 90, 300, 200);
 }
 
-HWND IconOf(HWND frame) {
-    for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
-        char cls[32] = {};
-        WinQueryClassName(w, sizeof cls, cls);
-        if (std::string(cls) == "PM_FRAMEICON" && WinQueryWindow(w, QW_OWNER, FALSE) == frame) return w;
-    }
-    return 0;
-}
-
 TEST_F(Position, MinimisedFrameShowsAsAnIconThatADoubleClickRestores) {
     Make(0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION));
     WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);

@@ -1,0 +1,68 @@
+// The system menu's items as it opens follow the frame's state, and the
+// client still hears WM_INITMENU after the frame has set them.
+#include <gtest/gtest.h>
+#include "desktop.h"
+
+namespace {
+
+using namespace frametest;
+
+constexpr ULONG kFlags = 0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION);
+
+class SystemMenuState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hab();
+        frame_ = StdWindow(kFlags, &client_);
+        WinSetWindowPos(frame_, HWND_TOP, 50, 100, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+        sys_ = WinWindowFromID(frame_, FID_SYSMENU);
+        MENUITEM mi{};
+        WinSendMsg(sys_, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&mi));
+        pulldown_ = mi.hwndSubMenu;
+        support::Pump();
+    }
+    void TearDown() override {
+        WinDestroyWindow(frame_);
+        support::Pump();
+    }
+    // Which of the items are enabled once the pull-down has opened.
+    std::vector<bool> EnabledOnOpening() {
+        support::ClearRecorded();
+        WinSendMsg(sys_, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPFROMSHORT(FALSE));
+        support::Pump();
+        std::vector<bool> enabled;
+        for (USHORT id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
+            const USHORT attr = SHORT1FROMMR(
+                WinSendMsg(pulldown_, MM_QUERYITEMATTR, MPFROM2SHORT(id, FALSE), MPFROMSHORT(MIA_DISABLED)));
+            enabled.push_back(!(attr & MIA_DISABLED));
+        }
+        WinSendMsg(sys_, WM_CHAR, MPFROMSHORT(KC_VIRTUALKEY), MPFROM2SHORT(0, VK_ESC));
+        support::Pump();
+        return enabled;
+    }
+    HWND frame_ = 0, client_ = 0, sys_ = 0, pulldown_ = 0;
+};
+
+TEST_F(SystemMenuState, ItemsFollowTheFrameState) {
+    struct Case {
+        const char* state;
+        USHORT command;  // brings the frame to that state
+        std::vector<bool> enabled;  // Restore, Move, Size, Minimize, Maximize, Close
+    } cases[] = {
+        {"normal", 0, {false, true, true, true, true, true}},
+        {"maximised", SC_MAXIMIZE, {true, false, false, true, false, true}},
+        {"minimised", SC_MINIMIZE, {true, false, false, false, true, true}},
+        {"back from the icon, maximised as before", SC_RESTORE, {true, false, false, true, false, true}},
+        {"restored", SC_RESTORE, {false, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        if (c.command) WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(c.command), 0);
+        support::Pump();
+        EXPECT_EQ(EnabledOnOpening(), c.enabled) << c.state;
+        EXPECT_TRUE(support::Follows(support::Recorded().Of(client_).Only({WM_INITMENU}),
+                                     {{WM_INITMENU, support::sent | support::hasMp1, SC_SYSMENU}}))
+            << c.state;
+    }
+}
+
+}  // namespace
