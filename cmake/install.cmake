@@ -1,7 +1,47 @@
-# What a user gets: the programs.  `cmake --build build --target programs`
-# builds them without the tests and benchmarks.
+# What a user gets: the programs, the sample preferences, the manual pages,
+# the desktop entry with its icon and the bash completion, installed under
+# the GNU directories, and the same as a Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/version.h version_line REGEX "define PROGRAM_VERSION")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VARNEK_VERSION "${version_line}")
+
+# `cmake --build build --target programs` builds these without the tests
+# and benchmarks.
 set(VARNEK_PROGRAMS varnek pmdesk)
 if(TARGET pmcontrol)
   list(APPEND VARNEK_PROGRAMS pmcontrol)
 endif()
 add_custom_target(programs DEPENDS ${VARNEK_PROGRAMS})
+install(TARGETS ${VARNEK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(VARNEK_SAMPLES_FILE ${CMAKE_INSTALL_FULL_DATADIR}/varnek/varnek.ini)
+install(FILES ${CMAKE_SOURCE_DIR}/samples/varnek.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/varnek)
+
+set(packaging ${CMAKE_SOURCE_DIR}/packaging)
+configure_file(${packaging}/varnek.1.in ${CMAKE_BINARY_DIR}/man/varnek.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/man/varnek.1 ${packaging}/pmdesk.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging}/varnek.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/completion/varnek ${packaging}/completion/pmdesk
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# The icon in the sizes the menus ask for, made from the program's icon
+# resource; the programs target makes them, so scripts/run leaves none out.
+set(icon_source ${CMAKE_SOURCE_DIR}/res/varnek.ico.txt)
+set(icon_files)
+foreach(size 32 64 128)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/varnek.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND iconpng ${icon_source} ${size} ${png}
+    DEPENDS iconpng ${icon_source}
+    COMMENT "Making the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND icon_files ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(icons ALL DEPENDS ${icon_files})
+add_dependencies(programs icons)
+
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

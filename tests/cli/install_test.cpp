@@ -1,0 +1,243 @@
+// The installed layout and the Debian package, checked as a packager and a
+// user meet them: `cmake --install` into a scratch prefix, `cpack -G DEB`
+// into a scratch folder, the package unpacked with `dpkg-deb -x` and the
+// unpacked programs, manual pages, desktop entry, icons and completion used.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/screenshot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+support::Ran Sh(const std::string& command, const support::Env& env = {}, const std::string& dir = {}) {
+    support::RunOptions options;
+    options.env = env;
+    options.dir = dir;
+    return support::Run({"/bin/sh", "-c", command}, options);
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The files (not folders) below `root`, as paths relative to it.
+std::set<std::string> FilesBelow(const std::string& root) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (!entry.is_directory()) files.insert(fs::relative(entry.path(), root).string());
+    return files;
+}
+
+// The preference names of the sample file, in file order.
+std::vector<std::string> SampleNames() {
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini")))
+        if (line.size() > 2 && line[0] == '[') names.push_back(line.substr(1, line.find(']') - 1));
+    return names;
+}
+
+// One installation and one package for the whole suite: making them is
+// the slow part, and every test reads them only.
+class Installed : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new std::string(support::TheDesk().NewFolder("install"));
+        const support::Ran install =
+            Sh("cmake --install " + Quote(VARNEK_BUILD_TREE) + " --prefix " + Quote(Prefix()));
+        ASSERT_EQ(install.exitCode, 0) << install.Output();
+        const support::Ran pack =
+            Sh("cpack -G DEB --config " + Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(Packages()));
+        ASSERT_EQ(pack.exitCode, 0) << pack.Output();
+        const support::Ran arch = Sh("dpkg --print-architecture");
+        ASSERT_EQ(arch.exitCode, 0);
+        *deb_ = Packages() + "/varnek_" VARNEK_VERSION "_" + arch.out.substr(0, arch.out.find('\n')) + ".deb";
+        const support::Ran unpack = Sh("dpkg-deb -x " + Quote(*deb_) + " " + Quote(Root()));
+        ASSERT_EQ(unpack.exitCode, 0) << unpack.Output();
+    }
+    static void TearDownTestSuite() { delete scratch_; }
+
+    static std::string Prefix() { return *scratch_ + "/prefix"; }
+    static std::string Packages() { return *scratch_ + "/packages"; }
+    static std::string Root() { return *scratch_ + "/root"; }
+    // The unpacked package's prefix, where its programs are.
+    static std::string Unpacked(const std::string& relative) {
+        return Root() + VARNEK_INSTALL_PREFIX "/" + relative;
+    }
+    static std::string Deb() { return *deb_; }
+
+    static std::string* scratch_;
+    static std::string* deb_;
+};
+std::string* Installed::scratch_ = nullptr;
+std::string* Installed::deb_ = new std::string;
+
+TEST_F(Installed, PackageHoldsExactlyTheInstalledFiles) {
+    const std::set<std::string> installed = FilesBelow(Prefix());
+    for (const char* expected : {"bin/varnek", "bin/pmdesk", "share/varnek/varnek.ini", "share/man/man1/varnek.1",
+                                 "share/man/man1/pmdesk.1", "share/applications/varnek.desktop",
+                                 "share/icons/hicolor/32x32/apps/varnek.png",
+                                 "share/icons/hicolor/128x128/apps/varnek.png",
+                                 "share/bash-completion/completions/varnek",
+                                 "share/bash-completion/completions/pmdesk", "share/doc/varnek/copyright"})
+        EXPECT_TRUE(installed.count(expected)) << expected;
+    if (fs::exists(VARNEK_BUILD_TREE "/pmcontrol")) {
+        EXPECT_TRUE(installed.count("bin/pmcontrol"));
+    }
+
+    const support::Ran listing = Sh("dpkg-deb -c " + Quote(Deb()));
+    ASSERT_EQ(listing.exitCode, 0) << listing.Output();
+    std::set<std::string> packaged;
+    const std::string prefix = "." VARNEK_INSTALL_PREFIX "/";
+    for (const std::string& line : Lines(listing.out)) {
+        if (line.empty() || line[0] == 'd') continue;  // folders
+        const std::string path = line.substr(line.find(" ./") + 1);
+        ASSERT_EQ(path.rfind(prefix, 0), 0u) << path;
+        packaged.insert(path.substr(prefix.size()));
+    }
+    EXPECT_EQ(packaged, installed);
+}
+
+TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
+    const support::Ran info = Sh("dpkg-deb -f " + Quote(Deb()));
+    ASSERT_EQ(info.exitCode, 0) << info.Output();
+    for (const char* field : {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
+        EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
+    // Found by dpkg-shlibdeps in the programs and the window module.
+    for (const char* library : {"libc6", "libpng16-16", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
+        EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
+    const std::string copyright = support::ReadFile(Unpacked("share/doc/varnek/copyright"));
+    EXPECT_NE(copyright.find("Copyright: "), std::string::npos) << copyright;
+}
+
+TEST_F(Installed, UnpackedProgramsRunOnTheInstalledSamples) {
+    const support::Ran version = Sh(Quote(Unpacked("bin/varnek")) + " --version");
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("varnek " VARNEK_VERSION "\n", 0), 0u) << version.out;
+
+    const std::string work = support::TheDesk().NewFolder("user");
+    const support::Ran list =
+        Sh(Quote(Unpacked("bin/varnek")) + " --list", {{"DPATH", Unpacked("share/varnek")}}, work);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(Lines(list.out), SampleNames());
+    EXPECT_GE(SampleNames().size(), 2u);
+
+    const support::Ran desk = Sh(Quote(Unpacked("bin/pmdesk")) + " --version");
+    EXPECT_EQ(desk.exitCode, 0) << desk.err;
+}
+
+TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
+    for (const char* page : {"varnek", "pmdesk"}) {
+        const support::Ran man = Sh("man --warnings -l " + Quote(Unpacked("share/man/man1/") + page + ".1"),
+                                    {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
+        EXPECT_EQ(man.exitCode, 0) << page;
+        EXPECT_EQ(man.err, "") << page;
+        EXPECT_NE(man.out.find("EXIT STATUS"), std::string::npos) << page;
+    }
+    const std::string varnek = support::ReadFile(Unpacked("share/man/man1/varnek.1"));
+    EXPECT_NE(varnek.find(VARNEK_INSTALL_PREFIX "/share/varnek/varnek.ini"), std::string::npos)
+        << "the page names where the samples are installed";
+}
+
+TEST_F(Installed, DesktopEntryAndIconsAreValid) {
+    const std::string entry = Unpacked("share/applications/varnek.desktop");
+    const support::Ran validate = Sh("desktop-file-validate " + Quote(entry));
+    EXPECT_EQ(validate.exitCode, 0) << validate.Output();
+    EXPECT_EQ(validate.Output(), "");
+    const std::string text = support::ReadFile(entry);
+    EXPECT_NE(text.find("\nExec=varnek\n"), std::string::npos);
+    EXPECT_NE(text.find("\nIcon=varnek\n"), std::string::npos);
+    for (int size : {32, 64, 128}) {
+        const std::string s = std::to_string(size);
+        const auto png = support::ReadPng(Unpacked("share/icons/hicolor/" + s + "x" + s + "/apps/varnek.png"));
+        ASSERT_TRUE(png) << size;
+        EXPECT_EQ(png->width, size);
+        EXPECT_EQ(png->height, size);
+    }
+}
+
+// bash's completion as it runs at a prompt: COMP_WORDS and COMP_CWORD set,
+// the function called, COMPREPLY printed one a line.
+std::vector<std::string> Complete(const std::string& script, const std::string& function,
+                                  const std::vector<std::string>& words, const support::Env& env = {},
+                                  const std::string& dir = {}) {
+    std::string command = "source " + Quote(script) + "; COMP_WORDS=(";
+    for (const std::string& w : words) command += Quote(w) + " ";
+    command += "); COMP_CWORD=" + std::to_string(words.size() - 1) + "; " + function +
+               "; printf '%s\\n' \"${COMPREPLY[@]}\"";
+    const support::Ran run = support::Run({"/bin/bash", "-c", command}, {env, dir, false, {}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    lines.erase(std::remove(lines.begin(), lines.end(), ""), lines.end());
+    return lines;
+}
+
+TEST_F(Installed, VarnekCompletesTheListedNamesQuoted) {
+    const std::string script = Unpacked("share/bash-completion/completions/varnek");
+    const std::string varnek = Unpacked("bin/varnek");
+    const support::Env env{{"DPATH", Unpacked("share/varnek")}};
+    const std::string work = support::TheDesk().NewFolder("completion");
+    std::vector<std::string> all;
+    for (const std::string& name : SampleNames()) {
+        std::string quoted;
+        for (char c : name) quoted += c == ' ' ? std::string("\\ ") : std::string(1, c);
+        all.push_back(quoted);
+    }
+    EXPECT_EQ(Complete(script, "_varnek", {varnek, ""}, env, work), all);
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{varnek, "nig"}, {"Night\\ Work"}},
+        {{varnek, "\"Night W"}, {"Night\\ Work"}},
+        {{varnek, "Night\\ "}, {"Night\\ Work"}},
+        {{varnek, "--", "HIGH"}, {"High\\ Contrast"}},
+        {{varnek, "--l"}, {"--list"}},
+        {{varnek, "--list", ""}, {"--verbose"}},
+        {{varnek, "Night Work", ""}, {}},
+        {{varnek, "--help", ""}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Complete(script, "_varnek", c.words, env, work), c.expected) << c.words[1];
+}
+
+TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "s"}), (std::vector<std::string>{"show", "set"}));
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), std::vector<std::string>{"--ini"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "back"}), std::vector<std::string>{"Background"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Background", ""}), std::vector<std::string>{});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Beep", "1", "border"}),
+              std::vector<std::string>{"BorderWidth"});
+
+    // Every key that pmdesk shows is completed, and nothing else but the
+    // two index forms.
+    const std::string session = support::TheDesk().NewFolder("session");
+    const support::Ran show = Sh(Quote(Unpacked("bin/pmdesk")) + " show --ini",
+                                 {{"PM_SESSION", session}, {"USER_INI", session + "/os2.ini"}});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    std::vector<std::string> keys;
+    for (const std::string& line : Lines(show.out))
+        if (line.find(':') != std::string::npos) keys.push_back(line.substr(0, line.find(':')));
+    keys.push_back("SYSCLR");
+    keys.push_back("SV");
+    EXPECT_EQ(keys.size(), 40u);
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", ""}), keys);
+}
+
+}  // namespace
