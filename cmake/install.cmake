@@ -6,14 +6,19 @@ include(GNUInstallDirs)
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/version.h version_line REGEX "define PROGRAM_VERSION")
 string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VARNEK_VERSION "${version_line}")
 
-# `cmake --build build --target programs` builds these without the tests
-# and benchmarks.
-set(VARNEK_PROGRAMS varnek pmdesk)
-if(TARGET pmcontrol)
-  list(APPEND VARNEK_PROGRAMS pmcontrol)
-endif()
-add_custom_target(programs DEPENDS ${VARNEK_PROGRAMS})
-install(TARGETS ${VARNEK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# `cmake --build build --target programs` builds the programs without the
+# tests and benchmarks.  Which programs there are is settled at the end of
+# the configuration, so one added in any folder is built and installed.
+add_custom_target(programs)
+function(varnek_install_programs)
+  set(programs varnek pmdesk)
+  if(TARGET pmcontrol)
+    list(APPEND programs pmcontrol)
+  endif()
+  add_dependencies(programs ${programs})
+  install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL varnek_install_programs)
 
 set(VARNEK_SAMPLES_FILE ${CMAKE_INSTALL_FULL_DATADIR}/varnek/varnek.ini)
 install(FILES ${CMAKE_SOURCE_DIR}/samples/varnek.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/varnek)
