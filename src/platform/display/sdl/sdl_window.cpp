@@ -61,6 +61,20 @@ void Configure() {
 
 }  // namespace
 
+template <class Body>
+bool SdlWindow::Safely(Body&& body) {
+    if (lost_ || x::Lost()) {
+        lost_ = true;
+        return false;
+    }
+    if (connection_ < 0) {
+        body();
+        return true;
+    }
+    if (!x::Guarded(body)) lost_ = true;
+    return !lost_;
+}
+
 SdlWindow::SdlWindow(int width, int height)
     : width_(width), height_(height), fit_(width, height, width, height), input_(fit_) {
     shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -112,9 +126,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
         // Tells of the window being destroyed by another client.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
-    SDL_StartTextInput();
-    SDL_ShowWindow(w->window_);
-    if (onX) x::FocusWithoutManager(info.info.x11.display, info.info.x11.window);
+    // From here a lost display leaves a window that reports itself lost.
+    w->Safely([&] {
+        SDL_StartTextInput();
+        SDL_ShowWindow(w->window_);
+        if (onX) x::FocusWithoutManager(info.info.x11.display, info.info.x11.window);
+    });
     w->Refit();
     return w;
 }
@@ -132,13 +149,14 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Refit() {
-    surface_ = SDL_GetWindowSurface(window_);
-    if (!surface_) return;
+    SDL_Surface* surface = nullptr;
+    if (!Safely([&] { surface = SDL_GetWindowSurface(window_); }) || !surface) return;
+    surface_ = surface;
     fit_ = Fit(width_, height_, surface_->w, surface_->h);
     input_.SetFit(fit_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     Draw({0, 0, width_, height_});
-    SDL_UpdateWindowSurface(window_);
+    Safely([&] { SDL_UpdateWindowSurface(window_); });
 }
 
 SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
@@ -194,7 +212,8 @@ void SdlWindow::Present(const gfx::Surface& screen, const std::vector<gfx::Rect>
         const SDL_Rect r = Draw(differs);
         if (r.w > 0 && r.h > 0) shown.push_back(r);
     }
-    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (!shown.empty())
+        Safely([&] { SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())); });
 }
 
 void SdlWindow::OnEvent(const SDL_Event& e) {
@@ -202,14 +221,15 @@ void SdlWindow::OnEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
         // What the X server dropped is sent again from the window surface.
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && surface_)
-            SDL_UpdateWindowSurface(window_);
+            Safely([&] { SDL_UpdateWindowSurface(window_); });
         return;
     }
     if (e.type == SDL_SYSWMEVENT) {
         const XEvent& x = e.syswm.msg->msg.x11.event;
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (x.type == DestroyNotify && SDL_GetWindowWMInfo(window_, &info) && x.xdestroywindow.window == info.info.x11.window)
+        if (x.type == DestroyNotify && SDL_GetWindowWMInfo(window_, &info) &&
+            x.xdestroywindow.window == info.info.x11.window)
             x::SetLost();
         return;
     }
@@ -237,7 +257,8 @@ bool SdlWindow::NextEvent(input::Event* event, int timeoutMs, int watchFd) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     while (pending_.empty() && !lost_) {
         SDL_Event e;
-        const bool got = SDL_PollEvent(&e);
+        bool got = false;
+        if (!Safely([&] { got = SDL_PollEvent(&e); })) break;
         if (got) OnEvent(e);
         if (x::Lost()) {
             lost_ = true;
@@ -272,12 +293,15 @@ void SdlWindow::SetPointer(int systemPointerId) {
     case SPTR_MOVE: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
     default: break;
     }
-    if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
-    if (cursors_[id]) SDL_SetCursor(cursors_[id]);
+    Safely([&] {
+        if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
+        if (cursors_[id]) SDL_SetCursor(cursors_[id]);
+    });
 }
 
 void SdlWindow::SetTitle(const std::string& title) {
-    if (!lost_) SDL_SetWindowTitle(window_, Utf8(title).c_str());
+    const std::string utf8 = Utf8(title);
+    Safely([&] { SDL_SetWindowTitle(window_, utf8.c_str()); });
 }
 
 void SdlWindow::SetIcon(const Icon& icon) {
@@ -285,12 +309,12 @@ void SdlWindow::SetIcon(const Icon& icon) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
                                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    SDL_SetWindowIcon(window_, s);
+    Safely([&] { SDL_SetWindowIcon(window_, s); });
     SDL_FreeSurface(s);
 }
 
 void SdlWindow::Raise() {
-    if (!lost_) SDL_RaiseWindow(window_);
+    Safely([&] { SDL_RaiseWindow(window_); });
 }
 
 }  // namespace pm::display

@@ -45,6 +45,11 @@ private:
     // them into shown_; empty when nothing differs.
     gfx::Rect TakeDifference(const gfx::Surface& screen, const gfx::Rect& area);
     void OnEvent(const SDL_Event& e);
+    // Runs `body` (SDL calls that hold nothing needing destruction) unless
+    // the window is lost; false, and lost for good, when the X connection
+    // went away inside it.
+    template <class Body>
+    bool Safely(Body&& body);
     // Waits on the X connection and `watchFd`; false when the time ran out
     // or the descriptor became readable.
     bool Block(int timeoutMs, int watchFd);

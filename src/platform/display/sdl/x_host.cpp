@@ -128,9 +128,11 @@ bool Greets(int fd, Clock::time_point deadline) {
 
 Window watchedWindow = 0;
 bool lost = false;
+std::jmp_buf* escape = nullptr;
 
 int OnIoError(Display*) {
     lost = true;
+    if (escape) std::longjmp(*escape, 1);
     return 0;
 }
 
@@ -173,6 +175,12 @@ void Watch(Display* display, Window window) {
 bool Lost() { return lost; }
 
 void SetLost() { lost = true; }
+
+std::jmp_buf* SetEscape(std::jmp_buf* to) {
+    std::jmp_buf* const was = escape;
+    escape = to;
+    return was;
+}
 
 void SetClass(Display* display, Window window, const std::string& instance, const std::string& className) {
     XClassHint hint{const_cast<char*>(instance.c_str()), const_cast<char*>(className.c_str())};

@@ -5,6 +5,7 @@
 #pragma once
 #include <X11/Xlib.h>
 
+#include <csetjmp>
 #include <string>
 
 namespace pm::display::x {
@@ -22,6 +23,25 @@ void Watch(Display* display, Window window);
 bool Lost();
 // Marks the window lost: it was destroyed under us.
 void SetLost();
+
+// Where a lost connection returns to: the X libraries cannot go on after
+// one, so the I/O error handler jumps out of them instead of returning.
+std::jmp_buf* SetEscape(std::jmp_buf* escape);
+
+// Runs `body`, which calls SDL or Xlib and holds nothing that needs
+// destroying; false when the connection was lost inside it.
+template <class Body>
+bool Guarded(Body&& body) {
+    std::jmp_buf here;
+    std::jmp_buf* const outer = SetEscape(&here);
+    if (setjmp(here) != 0) {
+        SetEscape(outer);
+        return false;
+    }
+    body();
+    SetEscape(outer);
+    return true;
+}
 
 void SetClass(Display* display, Window window, const std::string& instance, const std::string& className);
 

@@ -1,0 +1,113 @@
+// The X window opens only when something shows: a command-line restore maps
+// no X window, takes no focus and loads neither SDL nor an X library; a
+// not-found notice opens it; an unreachable display is one line and exit 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "x_session.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Opening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string missing;
+        if (xtest::Missing({"xdotool", "xev"}, &missing)) GTEST_SKIP() << missing << " is not installed";
+        ASSERT_TRUE(server_.Started());
+    }
+    xtest::XServer server_{false};
+};
+
+// The run's environment that makes the shim write the maps beside work/.
+std::map<std::string, std::string> WithMaps() {
+#ifdef VARNEK_SANITIZE
+    return {};  // the sanitizer runtime must be the first library: no preloading
+#else
+    return {{"LD_PRELOAD", MAPS_SHIM}, {"MAPS_OUT", "../maps"}};
+#endif
+}
+
+TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
+    const std::string focusBefore = server_.Shell("xdotool getwindowfocus");
+    // xev tells of every window made or mapped on the screen.
+    char events[] = "/tmp/varnek-x11-events-XXXXXX";
+    close(mkstemp(events));
+    const std::string xev = server_.Shell("sh -c 'xev -root -event substructure >" + std::string(events) +
+                                          " 2>&1 & echo $!'");
+    server_.Shell("sleep 0.3");
+    xtest::Program restore(server_, {"Default"}, WithMaps());
+    EXPECT_EQ(restore.Wait(10000), 0) << restore.Err();
+    EXPECT_EQ(restore.Count("WinSetSysColors("), 1) << "the preference was restored";
+    EXPECT_EQ(restore.Count("WinShowWindow("), 0);
+#ifndef VARNEK_SANITIZE
+    const std::string maps = ReadFile(restore.Path("maps"));
+    ASSERT_FALSE(maps.empty()) << "the shim wrote the process's maps";
+    for (const char* library : {"libSDL2", "libX11", "libxcb", "pm-window.so"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
+#endif
+    server_.Shell("sleep 0.2; kill " + xev);
+    const std::string seen = ReadFile(events);
+    std::remove(events);
+    EXPECT_EQ(seen.find("CreateNotify"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("MapNotify"), std::string::npos) << seen;
+    EXPECT_EQ(server_.Shell("xdotool getwindowfocus"), focusBefore);
+}
+
+TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsSdlThen) {
+#ifndef VARNEK_SANITIZE
+    // The other side of the maps check: a run that shows its window maps both.
+    xtest::Program shown(server_, {}, WithMaps());
+    ASSERT_FALSE(xtest::VarnekWindow(server_).empty()) << shown.Err();
+    server_.Shell("xdotool key F3");
+    EXPECT_EQ(shown.Wait(10000), 0) << shown.Err();
+    const std::string maps = ReadFile(shown.Path("maps"));
+    EXPECT_NE(maps.find("libSDL2"), std::string::npos);
+    EXPECT_NE(maps.find("pm-window.so"), std::string::npos);
+#endif
+}
+
+TEST_F(Opening, NotFoundNoticeOpensTheWindowToShowItsBox) {
+    xtest::Program run(server_, {"No Such Preference"});
+    const std::string window = xtest::VarnekWindow(server_);
+    ASSERT_FALSE(window.empty()) << run.Err();
+    EXPECT_EQ(run.Count("WinShowWindow("), 0) << "the window opened for the box, before the main window showed";
+    server_.Shell("xdotool key Return");
+    ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinShowWindow(") == 1; })) << run.Err();
+    const auto trace = run.Trace();
+    const auto box = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.rfind("WinMessageBox(", 0) == 0 && l.find("No Such Preference") != std::string::npos;
+    });
+    EXPECT_NE(box, trace.end()) << "the box named the preference";
+    server_.Shell("xdotool key F3");
+    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+}
+
+TEST(UnreachableDisplay, IsOneLineNamingDisplayAndExitTwo) {
+    std::string missing;
+    if (xtest::Missing({}, &missing)) GTEST_SKIP() << missing << " is not installed";
+    xtest::XServer none(false);
+    ASSERT_TRUE(none.Started());
+    const std::string gone = none.Display();
+    none.Kill();  // nothing listens on that number now
+    xtest::Program run(none, {});
+    EXPECT_EQ(run.Wait(10000), 2);
+    const std::string err = run.Err();
+    EXPECT_EQ(err.rfind("varnek: cannot open the window on DISPLAY=\"" + gone + "\": ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "x_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace xtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir,
+            const std::string& out, const std::string& err) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<char*> args, vars;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& v : env) vars.push_back(const_cast<char*>(v.c_str()));
+    vars.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), vars.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// This process's environment without the display and desk variables, which
+// each run sets for itself.
+std::vector<std::string> CleanEnvironment() {
+    std::vector<std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        const std::string name = v.substr(0, v.find('='));
+        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name.rfind("PM_", 0) == 0 || name == "USER_INI" ||
+            name == "DPATH" || name == "XAUTHORITY")
+            continue;
+        vars.push_back(v);
+    }
+    return vars;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string Scratch(const char* what) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("varnek-x11-") + what + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+}  // namespace
+
+bool Missing(const std::vector<std::string>& tools, std::string* which) {
+    std::vector<std::string> all = tools;
+    all.insert(all.begin(), "Xvfb");
+    for (const std::string& tool : all) {
+        if (std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) != 0) {
+            *which = tool;
+            return true;
+        }
+    }
+    return false;
+}
+
+XServer::XServer(bool windowManager) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    const std::string fd = std::to_string(pipeFds[1]);
+    // -displayfd: the server picks a free number and writes it to the pipe.
+    server_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                    CleanEnvironment(), "", "/dev/null", "/dev/null");
+    close(pipeFds[1]);
+    std::string number;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    if (server_ < 0 || number.empty()) return;
+    display_ = ":" + number;
+    if (windowManager) {
+        std::vector<std::string> env = CleanEnvironment();
+        env.push_back("DISPLAY=" + display_);
+        manager_ = Spawn({"openbox"}, env, "", "/dev/null", "/dev/null");
+        // Managing once it has claimed the screen.
+        Eventually([&] { return Shell("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; });
+    }
+}
+
+XServer::~XServer() {
+    Stop(manager_);
+    Kill();
+}
+
+void XServer::Kill() {
+    Stop(server_);
+    server_ = -1;
+}
+
+std::string XServer::Shell(const std::string& command) const {
+    const std::string line = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(line.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+Program::Program(const XServer& server, const std::vector<std::string>& args,
+                 const std::map<std::string, std::string>& env) {
+    dir_ = Scratch("desk");
+    fs::create_directories(dir_ + "/work");
+    fs::copy_file(VARNEK_SOURCE_DIR "/samples/varnek.ini", dir_ + "/work/varnek.ini");
+    std::vector<std::string> vars = CleanEnvironment();
+    vars.push_back("DISPLAY=" + server.Display());
+    vars.push_back("PM_SESSION=" + dir_ + "/session");
+    vars.push_back("USER_INI=" + dir_ + "/os2.ini");
+    vars.push_back("DPATH=" + dir_ + "/work");
+    vars.push_back("PM_TRACE=" + dir_ + "/trace");
+    for (const auto& [name, value] : env) vars.push_back(name + "=" + value);
+    std::vector<std::string> argv = {VARNEK_BIN_DIR "/varnek"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = Spawn(argv, vars, dir_ + "/work", dir_ + "/out", dir_ + "/err");
+}
+
+Program::~Program() {
+    if (Running()) Stop(pid_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+bool Program::Running() { return Wait(0) < 0 && pid_ > 0; }
+
+int Program::Wait(int ms) {
+    if (pid_ <= 0 || exitCode_ >= 0) return exitCode_;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exitCode_;
+        }
+        if (std::chrono::steady_clock::now() >= end) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string Program::Err() const { return ReadAll(dir_ + "/err"); }
+
+std::vector<std::string> Program::Trace() const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadAll(dir_ + "/trace"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int Program::Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& line : Trace()) n += line.rfind(prefix, 0) == 0;
+    return n;
+}
+
+bool Eventually(const std::function<bool()>& done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string VarnekWindow(const XServer& server, int ms) {
+    std::string id;
+    Eventually([&] { return !(id = server.Shell("xdotool search --onlyvisible --class Varnek | head -1")).empty(); }, ms);
+    return id;
+}
+
+}  // namespace xtest

@@ -1,0 +1,65 @@
+// What the X window tests share: an X server of their own (Xvfb with a
+// display number it picks itself, optionally with openbox managing it),
+// build/varnek started on it in a scratch desk, and X tools run against it.
+#pragma once
+#include <sys/types.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace xtest {
+
+// Skips the test when Xvfb or one of `tools` is not installed.
+bool Missing(const std::vector<std::string>& tools, std::string* which);
+
+class XServer {
+public:
+    explicit XServer(bool windowManager);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool Started() const { return !display_.empty(); }
+    const std::string& Display() const { return display_; }  // ":N"
+    // Runs a shell command on this display; its standard output, trimmed.
+    std::string Shell(const std::string& command) const;
+    void Kill();  // the server ends, as when a session is logged out
+
+private:
+    pid_t server_ = -1, manager_ = -1;
+    std::string display_;
+};
+
+// A scratch desk (work/ with the sample preference file, profile, session)
+// and build/varnek run in it on `server`, with a trace.
+class Program {
+public:
+    Program(const XServer& server, const std::vector<std::string>& args,
+            const std::map<std::string, std::string>& env = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Running();
+    // The exit code once it ended within `ms`; -1 if it still runs.
+    int Wait(int ms);
+    std::string Err() const;
+    std::vector<std::string> Trace() const;
+    int Count(const std::string& prefix) const;  // trace lines starting with it
+    std::string Path(const std::string& relative) const { return dir_ + "/" + relative; }
+
+private:
+    std::string dir_;
+    pid_t pid_ = -1;
+    int exitCode_ = -1;
+};
+
+// Asks `done` every 20 ms until it holds or `ms` ran out.
+bool Eventually(const std::function<bool()>& done, int ms = 10000);
+
+// The id of the X window whose WM_CLASS class is "Varnek", once it is mapped; empty if none came.
+std::string VarnekWindow(const XServer& server, int ms = 10000);
+
+}  // namespace xtest
