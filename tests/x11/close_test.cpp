@@ -16,8 +16,12 @@ protected:
         if (xtest::Missing({"xdotool", "wmctrl", "openbox"}, &missing)) GTEST_SKIP() << missing << " is not installed";
         ASSERT_TRUE(server_.Started());
     }
-    // Closes the window as its close button would: through the window manager.
-    void WindowManagerClose() { server_.Shell("wmctrl -c Varnek"); }
+    // Closes the window as its close button would: through the window
+    // manager, once it manages the window.
+    void WindowManagerClose() {
+        EXPECT_TRUE(xtest::Eventually([&] { return server_.Shell("wmctrl -l").find("Varnek") != std::string::npos; }));
+        server_.Shell("wmctrl -c Varnek");
+    }
     xtest::XServer server_{true};
 };
 
@@ -41,11 +45,15 @@ TEST_F(Closing, WithHelpOpenRunsTheCloseRoadWithItsQuestion) {
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"") == 1; }));
 
     WindowManagerClose();
-    // The question waits for its answer; help closing alone would not ask.
-    server_.Shell("sleep 0.5");
+    // The question waits for its answer (help closing alone would not ask):
+    // No, typed until the box has come up and taken it.
+    server_.Shell("sleep 0.3");
     EXPECT_TRUE(run.Running());
-    server_.Shell("xdotool key n");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    EXPECT_TRUE(xtest::Eventually([&] {
+        server_.Shell("xdotool key n");
+        return run.Wait(300) >= 0;
+    }));
+    EXPECT_EQ(run.Wait(0), 0) << run.Err();
     EXPECT_TRUE(Asked(run, "Save preference list changes?"));
     EXPECT_EQ(server_.Shell("cat " + run.Path("work/varnek.ini") + " | md5sum"), before) << "answered No";
 }

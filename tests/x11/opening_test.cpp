@@ -99,14 +99,12 @@ TEST_F(Opening, NotFoundNoticeOpensTheWindowToShowItsBox) {
 TEST(UnreachableDisplay, IsOneLineNamingDisplayAndExitTwo) {
     std::string missing;
     if (xtest::Missing({}, &missing)) GTEST_SKIP() << missing << " is not installed";
-    xtest::XServer none(false);
-    ASSERT_TRUE(none.Started());
-    const std::string gone = none.Display();
-    none.Kill();  // nothing listens on that number now
-    xtest::Program run(none, {});
+    // A number far above those servers pick for themselves: nothing listens there.
+    const std::string gone = ":59123";
+    xtest::Program run(gone, {});
     EXPECT_EQ(run.Wait(10000), 2);
     const std::string err = run.Err();
-    EXPECT_EQ(err.rfind("varnek: cannot open the window on DISPLAY=\"" + gone + "\": ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("varnek: cannot open the window on DISPLAY=\"" + gone + "\": no X server at ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 

@@ -104,8 +104,9 @@ TEST(ResizingManaged, TheWindowManagerCanMaximiseIt) {
     const std::string window = xtest::VarnekWindow(server);
     ASSERT_FALSE(window.empty()) << run.Err();
     const auto before = WindowSize(server, window);
-    server.Shell("wmctrl -r Varnek -b add,maximized_vert,maximized_horz");
+    // Asked again until the window manager has taken the window on.
     EXPECT_TRUE(xtest::Eventually([&] {
+        server.Shell("wmctrl -r Varnek -b add,maximized_vert,maximized_horz");
         const auto now = WindowSize(server, window);
         return now.first > before.first && now.second > before.second;
     })) << "was " << before.first << "x" << before.second;

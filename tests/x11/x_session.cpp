@@ -97,7 +97,9 @@ XServer::XServer(bool windowManager) {
     if (pipe(pipeFds) != 0) return;
     const std::string fd = std::to_string(pipeFds[1]);
     // -displayfd: the server picks a free number and writes it to the pipe.
-    server_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+    // -noreset: as a desktop's server, it does not start over whenever its
+    // last client leaves (the tools here connect and leave all the time).
+    server_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
                     CleanEnvironment(), "", "/dev/null", "/dev/null");
     close(pipeFds[1]);
     std::string number;
@@ -110,9 +112,14 @@ XServer::XServer(bool windowManager) {
         std::vector<std::string> env = CleanEnvironment();
         env.push_back("DISPLAY=" + display_);
         manager_ = Spawn({"openbox"}, env, "", "/dev/null", "/dev/null");
-        // Managing once it has claimed the screen.
-        Eventually([&] { return Shell("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; });
+        // Managing once it has named itself on the screen; a busy machine
+        // may take a while.
+        if (!Eventually([&] { return Shell("wmctrl -m").find("Openbox") != std::string::npos; }, 30000)) {
+            std::fprintf(stderr, "openbox did not start on %s\n", display_.c_str());
+            display_.clear();
+        }
     }
+    managed_ = windowManager;
 }
 
 XServer::~XServer() {
@@ -138,12 +145,16 @@ std::string XServer::Shell(const std::string& command) const {
 }
 
 Program::Program(const XServer& server, const std::vector<std::string>& args,
+                 const std::map<std::string, std::string>& env)
+    : Program(server.Display(), args, env) {}
+
+Program::Program(const std::string& display, const std::vector<std::string>& args,
                  const std::map<std::string, std::string>& env) {
     dir_ = Scratch("desk");
     fs::create_directories(dir_ + "/work");
     fs::copy_file(VARNEK_SOURCE_DIR "/samples/varnek.ini", dir_ + "/work/varnek.ini");
     std::vector<std::string> vars = CleanEnvironment();
-    vars.push_back("DISPLAY=" + server.Display());
+    vars.push_back("DISPLAY=" + display);
     vars.push_back("PM_SESSION=" + dir_ + "/session");
     vars.push_back("USER_INI=" + dir_ + "/os2.ini");
     vars.push_back("DPATH=" + dir_ + "/work");
@@ -201,8 +212,22 @@ bool Eventually(const std::function<bool()>& done, int ms) {
 }
 
 std::string VarnekWindow(const XServer& server, int ms) {
+    // The window list itself, which holds still while the tree changes.
     std::string id;
-    Eventually([&] { return !(id = server.Shell("xdotool search --onlyvisible --class Varnek | head -1")).empty(); }, ms);
+    Eventually([&] {
+        id = server.Shell("xwininfo -root -tree | awk '/\\(\"varnek\" \"Varnek\"\\)/ {print $1; exit}'");
+        return !id.empty() && server.Shell("xwininfo -id " + id).find("IsViewable") != std::string::npos;
+    }, ms);
+    if (id.empty()) {
+        std::fprintf(stderr, "no Varnek window on %s\n", server.Display().c_str());
+        return id;
+    }
+    id = std::to_string(std::stoul(id, nullptr, 16));  // as xdotool writes ids
+    // Under a window manager: once it manages the window and has given it
+    // the keyboard, as it does a new window.
+    if (server.Managed() &&
+        !Eventually([&] { return server.Shell("xdotool getwindowfocus") == id && server.Shell("wmctrl -l").find("Varnek") != std::string::npos; }, ms))
+        std::fprintf(stderr, "the window manager did not take window %s on\n", id.c_str());
     return id;
 }
 

@@ -22,6 +22,7 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     bool Started() const { return !display_.empty(); }
+    bool Managed() const { return managed_; }
     const std::string& Display() const { return display_; }  // ":N"
     // Runs a shell command on this display; its standard output, trimmed.
     std::string Shell(const std::string& command) const;
@@ -30,6 +31,7 @@ public:
 private:
     pid_t server_ = -1, manager_ = -1;
     std::string display_;
+    bool managed_ = false;
 };
 
 // A scratch desk (work/ with the sample preference file, profile, session)
@@ -37,6 +39,9 @@ private:
 class Program {
 public:
     Program(const XServer& server, const std::vector<std::string>& args,
+            const std::map<std::string, std::string>& env = {});
+    // The same on any DISPLAY.
+    Program(const std::string& display, const std::vector<std::string>& args,
             const std::map<std::string, std::string>& env = {});
     ~Program();
     Program(const Program&) = delete;

@@ -18,7 +18,8 @@
 namespace pm::display::x {
 namespace {
 
-constexpr int kAnswerMs = 1000;  // how long the server may take to answer
+constexpr int kConnectMs = 1000;  // how long reaching the server may take
+constexpr int kAnswerMs = 2000;   // and then its answer, on a busy machine
 constexpr int kX11Port = 6000;
 
 using Clock = std::chrono::steady_clock;
@@ -154,11 +155,11 @@ int Answers(const std::string& display, std::string* why) {
         *why = "not a display name";
         return -1;
     }
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
     const bool local = a.host.empty() || a.host == "unix" || a.protocol == "unix";
     const int fd = local ? ConnectLocal(a.number, deadline, why) : ConnectTcp(a.host, a.number, deadline, why);
     if (fd < 0) return -1;
-    if (Greets(fd, deadline)) return fd;
+    if (Greets(fd, Clock::now() + std::chrono::milliseconds(kAnswerMs))) return fd;
     close(fd);
     *why = "the X server does not answer";
     return -1;

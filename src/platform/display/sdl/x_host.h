@@ -11,7 +11,8 @@
 namespace pm::display::x {
 
 // Connects to the X server that `display` (a DISPLAY value) names and
-// waits up to a second for it to answer: the open connection, to be closed
+// waits for it to answer (a second to connect, two more for the answer):
+// the open connection, to be closed
 // once the real one is made (a server with no client left would reset and
 // drop that one), or -1 with the reason.
 int Answers(const std::string& display, std::string* why);
