@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,7 @@ std::vector<std::string> Environment(const Env& env, bool forChild) {
 }
 
 Ran Spawn(std::vector<std::string> argv, const RunOptions& options, bool forChild) {
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     const std::string base = TheDesk().Scratch() + "/run" + std::to_string(++serial);
     const std::string outPath = base + ".out", errPath = base + ".err";
     if (options.asNobody)
@@ -99,17 +100,23 @@ Ran Run(const std::vector<std::string>& argv, const RunOptions& options) {
     return Spawn(argv, options, false);
 }
 
+Ran RunWithEnv(const std::vector<std::string>& argv, const Env& env) {
+    RunOptions options;
+    options.env = env;
+    return Spawn(argv, options, false);
+}
+
 Ran RunChild(const std::string& name, const Env& env, bool asNobody) {
     if (!Children().count(name)) {
         ADD_FAILURE() << "no child body " << name;
         return {};
     }
-    RunOptions child;
-    child.env = env;
-    child.env[kChildVariable] = name;
-    child.dir = "/";
-    child.asNobody = asNobody;
-    return Spawn({std::filesystem::read_symlink("/proc/self/exe")}, child, true);
+    RunOptions options;
+    options.env = env;
+    options.env[kChildVariable] = name;
+    options.dir = "/";
+    options.asNobody = asNobody;
+    return Spawn({std::filesystem::read_symlink("/proc/self/exe")}, options, true);
 }
 
 testing::AssertionResult ChildPassed(const Ran& run) {

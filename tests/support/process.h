@@ -17,9 +17,9 @@ using Env = std::map<std::string, std::optional<std::string>>;
 
 struct RunOptions {
     Env env;
-    std::string dir;         // the current directory of the run; empty: this one
-    bool asNobody = false;   // run as user and group 65534 (the suite runs as root)
-    std::string input;       // file for standard input; empty: /dev/null
+    std::string dir;        // the current directory of the run; empty: this one
+    bool asNobody = false;  // run as user and group 65534 (the suite runs as root)
+    std::string input;      // file for standard input; empty: /dev/null
 };
 
 struct Ran {
@@ -30,6 +30,8 @@ struct Ran {
 };
 
 Ran Run(const std::vector<std::string>& argv, const RunOptions& options = {});
+// The same with only the environment changed.
+Ran RunWithEnv(const std::vector<std::string>& argv, const Env& env);
 
 // Runs the child body `name` ("Suite.Name") of this test program in a new
 // process in "/", which makes a desk of its own; only the stand-in's

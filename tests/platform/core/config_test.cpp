@@ -7,7 +7,8 @@
 #include <map>
 
 #include "config/config.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(Config, BadValueEndsTheProcessWithExitTwo) {
         {"PM_FAIL", "=5"}, {"PM_FAIL", "DosAlocSeg@2"}, {"PM_FAIL", "DosAllocSeg,WinSetSysColour"},
     };
     for (const auto& c : cases) {
-        const core_test::Ran r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, {{c.name, c.value}});
+        const support::Ran r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, {{c.name, c.value}});
         EXPECT_EQ(r.exitCode, 2) << c.name << "=" << c.value;
         EXPECT_TRUE(r.out.empty()) << c.name;
         EXPECT_NE(r.err.find(std::string(c.name) + " \"" + c.value + "\""), std::string::npos) << r.err;
@@ -131,8 +132,8 @@ TEST(Config, BadValueEndsTheProcessWithExitTwo) {
 // A PM_FAIL naming a service that cannot fail says which name is wrong
 // and which ones would do.
 TEST(Config, UnknownFailServiceIsNamedWithTheAcceptedOnes) {
-    const core_test::Ran r =
-        core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_FAIL", "WinSetSysValue@2,DosAlocSeg=8"}});
+    const support::Ran r =
+        support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_FAIL", "WinSetSysValue@2,DosAlocSeg=8"}});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err.rfind("pmdesk: PM_FAIL ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("service \"DosAlocSeg\""), std::string::npos) << r.err;

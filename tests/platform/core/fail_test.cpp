@@ -6,7 +6,8 @@
 
 #include "fail/fail.h"
 #include "pm_kernel.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
 // the code given, and the others succeed.
 TEST(Fail, InjectedIntoAnotherProcess) {
     const auto run = [](const char* spec) {
-        return core_test::Run({CORE_PROBE, "alloc", "100"}, {{"PM_FAIL", spec}}).out;
+        return support::RunWithEnv({CORE_PROBE, "alloc", "100"}, {{"PM_FAIL", spec}}).out;
     };
     EXPECT_EQ(run("DosAllocSeg"), "8 0\n");
     EXPECT_EQ(run("DosAllocSeg=0x1F"), "31 0\n");

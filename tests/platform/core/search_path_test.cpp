@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "pm.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 class SearchPath : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = core_test::NewDir("search");
+        root_ = support::TheDesk().NewFolder("search");
         old_ = std::filesystem::current_path();
         for (const char* d : {"cwd", "a", "b", "c"}) mkdir((root_ + "/" + d).c_str(), 0755);
         std::filesystem::current_path(root_ + "/cwd");
@@ -24,7 +25,7 @@ protected:
         std::filesystem::current_path(old_);
         unsetenv("DPATH");
     }
-    void File(const std::string& relative) { core_test::WriteText(root_ + "/" + relative, "x"); }
+    void File(const std::string& relative) { support::WriteFile(root_ + "/" + relative, "x"); }
     // The search's return code and result.
     std::pair<USHORT, std::string> Search(USHORT control, const std::string& dpath, USHORT len = 260) {
         setenv("DPATH", dpath.c_str(), 1);

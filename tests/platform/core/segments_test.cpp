@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "pm.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(Segments, FailedResizeChangesNothing) {
         {"DosAllocSeg@2", "6400", "0", "0 65536 1 1\n"},
     };
     for (const auto& c : cases) {
-        const auto r = core_test::Run({CORE_PROBE, "grow", c.from, c.to}, {{"PM_FAIL", c.fail}});
+        const auto r = support::RunWithEnv({CORE_PROBE, "grow", c.from, c.to}, {{"PM_FAIL", c.fail}});
         EXPECT_EQ(r.exitCode, 0) << c.fail << r.err;
         EXPECT_EQ(r.out, c.out) << c.fail;
     }

@@ -7,27 +7,28 @@
 #include <thread>
 
 #include "pm.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 #include "settings/live_state.h"
 
 namespace {
 
-using core_test::Env;
+using support::Env;
 
 
 // A desktop of its own: profile and session in a fresh folder.
 struct Desk {
-    std::string dir = core_test::NewDir("desk");
+    std::string dir = support::TheDesk().NewFolder("desk");
     Env env() const { return {{"PM_SESSION", dir + "/session"}, {"USER_INI", dir + "/os2.ini"}}; }
-    std::string Show() const { return core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, env()).out; }
+    std::string Show() const { return support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, env()).out; }
     std::string Probe(std::vector<std::string> args) const {
         args.insert(args.begin(), CORE_PROBE);
-        return core_test::Run(args, env()).out;
+        return support::RunWithEnv(args, env()).out;
     }
     pm::settings::LiveState Session() const {
         pm::settings::LiveState live;
         std::string error;
-        EXPECT_TRUE(pm::settings::ParseLive(core_test::ReadText(dir + "/session/settings"), &live, &error)) << error;
+        EXPECT_TRUE(pm::settings::ParseLive(support::ReadFile(dir + "/session/settings"), &live, &error)) << error;
         return live;
     }
 };
@@ -36,10 +37,10 @@ bool Has(const std::string& text, const std::string& line) { return text.find(li
 
 TEST(Session, SystemStartFromTheProfileThenDefaults) {
     Desk d;
-    core_test::WriteText(d.dir + "/os2.ini",
+    support::WriteFile(d.dir + "/os2.ini",
                          "[PM_Colors]\nBackground=0 128 255\nMenu=300 0 0\nnot an entry\n"
                          "[PM_ControlPanel]\nBorderWidth=7\nDoubleClickSpeed=-3\nBeep=loud\n");
-    const auto r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, d.env());
+    const auto r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, d.env());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "SYSCLR -24 0 128 255"));
     EXPECT_TRUE(Has(r.out, "SYSCLR -21 255 255 255")) << "an unusable colour takes the default";
@@ -63,15 +64,15 @@ TEST(Session, SystemStartFromTheProfileThenDefaults) {
 TEST(Session, DamagedProfileLineSurvivesAWrite) {
     Desk d;
     const std::string ini = d.dir + "/os2.ini";
-    core_test::WriteText(ini, "[PM_Colors]\n%% damaged %%\nMenu=1 2 3\n");
+    support::WriteFile(ini, "[PM_Colors]\n%% damaged %%\nMenu=1 2 3\n");
     chmod(ini.c_str(), 0640);
     EXPECT_EQ(d.Probe({"write-profile", "PM_Colors", "Menu", "9 9 9"}), "1\n9 9 9\n");
     EXPECT_EQ(d.Probe({"write-profile", "PM_ControlPanel", "Beep", "0"}), "1\n0\n");
-    EXPECT_EQ(core_test::ReadText(ini), "[PM_Colors]\n%% damaged %%\nMenu=9 9 9\n\n[PM_ControlPanel]\nBeep=0\n");
+    EXPECT_EQ(support::ReadFile(ini), "[PM_Colors]\n%% damaged %%\nMenu=9 9 9\n\n[PM_ControlPanel]\nBeep=0\n");
     struct stat st;
     ASSERT_EQ(stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the profile keeps its mode";
-    const auto r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "profile"}, d.env());
+    const auto r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "profile"}, d.env());
     EXPECT_EQ(r.out, "PM_Colors Menu 9 9 9\nPM_ControlPanel Beep 0\n");
 }
 
@@ -79,14 +80,14 @@ TEST(Session, ProfileWrittenByRootKeepsItsOwner) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     Desk d;
     const std::string ini = d.dir + "/os2.ini";
-    core_test::WriteText(ini, "[PM_Colors]\nMenu=1 2 3\n");
+    support::WriteFile(ini, "[PM_Colors]\nMenu=1 2 3\n");
     ASSERT_EQ(chown(ini.c_str(), 65534, 65534), 0);
     EXPECT_EQ(d.Probe({"write-profile", "PM_Colors", "Menu", "9 9 9"}), "1\n9 9 9\n");
     struct stat st;
     ASSERT_EQ(stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u) << "the replaced profile still belongs to its user";
     EXPECT_EQ(st.st_gid, 65534u);
-    EXPECT_EQ(core_test::ReadText(ini), "[PM_Colors]\nMenu=9 9 9\n");
+    EXPECT_EQ(support::ReadFile(ini), "[PM_Colors]\nMenu=9 9 9\n");
 }
 
 TEST(Session, ProfileWriteThatCannotBeStoredLosesNothing) {
@@ -94,13 +95,13 @@ TEST(Session, ProfileWriteThatCannotBeStoredLosesNothing) {
     const std::string ini = d.dir + "/os2.ini";
     std::string before = "[PM_Colors]\n";
     for (int i = 0; i < 200; ++i) before += "Key" + std::to_string(i) + "=1 2 3\n";
-    core_test::WriteText(ini, before);
+    support::WriteFile(ini, before);
     // A 1 KB file size limit: the new file cannot be written whole.
-    const auto r = core_test::Run({"/bin/sh", "-c", "ulimit -f 1 && exec " CORE_PROBE " write-profile PM_Colors Menu '4 5 6'"}, d.env());
+    const auto r = support::RunWithEnv({"/bin/sh", "-c", "ulimit -f 1 && exec " CORE_PROBE " write-profile PM_Colors Menu '4 5 6'"}, d.env());
     EXPECT_EQ(r.out, "0 " + std::to_string(PMERR_NO_MEMORY) + "\n4 5 6\n") << "held in memory for the process";
     EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
-    EXPECT_EQ(core_test::ReadText(ini), before);
-    EXPECT_EQ(core_test::Run({"/bin/sh", "-c", "ls " + d.dir + " | grep -c tmp"}).out, "0\n") << "no temporary left";
+    EXPECT_EQ(support::ReadFile(ini), before);
+    EXPECT_EQ(support::Run({"/bin/sh", "-c", "ls " + d.dir + " | grep -c tmp"}).out, "0\n") << "no temporary left";
 }
 
 TEST(Session, BadProfileArgumentsAreRefused) {
@@ -158,11 +159,11 @@ TEST(Session, InjectedFailureChangesNothing) {
     Desk d;
     Env env = d.env();
     env["PM_FAIL"] = "WinSetSysValue@2=4100,WinSetSysColors";
-    const auto r = core_test::Run({"/bin/sh", "-c", CORE_PROBE " set-value 9 300; " CORE_PROBE " set-colours -24 0x123456"}, env);
+    const auto r = support::RunWithEnv({"/bin/sh", "-c", CORE_PROBE " set-value 9 300; " CORE_PROBE " set-colours -24 0x123456"}, env);
     EXPECT_EQ(r.out, "1\n300\n0 " + std::to_string(PMERR_INVALID_PARAMETER) + "\n");
     Env second = d.env();
     second["PM_FAIL"] = "WinSetSysValue@2=4100";
-    const auto s = core_test::Run({"/bin/sh", "-c", "exec " CORE_PROBE " hammer 9 3"}, second);
+    const auto s = support::RunWithEnv({"/bin/sh", "-c", "exec " CORE_PROBE " hammer 9 3"}, second);
     EXPECT_EQ(s.exitCode, 1) << "the second call fails";
     EXPECT_TRUE(Has(d.Show(), "SV 9 1"));
     EXPECT_TRUE(Has(d.Show(), "SYSCLR -24 204 204 204"));
@@ -179,11 +180,11 @@ TEST(Session, ConcurrentUpdatesAreNeitherTornNorLost) {
         for (int i = 0; i < 400; ++i) {
             pm::settings::LiveState live;
             std::string error;
-            if (!pm::settings::ParseLive(core_test::ReadText(d.dir + "/session/settings"), &live, &error)) torn = true;
+            if (!pm::settings::ParseLive(support::ReadFile(d.dir + "/session/settings"), &live, &error)) torn = true;
         }
     });
-    std::thread a([&] { core_test::Run({CORE_PROBE, "hammer", "1", std::to_string(kUpdates)}, d.env()); });
-    std::thread b([&] { core_test::Run({CORE_PROBE, "hammer", "9", std::to_string(kUpdates)}, d.env()); });
+    std::thread a([&] { support::RunWithEnv({CORE_PROBE, "hammer", "1", std::to_string(kUpdates)}, d.env()); });
+    std::thread b([&] { support::RunWithEnv({CORE_PROBE, "hammer", "9", std::to_string(kUpdates)}, d.env()); });
     a.join();
     b.join();
     reader.join();
@@ -226,7 +227,7 @@ TEST(Session, UnwritableSessionFolderKeepsSettingsInMemory) {
     const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     auto run = [&](std::vector<std::string> args) {
         args.insert(args.begin(), asNobody.begin(), asNobody.end());
-        return core_test::Run(args, env);
+        return support::RunWithEnv(args, env);
     };
     const auto show = run({VARNEK_BIN_DIR "/pmdesk", "show"});
     EXPECT_EQ(show.exitCode, 0);
@@ -240,13 +241,13 @@ TEST(Session, UnwritableSessionFolderKeepsSettingsInMemory) {
 
 TEST(Session, ResetMakesTheNextStartASystemStart) {
     Desk d;
-    core_test::WriteText(d.dir + "/os2.ini", "[PM_ControlPanel]\nCursorBlinkRate=250\n");
+    support::WriteFile(d.dir + "/os2.ini", "[PM_ControlPanel]\nCursorBlinkRate=250\n");
     EXPECT_EQ(d.Probe({"set-value", "9", "999"}), "1\n999\n");
     EXPECT_TRUE(Has(d.Show(), "SV 9 999"));
-    EXPECT_EQ(core_test::Run({VARNEK_BIN_DIR "/pmdesk", "reset"}, d.env()).exitCode, 0);
+    EXPECT_EQ(support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "reset"}, d.env()).exitCode, 0);
     EXPECT_TRUE(Has(d.Show(), "SV 9 250"));
     for (const char* bad : {"", "nonsense"}) {
-        const auto r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", bad}, d.env());
+        const auto r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", bad}, d.env());
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "pm.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 #include "trace/trace.h"
 
 namespace {
@@ -39,15 +40,15 @@ TEST(Trace, HandlesColoursAndTables) {
 
 // The lines a process writes, in call order, appended to what was there.
 TEST(Trace, CallsAppendOneLineEach) {
-    const std::string dir = core_test::NewDir("trace");
+    const std::string dir = support::TheDesk().NewFolder("trace");
     const std::string file = dir + "/trace";
-    core_test::WriteText(file, "earlier\n");
-    const core_test::Env env = {{"PM_TRACE", file}, {"PM_SESSION", dir + "/s"}, {"USER_INI", dir + "/ini"}};
-    ASSERT_EQ(core_test::Run({CORE_PROBE, "set-value", "4", "3"}, env).exitCode, 0);
-    ASSERT_EQ(core_test::Run({CORE_PROBE, "set-colours", "-41", "0xFFFFFF", "0x123456"}, env).exitCode, 0);
-    ASSERT_EQ(core_test::Run({CORE_PROBE, "write-profile", "PM_Colors", "ButtonLight", "255 255 255"}, env).exitCode, 0);
-    ASSERT_EQ(core_test::Run({CORE_PROBE, "alloc", "6400"}, env).exitCode, 0);
-    EXPECT_EQ(core_test::ReadText(file),
+    support::WriteFile(file, "earlier\n");
+    const support::Env env = {{"PM_TRACE", file}, {"PM_SESSION", dir + "/s"}, {"USER_INI", dir + "/ini"}};
+    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "set-value", "4", "3"}, env).exitCode, 0);
+    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "set-colours", "-41", "0xFFFFFF", "0x123456"}, env).exitCode, 0);
+    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "write-profile", "PM_Colors", "ButtonLight", "255 255 255"}, env).exitCode, 0);
+    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "alloc", "6400"}, env).exitCode, 0);
+    EXPECT_EQ(support::ReadFile(file),
               "earlier\n"
               "WinSetSysValue(HWND_DESKTOP, 4, 3) = 1\n"
               "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -41, 2, [0xFFFFFF 0x123456]) = 1\n"

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "config/config.h"
-#include "process.h"
+#include "support/desk.h"
+#include "support/process.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ TEST(ZoomConfig, AcceptsOnlyWholeZoomsFromOneToSixteen) {
 
 TEST(ZoomConfig, BadZoomEndsAHeadlessRunWithExitTwo) {
     for (const char* display : {"headless", "window"}) {
-        const core_test::Ran r = core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"},
+        const support::Ran r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"},
                                                 {{"PM_ZOOM", "0"}, {"PM_DISPLAY", display}});
         EXPECT_EQ(r.exitCode, 2) << display;
         EXPECT_TRUE(r.out.empty()) << display;
         EXPECT_EQ(r.err, "pmdesk: PM_ZOOM \"0\" is not a zoom: expected a whole number from 1 to 16\n");
     }
-    const core_test::Ran fine =
-        core_test::Run({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_ZOOM", "2"}, {"PM_DISPLAY", "headless"}});
+    const support::Ran fine =
+        support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_ZOOM", "2"}, {"PM_DISPLAY", "headless"}});
     EXPECT_EQ(fine.exitCode, 0) << fine.err;
 }
 

@@ -11,32 +11,31 @@ namespace {
 class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
-        owner = MakeOwner(&log);
+        support::TheDesk().Hab();
+        owner = MakeOwner();
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
     HWND Make(PCSZ cls, PCSZ text, ULONG style, SHORT cx = 120, SHORT cy = 20) {
         HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP,
                                  7, nullptr, nullptr);
         WinSetFocus(HWND_DESKTOP, w);
-        log.Clear();
+        support::ClearRecorded();
         return w;
     }
     // WM_COMMAND and WM_CONTROL the owner got, as (id, code) pairs.
     std::vector<std::pair<USHORT, USHORT>> Notes(USHORT msg) {
-        Pump();
+        support::Pump();
         std::vector<std::pair<USHORT, USHORT>> out;
-        for (const auto& r : log.Of(msg)) out.push_back({LOUSHORT(r.mp1), msg == WM_COMMAND ? LOUSHORT(r.mp2) : HIUSHORT(r.mp1)});
+        for (const auto& r : support::Recorded().Of(owner).Only({msg})) out.push_back({LOUSHORT(r.mp1), msg == WM_COMMAND ? LOUSHORT(r.mp2) : HIUSHORT(r.mp1)});
         return out;
     }
     static void Click(HWND w, SHORT x, SHORT y, USHORT down = WM_BUTTON1DOWN) {
         WinSendMsg(w, down, MPFROM2SHORT(x, y), MPVOID);
         WinSendMsg(w, WM_BUTTON1UP, MPFROM2SHORT(x, y), MPVOID);
     }
-    Recorder log;
     HWND owner = 0;
 };
 
@@ -49,22 +48,22 @@ TEST_F(ControlTest, PushButtonPressedBySpaceClickAndBmClick) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(b, BM_QUERYHILITE, 0, 0)), TRUE);
     WinSendMsg(b, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
     EXPECT_EQ(Notes(WM_COMMAND), (std::vector<Pair>{{7, CMDSRC_PUSHBUTTON}}));
-    EXPECT_EQ(HIUSHORT(log.Of(WM_COMMAND)[0].mp2), FALSE);  // not the mouse
-    log.Clear();
+    EXPECT_EQ(HIUSHORT(support::Recorded().Of(owner).Only({WM_COMMAND})[0].mp2), FALSE);  // not the mouse
+    support::ClearRecorded();
     Click(b, 5, 5);
-    auto cmd = log.Of(WM_COMMAND);
-    Pump();
-    cmd = log.Of(WM_COMMAND);
+    auto cmd = support::Recorded().Of(owner).Only({WM_COMMAND});
+    support::Pump();
+    cmd = support::Recorded().Of(owner).Only({WM_COMMAND});
     ASSERT_EQ(cmd.size(), 1u);
     EXPECT_EQ(cmd[0].mp2, static_cast<ULONG>(CMDSRC_PUSHBUTTON | TRUE << 16));
-    log.Clear();
+    support::ClearRecorded();
     // Pressed inside, let go outside: nothing.
     WinSendMsg(b, WM_BUTTON1DOWN, MPFROM2SHORT(5, 5), MPVOID);
     WinSendMsg(b, WM_BUTTON1UP, MPFROM2SHORT(500, 5), MPVOID);
     EXPECT_TRUE(Notes(WM_COMMAND).empty());
     WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
     EXPECT_EQ(Notes(WM_COMMAND).size(), 1u);
-    log.Clear();
+    support::ClearRecorded();
     WinEnableWindow(b, FALSE);
     WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
     EXPECT_TRUE(Notes(WM_COMMAND).empty());
@@ -73,7 +72,7 @@ TEST_F(ControlTest, PushButtonPressedBySpaceClickAndBmClick) {
 TEST_F(ControlTest, PushButtonPassesOtherKeysToItsOwner) {
     HWND b = Make(WC_BUTTON, "OK", BS_PUSHBUTTON);
     for (USHORT vk : {VK_NEWLINE, VK_ESC, VK_TAB, VK_F3}) SendVirtualKey(b, vk);
-    EXPECT_EQ(log.Of(WM_CHAR).size(), 4u);
+    EXPECT_EQ(support::Recorded().Of(owner).Only({WM_CHAR}).size(), 4u);
     EXPECT_TRUE(Notes(WM_COMMAND).empty());
 }
 
@@ -162,7 +161,7 @@ TEST_F(ControlTest, ListBoxKeys) {
         HWND l = Make(WC_LISTBOX, "", WS_TABSTOP | (c.multiple ? LS_MULTIPLESEL : 0), 120, 64);
         for (int i = 0; i < 20; ++i)
             WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(("item " + std::to_string(i)).c_str()));
-        log.Clear();
+        support::ClearRecorded();
         for (USHORT vk : c.keys) SendVirtualKey(l, vk, vk == VK_SPACE ? ' ' : 0);
         std::vector<SHORT> got;
         for (SHORT i = SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
@@ -184,22 +183,22 @@ TEST_F(ControlTest, ListBoxKeys) {
 TEST_F(ControlTest, ListBoxEnterClickAndDoubleClick) {
     HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 64);
     for (const char* n : {"A", "B", "C"}) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(n));
-    log.Clear();
+    support::ClearRecorded();
     EXPECT_EQ(SHORT1FROMMR(SendVirtualKey(l, VK_NEWLINE, 0x0D)), TRUE);
     EXPECT_EQ(Notes(WM_CONTROL), (std::vector<Pair>{{7, LN_ENTER}}));
-    EXPECT_TRUE(log.Of(WM_CHAR).empty());  // Enter is the list's own
-    log.Clear();
+    EXPECT_TRUE(support::Recorded().Of(owner).Only({WM_CHAR}).empty());  // Enter is the list's own
+    support::ClearRecorded();
     // Rows from the top: 1 pixel of border, then 15 pixels a row.
     Click(l, 10, 64 - 1 - 15 - 7);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);
     EXPECT_EQ(Notes(WM_CONTROL), (std::vector<Pair>{{7, LN_SELECT}}));
-    log.Clear();
+    support::ClearRecorded();
     Click(l, 10, 64 - 1 - 30 - 7, WM_BUTTON1DBLCLK);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 2);
     auto notes = Notes(WM_CONTROL);
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.back(), (Pair{7, LN_ENTER}));
-    log.Clear();
+    support::ClearRecorded();
     Click(l, 10, 2, WM_BUTTON1DBLCLK);  // below the last item: nothing
     EXPECT_TRUE(Notes(WM_CONTROL).empty());
 }
@@ -248,7 +247,7 @@ TEST_F(ControlTest, ListBoxFillsItsRowsAfterDeletingAndGrowing) {
 TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {
     HWND pane = WinCreateWindow(owner, WC_STATIC, "", WS_VISIBLE | SS_TEXT, 10, 10, 60, 80, owner,
                                 HWND_TOP, 8, nullptr, nullptr);
-    Pump();
+    support::Pump();
     SWP at{};
     WinQueryWindowPos(owner, &at);
     // Owner pixels right of the pane, where the list box's scroll bar would lie.
@@ -260,7 +259,7 @@ TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {
     HWND l = WinCreateWindow(pane, WC_LISTBOX, "", WS_VISIBLE, 20, 0, 80, 80, owner, HWND_TOP, 9,
                              nullptr, nullptr);
     for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
-    Pump();
+    support::Pump();
     const pm::gfx::Surface& after = pm::win::ComposedScreen();
     for (int x = at.x + 75; x < at.x + 110; ++x)
         EXPECT_EQ(after.Pixel(x, y), before[static_cast<std::size_t>(x - at.x - 75)]) << "x " << x;
@@ -364,7 +363,7 @@ TEST_F(EntryFieldTest, EditingKeys) {
 TEST_F(EntryFieldTest, KeysItDoesNotUseGoToTheOwner) {
     for (USHORT vk : {VK_NEWLINE, VK_ESC, VK_TAB, VK_F1, VK_F10, VK_UP})
         SendVirtualKey(e, vk, vk == VK_NEWLINE ? 0x0D : 0);
-    EXPECT_EQ(log.Of(WM_CHAR).size(), 6u);
+    EXPECT_EQ(support::Recorded().Of(owner).Only({WM_CHAR}).size(), 6u);
     EXPECT_EQ(Text(), "");
     SendChar(e, 'a', KC_CTRL);  // Ctrl+letter is not typing
     EXPECT_EQ(Text(), "");

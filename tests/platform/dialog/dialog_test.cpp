@@ -25,14 +25,13 @@ Win TestDialog(bool withDefault) {
     return d;
 }
 
-Recorder* rec = nullptr;
 bool initReturnsTrue = false;
 bool controlsExistedAtInit = false;
 HWND ownerSeenAtUser = 0;
 bool ownerEnabledAtUser = true;
 
 MRESULT EXPENTRY RecordingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    if (rec) rec->Add(hwnd, msg, mp1, mp2);
+    support::Record({hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
     switch (msg) {
     case WM_INITDLG:
         controlsExistedAtInit = WinWindowFromID(hwnd, kLater) != 0;
@@ -57,20 +56,19 @@ MRESULT EXPENTRY RecordingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
 class DialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Hab();
+        support::TheDesk().Hab();
         RegisterDialog(kDialog, TestDialog(true));
         RegisterDialog(kNoDefault, TestDialog(false));
     }
     void SetUp() override {
-        rec = &recorder;
+        support::ClearRecorded();
         initReturnsTrue = false;
-        owner = MakeOwner(&ownerLog);
+        owner = MakeOwner();
     }
     void TearDown() override {
-        rec = nullptr;
-        if (dialog && WinIsWindow(Hab(), dialog)) WinDestroyWindow(dialog);
+        if (dialog && WinIsWindow(support::TheDesk().Hab(), dialog)) WinDestroyWindow(dialog);
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
     HWND Load(USHORT id = kDialog, PVOID params = nullptr) {
         dialog = WinLoadDlg(HWND_DESKTOP, owner, RecordingDlgProc, 0, id, params);
@@ -80,18 +78,17 @@ protected:
     HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }
     std::vector<USHORT> Commands() {
         std::vector<USHORT> ids;
-        for (const auto& r : recorder.Of(WM_COMMAND)) ids.push_back(static_cast<USHORT>(r.mp1));
+        for (const auto& r : support::Recorded().Of(dialog).Only({WM_COMMAND})) ids.push_back(static_cast<USHORT>(r.mp1));
         return ids;
     }
 
-    Recorder recorder, ownerLog;
     HWND owner = 0, dialog = 0;
 };
 
 TEST_F(DialogTest, InitDlgComesAfterTheControlsThenTheFocusGoesToTheFirstTabStop) {
     int params = 0;
     ASSERT_TRUE(Load(kDialog, &params));
-    auto init = recorder.Of(WM_INITDLG);
+    auto init = support::Recorded().Of(dialog).Only({WM_INITDLG});
     ASSERT_EQ(init.size(), 1u);
     EXPECT_TRUE(controlsExistedAtInit);
     EXPECT_EQ(init[0].mp1, Item(kEntry));  // the window that will get the focus
@@ -139,7 +136,7 @@ TEST_F(DialogTest, KeysEndTheDialogWithTheRightCommand) {
         {"Space presses the focused push button", kDialog, DID_CANCEL, VK_SPACE, ' ', DID_CANCEL},
     };
     for (const auto& c : cases) {
-        recorder.Clear();
+        support::ClearRecorded();
         ASSERT_TRUE(Load(c.dialogId)) << c.what;
         if (c.focusId) WinSetFocus(HWND_DESKTOP, Item(c.focusId));
         PostVirtualKey(Focus(), c.vk, c.ch);
@@ -158,12 +155,12 @@ TEST_F(DialogTest, KeysThatNoControlUsesChangeNothing) {
     EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'q')));     // no such mnemonic
     EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'l')));     // "~Later" is disabled
     EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'z', KC_CTRL)));
-    Pump();
+    support::Pump();
     EXPECT_EQ(Focus(), Item(DID_OK));
     EXPECT_TRUE(Commands().empty());
-    EXPECT_TRUE(WinIsWindow(Hab(), dialog));
+    EXPECT_TRUE(WinIsWindow(support::TheDesk().Hab(), dialog));
     EXPECT_EQ(WinSendDlgItemMsg(dialog, kCheck, BM_QUERYCHECK, 0, 0), MRFROMSHORT(0));
-    EXPECT_TRUE(ownerLog.Of(WM_CHAR).empty());  // nothing leaked out of the dialog
+    EXPECT_TRUE(support::Recorded().Of(owner).Only({WM_CHAR}).empty());  // nothing leaked out of the dialog
 }
 
 TEST_F(DialogTest, MnemonicPressesItsButtonInEitherCase) {
@@ -216,7 +213,7 @@ TEST_F(DialogTest, DismissedDuringInitDlgReturnsAtOnce) {
 }
 
 TEST_F(DialogTest, DlgBoxWithAClientOwnerIsOwnedByItsFrame) {
-    WinRegisterClass(Hab(), "DialogTestClient", WinDefWindowProc, 0, 0);
+    WinRegisterClass(support::TheDesk().Hab(), "DialogTestClient", WinDefWindowProc, 0, 0);
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND client = 0;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "DialogTestClient", "Main", 0, 0,

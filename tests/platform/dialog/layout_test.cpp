@@ -123,7 +123,7 @@ TEST(MessageBoxLayout, DefaultButton) {
 }
 
 TEST(MessageBoxLayout, CentredWithEverythingInsideAndApart) {
-    dialog_test::Hab();
+    support::TheDesk().Hab();
     const std::string longText(600, 'x');
     struct Case {
         std::string text;

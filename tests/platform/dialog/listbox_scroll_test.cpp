@@ -12,18 +12,18 @@ namespace {
 class ListBoxScroll : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
-        owner = MakeOwner(&log);
+        support::TheDesk().Hab();
+        owner = MakeOwner();
         // Four rows of 15 pixels inside a 1-pixel border.
         list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 64, owner,
                                HWND_TOP, 7, nullptr, nullptr);
         bar = WinWindowFromID(list, FID_VERTSCROLL);
-        Pump();
-        log.Clear();
+        support::Pump();
+        support::ClearRecorded();
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
     void Fill(int n) {
         for (int i = 0; i < n; ++i) WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
@@ -32,15 +32,13 @@ protected:
     SHORT BarPos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, 0, 0))); }
     SHORT BarLast() { return static_cast<SHORT>(SHORT2FROMMR(WinSendMsg(bar, SBM_QUERYRANGE, 0, 0))); }
     int Scrolls() {
-        Pump();
+        support::Pump();
         int n = 0;
-        for (const Received& r : log.Of(WM_CONTROL)) n += HIUSHORT(r.mp1) == LN_SCROLL;
+        for (const support::Seen& r : support::Recorded().Of(owner).Only({WM_CONTROL})) n += HIUSHORT(r.mp1) == LN_SCROLL;
         return n;
     }
     void Mouse(USHORT msg, int y) { WinSendMsg(bar, msg, MPFROM2SHORT(5, y), 0); }
     void Tick() { WinSendMsg(bar, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0); }
-
-    Recorder log;
     HWND owner = 0, list = 0, bar = 0;
 };
 

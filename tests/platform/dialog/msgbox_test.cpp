@@ -17,21 +17,21 @@ MRESULT EXPENTRY ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         // The box is up: see what it did to its owner.
         frameEnabledMeanwhile = WinIsWindowEnabled(frame);
         activeMeanwhile = WinQueryActiveWindow(HWND_DESKTOP, FALSE);
-        WinStopTimer(Hab(), hwnd, 1);
+        WinStopTimer(support::TheDesk().Hab(), hwnd, 1);
         return 0;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 // MB_STYLE (decimal) and MB_TEXT from the environment; prints the answer.
-int MessageBoxScenario() {
-    Hab();
-    WinRegisterClass(Hab(), "MsgBoxTestClient", ClientProc, 0, 0);
+CHILD_MAIN(messagebox) {
+    support::TheDesk().Hab();
+    WinRegisterClass(support::TheDesk().Hab(), "MsgBoxTestClient", ClientProc, 0, 0);
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "MsgBoxTestClient", "Main", 0, 0, 0,
                                &client);
     WinSetActiveWindow(HWND_DESKTOP, frame);
-    WinStartTimer(Hab(), client, 1, 10);
+    WinStartTimer(support::TheDesk().Hab(), client, 1, 10);
     const char* text = std::getenv("MB_TEXT");
     USHORT style = static_cast<USHORT>(std::atoi(std::getenv("MB_STYLE")));
     USHORT result = WinMessageBox(HWND_DESKTOP, client, text ? text : "", "Varnek", 0, style);
@@ -40,7 +40,6 @@ int MessageBoxScenario() {
                 WinQueryActiveWindow(HWND_DESKTOP, FALSE) == frame);
     return 0;
 }
-ScenarioRegistration messageBox("messagebox", MessageBoxScenario);
 
 ScenarioRun Box(USHORT style, const std::string& keys, const std::string& text = "Question?") {
     return RunScenario("messagebox", "wait 20\n" + keys + "\n",

@@ -44,10 +44,10 @@ MRESULT EXPENTRY ScriptDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
 }
 
-int DialogScenario() {
-    Hab();
+CHILD_MAIN(dialog) {
+    support::TheDesk().Hab();
     RegisterDialog(kScriptDialog, ScriptDialog());
-    HWND owner = MakeOwner(nullptr);
+    HWND owner = MakeOwner();
     HWND dlg = WinLoadDlg(HWND_DESKTOP, owner, ScriptDlgProc, 0, kScriptDialog, nullptr);
     USHORT result = WinProcessDlg(dlg);
     char field[128];
@@ -59,7 +59,6 @@ int DialogScenario() {
     std::printf("\n");
     return 0;
 }
-ScenarioRegistration dialogScenario("dialog", DialogScenario);
 
 // Screen coordinates of a point in dialog units of the scenario's dialog.
 std::string At(int ux, int uy, int dx = 0, int dy = 0) {
@@ -71,7 +70,7 @@ std::string At(int ux, int uy, int dx = 0, int dy = 0) {
 std::string SecondName() { return At(40, 38 + 64, 0, -1 - 15 - 7); }
 
 TEST(ScriptedDialog, DoubleClickWithinTheIntervalIsEnterAndSlowerIsNot) {
-    Hab();
+    support::TheDesk().Hab();
     struct Case {
         std::string script;
         int enters;
@@ -90,7 +89,7 @@ TEST(ScriptedDialog, DoubleClickWithinTheIntervalIsEnterAndSlowerIsNot) {
 }
 
 TEST(ScriptedDialog, TypedBytesTabsAndTheDefaultButton) {
-    Hab();
+    support::TheDesk().Hab();
     // Tab from the list to the check box, Space ticks it, Tab to the field,
     // type bytes of both halves, Enter ends with the default button.
     ScenarioRun run = RunScenario("dialog", "key tab\nkey space\nkey tab\ntype A\\x80\\xE1 z\\xFF\nkey enter");
@@ -100,33 +99,36 @@ TEST(ScriptedDialog, TypedBytesTabsAndTheDefaultButton) {
 }
 
 TEST(ScriptedDialog, ScreenshotsOfADialogAndAMessageBox) {
-    Hab();
-    std::string dir = Scratch("shots");
+    support::TheDesk().Hab();
+    std::string dir = support::TheDesk().NewFolder("shots");
     ScenarioRun run = RunScenario("dialog", "key tab\nkey tab\ntype Work\nscreenshot " + dir +
                                                 "/dialog.png\nkey esc");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    Image shot;
-    ASSERT_TRUE(ReadPng(dir + "/dialog.png", &shot));
+    std::optional<support::Image> dialogShot = support::ReadPng(dir + "/dialog.png");
+    ASSERT_TRUE(dialogShot);
+    support::Image shot = *dialogShot;
     const unsigned background = WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0) & 0xFFFFFF;
     const unsigned window = WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOW, 0) & 0xFFFFFF;
     const unsigned hilite = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HILITEBACKGROUND, 0) & 0xFFFFFF;
     const int x0 = kPlaceX, y0 = kPlaceY;
     // Between the caption and the list: dialog background.
-    EXPECT_EQ(shot.At(x0 + pm::dialog::UnitsToPixelsX(100), y0 + pm::dialog::UnitsToPixelsY(104)), background);
+    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(100), y0 + pm::dialog::UnitsToPixelsY(104)), background);
     // The first name is selected: its row in the highlight colour at its right end.
-    EXPECT_EQ(shot.At(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(102) - 8), hilite);
+    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(102) - 8), hilite);
     // The list's last row area is the window colour.
-    EXPECT_EQ(shot.At(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(40)), window);
+    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(40)), window);
 
     ScenarioRun box = RunScenario("messagebox", "wait 20\nscreenshot " + dir + "/box.png\nkey enter",
                                   {{"MB_STYLE", "21"}, {"MB_TEXT", "Save preference list changes?"}});
     ASSERT_EQ(box.exitCode, 0) << box.err;
-    ASSERT_TRUE(ReadPng(dir + "/box.png", &shot));
+    std::optional<support::Image> boxShot = support::ReadPng(dir + "/box.png");
+    ASSERT_TRUE(boxShot);
+    shot = *boxShot;
     // Centred on the screen: the middle pixel belongs to the box, in the
     // dialog background or its contents, never the desktop.
     const unsigned desktop = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0) & 0xFFFFFF;
-    EXPECT_NE(shot.At(shot.width / 2, shot.height / 2 + 30), desktop);
-    EXPECT_EQ(shot.At(shot.width / 2, shot.height / 2 + 30), background);
+    EXPECT_NE(shot.AtDesk(shot.width / 2, shot.height / 2 + 30), desktop);
+    EXPECT_EQ(shot.AtDesk(shot.width / 2, shot.height / 2 + 30), background);
     std::string keep = std::getenv("DIALOG_SHOTS") ? std::getenv("DIALOG_SHOTS") : "";
     if (!keep.empty()) {
         std::filesystem::copy_file(dir + "/dialog.png", keep + "/dialog.png", std::filesystem::copy_options::overwrite_existing);
