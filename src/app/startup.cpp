@@ -11,9 +11,11 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
+#include "run_end.h"
 #include "title.h"
 
 static HMQ messageQueue;
+static BOOL restoredFromCommandLine;
 
 /* The preferences of a later version than 1.1 are all available. */
 static VOID TestVersion(VOID) {
@@ -54,6 +56,7 @@ static VOID RestoreFromCommandLine(PCSZ name) {
         return;
     }
     appState.currentIndex = slot;
+    restoredFromCommandLine = TRUE;
     RestoreCurrent();
     WinPostMsg(appState.frameWindow, WM_QUIT, MPVOID, MPVOID);
 }
@@ -83,13 +86,13 @@ static VOID RunMessageLoop(VOID) {
         WinDispatchMsg(appState.anchorBlock, &message);
 }
 
-static VOID ShutDown(VOID) {
+static VOID ShutDown(USHORT exitCode) {
     FreePreferenceList();
     WinDestroyWindow(appState.frameWindow);
     RemoveHelp(appState.anchorBlock, messageQueue);
     WinDestroyMsgQueue(messageQueue);
     WinTerminate(appState.anchorBlock);
-    DosExit(EXIT_PROCESS, 0);
+    DosExit(EXIT_PROCESS, exitCode);
 }
 
 VOID RunVarnek(PCSZ name) {
@@ -103,5 +106,5 @@ VOID RunVarnek(PCSZ name) {
     ShowMainWindow();
     ShowArrowPointer();
     RunMessageLoop();
-    ShutDown();
+    ShutDown(EndOfRun(restoredFromCommandLine));
 }

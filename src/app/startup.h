@@ -5,7 +5,7 @@
 #include "pm.h"
 
 /* Runs the program with the first command-line argument (NULL for none)
-   and ends the process with exit code 0; never returns. */
+   and ends the process (exit codes in run_end.h); never returns. */
 VOID RunVarnek(PCSZ name);
 
 #endif

@@ -40,6 +40,7 @@ BOOL WritePreferenceFile(VOID)
        the report may close the window, whose close handling can write
        again. */
     if (!BeginReplacement(&replacement, appState.preferenceFilePath)) {
+        appState.writeFailed = TRUE;
         ReportFileFailure("written");
         return FALSE;
     }
@@ -50,7 +51,10 @@ BOOL WritePreferenceFile(VOID)
     else
         AbandonReplacement(&replacement);
     ShowArrowPointer();
-    if (!written)
+    appState.writeFailed = !written;
+    if (written)
+        appState.unsavedDeletions = 0;
+    else
         ReportFileFailure("written");
     return written;
 }

@@ -60,6 +60,10 @@ typedef struct _AppState {
     CHAR saveAsName[NAME_SIZE];
     /* preference file */
     CHAR preferenceFilePath[PATH_SIZE];
+    SHORT unsavedDeletions; /* preferences deleted since the file was last written */
+    SHORT writeFailed;      /* the last write of the file did not reach the disk */
+    /* how the run ends */
+    SHORT pmCallFailed;     /* a settings call failed and was reported */
     /* windows */
     HAB anchorBlock;
     HWND frameWindow;

@@ -35,6 +35,7 @@ VOID ReportPmError(VOID) {
     /* Only the code is shown; the severity means nothing to the user. */
     SHORT code = (SHORT)ERRORIDERROR(WinGetLastError(appState.anchorBlock));
     snprintf(text, sizeof text, "Error number %d has occurred.", code);
+    appState.pmCallFailed = TRUE;
     WinMessageBox(HWND_DESKTOP, appState.clientWindow, text, ERROR_TITLE, 0, errorStyle);
 }
 

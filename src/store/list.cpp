@@ -69,4 +69,5 @@ VOID DeletePreference(SHORT slot)
     }
     preferenceList.count--;
     appState.listChanged = 1;
+    appState.unsavedDeletions++;
 }

@@ -334,6 +334,18 @@ BOOL APIENTRY WinGetMsg(HAB hab, PQMSG pqmsg, HWND filter, USHORT first, USHORT 
 BOOL APIENTRY WinPeekMsg(HAB hab, PQMSG pqmsg, HWND filter, USHORT first, USHORT last,
                          USHORT fs);
 MRESULT APIENTRY WinDispatchMsg(HAB hab, PQMSG pqmsg);
+
+/* The stand-in's own extension, with no PM counterpart.  When the desktop
+   ends the program itself (SIGINT, SIGTERM, SIGHUP, the display lost),
+   WinGetMsg answers FALSE where the program waits for input, as for a
+   WM_QUIT, and every modal loop (dialog, message box) ends as if it had
+   failed.  WinQueryEndRequest then says why: TRUE and the request, FALSE
+   when the loop ended on the program's own WM_QUIT. */
+typedef struct _ENDREQUEST {
+    LONG lExitCode;     /* what the process should end with: 128 + the signal number, or 1 */
+    CHAR szReason[96];  /* "ended by SIGTERM", "the display :3 was lost" */
+} ENDREQUEST, *PENDREQUEST;
+BOOL APIENTRY WinQueryEndRequest(HAB hab, PENDREQUEST pend);
 MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 #define BMSG_POST 0x0000
 #define BMSG_SEND 0x0001

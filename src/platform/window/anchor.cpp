@@ -1,6 +1,7 @@
 // The anchor block and the queue: bringing the desktop up and down.
 #include <memory>
 #include "../config/config.h"
+#include "../ending/ending.h"
 #include "../errors/errors.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -34,6 +35,7 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
     Desktop& d = TheDesktop();
     if (d.initialised) return kHab;
     const auto& cfg = pm::config::Get();
+    pm::ending::CatchSignals();
     d.started = std::chrono::steady_clock::now();
     // A bad script stops the program before anything is shown.
     LoadScript(cfg.scriptPath);

@@ -1,5 +1,6 @@
 // Taking messages from the queue: posted ones first, then WM_PAINT, then
 // due timers; waiting for input when there is nothing.
+#include "../ending/ending.h"
 #include "../errors/errors.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -41,6 +42,26 @@ bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bo
     }
 }
 
+// When the desktop ends the program, the message it finds where it waits
+// for input: a WM_QUIT of no window.
+void EndMessage(PQMSG q) {
+    const Desktop& d = TheDesktop();
+    *q = QMSG{0, WM_QUIT, MPVOID, MPVOID, Now(), {d.pointerX, d.pointerY}};
+}
+
+// Waits until a message can be taken; false when the desktop ends the
+// program instead.
+bool NextMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool keepQuit) {
+    while (!TakeMessage(q, filter, first, last, true, keepQuit)) {
+        if (ending::Pending()) {
+            EndMessage(q);
+            return false;
+        }
+        WaitForInput();
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bool keepQuit) {
@@ -62,8 +83,7 @@ BOOL ModalGetMsg(HAB /*hab*/, PQMSG pqmsg) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
-    while (!TakeMessage(pqmsg, 0, 0, 0, true, true)) WaitForInput();
-    return TRUE;
+    return NextMessage(pqmsg, 0, 0, 0, true) ? TRUE : FALSE;
 }
 
 }  // namespace pm::win
@@ -75,8 +95,7 @@ BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USH
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
-    while (!TakeMessage(pqmsg, filter, first, last, true, false)) WaitForInput();
-    return pqmsg->msg != WM_QUIT;
+    return NextMessage(pqmsg, filter, first, last, false) && pqmsg->msg != WM_QUIT;
 }
 
 BOOL APIENTRY WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last,

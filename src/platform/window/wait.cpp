@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include "../ending/ending.h"
 #include "../gfx/surface.h"
 #include "../trace/trace.h"
 #include "core.h"
@@ -102,6 +103,7 @@ void LoadScript(const std::string& path) {
 void WaitForInput() {
     pm::trace::StandIn side;
     Desktop& d = TheDesktop();
+    if (ending::Pending()) return;
     settings::Changes changes = settings::Poll();
     if (changes.Any()) {
         OnSettingsChange(changes, false);
