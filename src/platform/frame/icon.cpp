@@ -3,6 +3,7 @@
 // widens its place in the row.  A double click restores the frame.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #include "../window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"

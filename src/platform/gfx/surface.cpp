@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace pm::gfx {
 
@@ -20,8 +21,11 @@ Rect Rect::Union(const Rect& o) const {
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
-      changed_(Bounds()) {}
+      pixels_(static_cast<Rgb*>(std::calloc(std::max<std::size_t>(static_cast<std::size_t>(width_) * height_, 1),
+                                            sizeof(Rgb)))),
+      changed_(Bounds()) {
+    if (!pixels_) throw std::bad_alloc();
+}
 
 Rgb Surface::Pixel(int x, int y) const {
     if (!Bounds().Contains(x, y)) return 0;

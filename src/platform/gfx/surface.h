@@ -4,8 +4,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace pm::gfx {
 
@@ -35,7 +36,7 @@ public:
     // Moves the pixels of `r` by (dx, dy), clipped to `clip`.
     void Move(const Rect& r, int dx, int dy, const Rect& clip);
     // Rows from the top of the screen down, `Width()` pixels each.
-    const Rgb* TopRow() const { return pixels_.data(); }
+    const Rgb* TopRow() const { return pixels_.get(); }
     // Copies the rows of `area` (clipped to both) from `from`, its lower-left
     // corner landing at (x, y) here.
     void CopyFrom(const Surface& from, const Rect& area, int x, int y);
@@ -47,12 +48,19 @@ public:
 private:
     // The pixel (x, y); the caller has checked that it is on the surface.
     Rgb* At(int x, int y) {
-        return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
+        return pixels_.get() + static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
     }
     const Rgb* At(int x, int y) const { return const_cast<Surface*>(this)->At(x, y); }
 
+    // Zeroed by calloc, which maps a large block as fresh zero pages instead
+    // of clearing it: a surface takes memory only where something is drawn,
+    // and a window that is never painted costs none.
+    struct FreePixels {
+        void operator()(Rgb* pixels) const { std::free(pixels); }
+    };
+
     int width_, height_;
-    std::vector<Rgb> pixels_;
+    std::unique_ptr<Rgb[], FreePixels> pixels_;
     Rect changed_;
 };
 
