@@ -37,8 +37,6 @@ int main(int argc, char** argv) {
                                                  [&] { return PlainReplace(desk.file); });
     bool met = bench::ReportRatio("writer, 255 preferences vs plain", result, "writer", "plain write", 0);
     if (!result.failed)
-        bench::ReportFigure("writer, speed", {desk.Megabytes() / result.subject.max,
-                                              desk.Megabytes() / result.subject.median,
-                                              desk.Megabytes() / result.subject.min}, "MB/s", "", 0);
+        bench::ReportFigure("writer, speed", bench::PerSecond(desk.Megabytes(), result.subjectWall), "MB/s", "", 0);
     return met ? 0 : 2;
 }

@@ -3,6 +3,9 @@
 // spread of the per-pair ratios.  Load that comes and goes hits both halves
 // of a pair alike, so the ratio stays steady where absolute times do not.
 #pragma once
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,22 +35,48 @@ inline Spread SpreadOf(std::vector<double> values) {
     return spread;
 }
 
+// What one run cost: the time that passed, and the processor time spent on
+// it (this thread's, and that of the children it waited for).  On a machine
+// busy with other work the processor time is the steadier of the two: it
+// does not count the time the run waited for a processor.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+inline Cost CostNow() {
+    timespec thread{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+            static_cast<double>(thread.tv_sec) + thread.tv_nsec / 1e9 + seconds(children.ru_utime) +
+                seconds(children.ru_stime)};
+}
+
+// The cost of one call of `run`; a run that returns false marks the whole
+// measurement as failed.
+template <class Run>
+Cost CostOf(Run& run, bool& failed) {
+    Cost start = CostNow();
+    if (!run()) failed = true;
+    Cost end = CostNow();
+    return {end.wall - start.wall, end.cpu - start.cpu};
+}
+
+struct Side {
+    std::vector<double> wall, cpu;
+};
+
 struct PairedResult {
-    Spread ratio;     // subject time / baseline time, one per pair
-    Spread subject;   // seconds
-    Spread baseline;  // seconds
+    Spread wallRatio;  // subject / baseline, one per pair
+    Spread cpuRatio;
+    Spread subjectWall, baselineWall;  // seconds
+    Spread subjectCpu, baselineCpu;
     int pairs = 0;
     bool failed = false;
 };
-
-// Seconds taken by one call of `run`; a run that returns false marks the
-// whole measurement as failed.
-template <class Run>
-double TimeOnce(Run& run, bool& failed) {
-    auto start = std::chrono::steady_clock::now();
-    if (!run()) failed = true;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Runs `warmup` unmeasured pairs, then `pairs` measured ones.  Each pair
 // runs both sides once; which side goes first alternates, so neither gains
@@ -56,26 +85,41 @@ double TimeOnce(Run& run, bool& failed) {
 template <class Subject, class Baseline>
 PairedResult RunPairs(int pairs, Subject subject, Baseline baseline, int warmup = 3) {
     PairedResult result;
-    std::vector<double> ratios, subjects, baselines;
+    std::vector<double> wallRatios, cpuRatios;
+    Side s, b;
     for (int i = -warmup; i < pairs && !result.failed; ++i) {
-        double s, b;
+        Cost one, other;
         if (i % 2 == 0) {
-            s = TimeOnce(subject, result.failed);
-            b = TimeOnce(baseline, result.failed);
+            one = CostOf(subject, result.failed);
+            other = CostOf(baseline, result.failed);
         } else {
-            b = TimeOnce(baseline, result.failed);
-            s = TimeOnce(subject, result.failed);
+            other = CostOf(baseline, result.failed);
+            one = CostOf(subject, result.failed);
         }
         if (i < 0) continue;
-        subjects.push_back(s);
-        baselines.push_back(b);
-        ratios.push_back(s / b);
+        s.wall.push_back(one.wall);
+        s.cpu.push_back(one.cpu);
+        b.wall.push_back(other.wall);
+        b.cpu.push_back(other.cpu);
+        wallRatios.push_back(one.wall / other.wall);
+        // Processor time is counted in clock ticks' worth for very short
+        // runs; a zero baseline gives no ratio.
+        if (other.cpu > 0) cpuRatios.push_back(one.cpu / other.cpu);
     }
-    result.pairs = static_cast<int>(ratios.size());
-    result.ratio = SpreadOf(ratios);
-    result.subject = SpreadOf(subjects);
-    result.baseline = SpreadOf(baselines);
+    result.pairs = static_cast<int>(wallRatios.size());
+    result.wallRatio = SpreadOf(wallRatios);
+    result.cpuRatio = SpreadOf(cpuRatios);
+    result.subjectWall = SpreadOf(s.wall);
+    result.baselineWall = SpreadOf(b.wall);
+    result.subjectCpu = SpreadOf(s.cpu);
+    result.baselineCpu = SpreadOf(b.cpu);
     return result;
+}
+
+// `amount` per second over runs that took `seconds`: the slowest run gives
+// the least.
+inline Spread PerSecond(double amount, Spread seconds) {
+    return {amount / seconds.max, amount / seconds.median, amount / seconds.min};
 }
 
 // One report line per figure, in a fixed form that scripts/bench collects:
@@ -94,17 +138,20 @@ inline bool ReportFigure(const char* figure, Spread value, const char* unit, con
     return met;
 }
 
-// The ratio of a paired run, with the absolute medians as a note of the
-// machine.  `target` 0: no target.
+// The ratios of a paired run, processor time first, then time passed, with
+// the absolute medians as a note of the machine.  `target` 0: no target.
 inline bool ReportRatio(const char* figure, const PairedResult& result, const char* subjectName,
                         const char* baselineName, double target) {
     if (result.failed) {
         std::printf("%-38s FAILED: a run did not complete as it should\n", figure);
         return false;
     }
-    bool met = ReportFigure(figure, result.ratio, "x", target > 0 ? "<=" : "", target);
-    std::printf("    %d pairs; medians on this machine: %s %.3f ms, %s %.3f ms\n", result.pairs, subjectName,
-                result.subject.median * 1e3, baselineName, result.baseline.median * 1e3);
+    const char* sign = target > 0 ? "<=" : "";
+    bool met = ReportFigure((std::string(figure) + ", cpu").c_str(), result.cpuRatio, "x", sign, target);
+    met &= ReportFigure((std::string(figure) + ", wall").c_str(), result.wallRatio, "x", sign, target);
+    std::printf("    %d pairs; medians on this machine: %s %.3f ms (cpu %.3f), %s %.3f ms (cpu %.3f)\n",
+                result.pairs, subjectName, result.subjectWall.median * 1e3, result.subjectCpu.median * 1e3,
+                baselineName, result.baselineWall.median * 1e3, result.baselineCpu.median * 1e3);
     return met;
 }
 

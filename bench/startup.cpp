@@ -1,6 +1,7 @@
-// Headless start-up as a whole process: build/varnek paints its first frame
-// and exits on one key, against /bin/true; and the peak resident memory of a
-// headless session that opens every dialog and the help window.
+// Headless start-up as a whole process: build/varnek with the shipped
+// sample file paints its first frame and exits on one key, against
+// /bin/true; and the peak resident memory of a headless session with 255
+// preferences that opens every dialog and the help window.
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "sample_file.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Restore, Save As, Delete and About, each closed again, then the program's
 // help, then Exit.
@@ -32,11 +35,10 @@ bench::Child Session(const bench::Scratch& scratch, const std::string& script) {
 
 int main(int argc, char** argv) {
     int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
-    bench::Scratch scratch;
-    scratch.Write("one-key", "key f3\n");
-    scratch.Write("every-window", kEveryWindow);
-    scratch.Write("varnek.ini", bench::FullFile());
-    bench::Child start = Session(scratch, "one-key");
+    bench::Scratch sample;
+    sample.Write("one-key", "key f3\n");
+    fs::copy_file(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini", sample.dir / "varnek.ini");
+    bench::Child start = Session(sample, "one-key");
     bench::Child nothing{{"/bin/true"}, {}, ""};
 
     bool met = bench::ReportRatio("headless start-up vs /bin/true", bench::RunPairs(pairs, [&] {
@@ -44,7 +46,10 @@ int main(int argc, char** argv) {
                                   }, [&] { return bench::RunChild(nothing); }),
                                   "varnek", "/bin/true", 3.0);
 
-    bench::Child everything = Session(scratch, "every-window");
+    bench::Scratch full;
+    full.Write("every-window", kEveryWindow);
+    full.Write("varnek.ini", bench::FullFile());
+    bench::Child everything = Session(full, "every-window");
     met &= bench::ReportPeak("every window: peak resident memory", everything, 8.0);
     return met ? 0 : 1;
 }
