@@ -1,0 +1,184 @@
+// The desktop's X window on an X server of the benchmark's own (Xvfb
+// -displayfd): its peak resident memory and threads, what an idle window
+// costs (CPU and wake-ups, with and without a blinking caret), and a
+// command-line restore with DISPLAY set against the same restore headless.
+// Without Xvfb (or xdotool, for the caret) the figures are skipped.
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "paired.h"
+#include "process.h"
+
+namespace {
+
+bool Installed(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A child left running while it is measured; killed when it goes.
+struct Running {
+    pid_t pid = -1;
+    explicit Running(bench::Child child) {
+        std::vector<char*> argv = bench::Pointers(child.argv);
+        std::vector<char*> envp = bench::Pointers(child.env);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!child.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.dir.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Running() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    std::string Proc(const std::string& file) const { return ReadAll("/proc/" + std::to_string(pid) + "/" + file); }
+};
+
+// The benchmark's own X server, numbered by itself (-displayfd).
+struct XServer {
+    std::unique_ptr<Running> server;
+    std::string display;
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server = std::make_unique<Running>(bench::Child{
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"},
+            {},
+            ""});
+        close(fds[1]);
+        std::string number;
+        for (char c = 0; read(fds[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(fds[0]);
+        if (!number.empty()) display = ":" + number;
+    }
+};
+
+// The number after `key` in a /proc status text; -1 when it is missing.
+long StatusValue(const std::string& status, const std::string& key) {
+    const std::size_t at = status.find(key);
+    return at == std::string::npos ? -1 : std::atol(status.c_str() + at + key.size());
+}
+
+// CPU time (nanoseconds) and context switches summed over the threads: a
+// thread that sleeps and wakes switches out once each time.
+struct Usage {
+    double ns = 0;
+    long switches = 0;
+};
+
+Usage UsageOf(const Running& p) {
+    Usage u;
+    for (const auto& task : bench::fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task")) {
+        double ns = 0;
+        std::ifstream(task.path() / "schedstat") >> ns;
+        u.ns += ns;
+        const std::string status = ReadAll(task.path() / "status");
+        u.switches += StatusValue(status, "\nvoluntary_ctxt_switches:") + StatusValue(status, "nonvoluntary_ctxt_switches:");
+    }
+    return u;
+}
+
+// CPU per cent and wake-ups a second, over seven one-second spans.
+void ReportIdle(const std::string& what, const Running& p, double cpuTarget, bool noWakeups, bool* met) {
+    constexpr int kSpans = 7, kSpanMs = 1000;
+    std::vector<double> cpu, wakeups;
+    for (int i = 0; i < kSpans; ++i) {
+        const Usage before = UsageOf(p);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSpanMs));
+        const Usage after = UsageOf(p);
+        cpu.push_back((after.ns - before.ns) / (kSpanMs * 1e6) * 100);
+        wakeups.push_back(static_cast<double>(after.switches - before.switches) * 1000 / kSpanMs);
+    }
+    *met &= bench::ReportFigure((what + ": CPU").c_str(), bench::SpreadOf(cpu), "%", "<", cpuTarget);
+    const bool wakeupsMet = bench::ReportFigure((what + ": wake-ups").c_str(), bench::SpreadOf(wakeups), "/s",
+                                                noWakeups ? "<=" : "", 0);
+    *met &= wakeupsMet;
+}
+
+// Waits until the window module is mapped, then lets the window settle.
+bool WindowOpened(const Running& p) {
+    for (int i = 0; i < 500; ++i) {
+        if (p.Proc("maps").find("pm-window.so") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int pairs = argc > 1 ? std::atoi(argv[1]) : 41;
+    if (!Installed("Xvfb")) {
+        std::printf("window benchmarks skipped: Xvfb is not installed\n");
+        return 0;
+    }
+    XServer x;
+    if (x.display.empty()) {
+        std::printf("window benchmarks FAILED: Xvfb did not start\n");
+        return 1;
+    }
+    bench::Scratch scratch;
+    const std::string dir = scratch.dir.string();
+    scratch.Write("varnek.ini", ReadAll(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
+    scratch.Write("open-and-close", "wait 200\nkey f3\n");
+    auto env = [&](std::vector<std::string> vars) {
+        vars.insert(vars.end(), {"PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini", "HOME=" + dir});
+        return vars;
+    };
+    const std::string varnek = std::string(VARNEK_BIN_DIR) + "/varnek";
+    bool met = true;
+
+    bench::Child onDisplay{{varnek, "Night Work"}, env({"DISPLAY=" + x.display}), dir};
+    bench::Child headless{{varnek, "Night Work"}, env({"PM_DISPLAY=headless"}), dir};
+    met &= bench::ReportRatio("restore with DISPLAY vs headless",
+                              bench::RunPairs(pairs, [&] { return bench::RunChild(onDisplay); },
+                                              [&] { return bench::RunChild(headless); }),
+                              "with DISPLAY", "headless", 1.1);
+
+    bench::Child opened{{varnek}, env({"DISPLAY=" + x.display, "PM_SCRIPT=" + dir + "/open-and-close"}), dir};
+    met &= bench::ReportPeak("window: peak resident memory", opened, 25.0);
+
+    Running idle({{varnek}, env({"DISPLAY=" + x.display}), dir});
+    if (!WindowOpened(idle)) {
+        std::printf("window benchmarks FAILED: the window did not open\n");
+        return 1;
+    }
+    std::vector<double> threads;
+    for (int i = 0; i < 5; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+        threads.push_back(static_cast<double>(StatusValue(idle.Proc("status"), "Threads:")));
+    met &= bench::ReportFigure("window: threads", bench::SpreadOf(threads), "", "<=", 2);
+    ReportIdle("idle main window", idle, 0.1, true, &met);
+    if (Installed("xdotool")) {
+        // Save As from the keyboard: its entry field's caret blinks.
+        std::system(("DISPLAY=" + x.display + " xdotool key alt+p a").c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ReportIdle("Save As, caret blinking", idle, 0.5, false, &met);
+    } else {
+        std::printf("caret figures skipped: xdotool is not installed\n");
+    }
+    return met ? 0 : 1;
+}
