@@ -227,7 +227,8 @@ std::string VarnekWindow(const XServer& server, int ms) {
     // the keyboard, as it does a new window.
     if (server.Managed() &&
         !Eventually([&] { return server.Shell("xdotool getwindowfocus") == id && server.Shell("wmctrl -l").find("Varnek") != std::string::npos; }, ms))
-        std::fprintf(stderr, "the window manager did not take window %s on\n", id.c_str());
+        std::fprintf(stderr, "the window manager did not take window %s on (focus %s; managing: %s)\n", id.c_str(),
+                     server.Shell("xdotool getwindowfocus").c_str(), server.Shell("wmctrl -l").c_str());
     return id;
 }
 
