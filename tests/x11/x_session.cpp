@@ -114,7 +114,14 @@ XServer::XServer(bool windowManager) {
         manager_ = Spawn({"openbox"}, env, "", "/dev/null", "/dev/null");
         // Managing once it has named itself on the screen; a busy machine
         // may take a while.
-        if (!Eventually([&] { return Shell("wmctrl -m").find("Openbox") != std::string::npos; }, 30000)) {
+        // A window of xev's, managed and then gone, shows it has begun its work.
+        const bool managing =
+            Eventually([&] { return Shell("wmctrl -m").find("Openbox") != std::string::npos; }, 30000) &&
+            Eventually([&] {
+                return Shell("timeout 2 sh -c 'xev -name probe >/dev/null & sleep 0.3; wmctrl -l; kill $!'")
+                           .find(" probe") != std::string::npos;
+            }, 30000);
+        if (!managing) {
             std::fprintf(stderr, "openbox did not start on %s\n", display_.c_str());
             display_.clear();
         }
