@@ -47,10 +47,10 @@ void Screenshot(const std::string& path) {
 }
 
 // The desktop's window or its display went away: nothing more can be shown
-// or typed, so the program ends.
-[[noreturn]] void HostLost() {
-    std::fputs("pm: the desktop's window was lost\n", stderr);
-    std::exit(1);
+// or typed, so the program is ended as for SIGTERM, by its own road.
+void HostLost() {
+    const char* display = std::getenv("DISPLAY");
+    ending::Raise(1, std::string("the display ") + (display ? display : "") + " was lost");
 }
 
 void Handle(const input::Event& e) {
@@ -58,7 +58,7 @@ void Handle(const input::Event& e) {
         case input::Kind::Wait: AdvanceTime(e.waitMs); break;
         case input::Kind::Screenshot: Screenshot(e.path); break;
         case input::Kind::Close: HostClose(); break;
-        case input::Kind::HostLost: HostLost();
+        case input::Kind::HostLost: HostLost(); break;
         default: HandleInput(e); break;
     }
 }
@@ -71,7 +71,10 @@ void TakeHostCloses() {
     input::Event e;
     while (backend->NextEvent(&e, 0, -1)) {
         if (e.kind == input::Kind::Close) HostClose();
-        if (e.kind == input::Kind::HostLost) HostLost();
+        if (e.kind == input::Kind::HostLost) {
+            HostLost();
+            return;  // a lost window says so at every ask
+        }
     }
 }
 
@@ -120,7 +123,10 @@ void WaitForInput() {
     if (d.windowWanted) {
         // Before the window opens this only lets time pass.
         const SessionWatch watch = WatchSession();
-        if (d.backend->NextEvent(&e, WaitLimit(watch), watch.fd)) Handle(e);
+        // Until the session has a descriptor of its own, the one watched is
+        // the end request's, so a signal ends the wait at once.
+        const int watched = watch.fd >= 0 ? watch.fd : ending::WakeFd();
+        if (d.backend->NextEvent(&e, WaitLimit(watch), watched)) Handle(e);
         return;
     }
     NoInputLeft();
