@@ -1,7 +1,7 @@
 // The queue driven by an input script: desktop time, timers, keys, the
 // mouse, screenshots and running out of input.
-#include <png.h>
 #include "desk.h"
+#include "support/screenshot.h"
 #include "window/core.h"
 
 namespace {
@@ -149,34 +149,17 @@ TEST_F(ScriptTest, ClickOnADisabledWindowIsDropped) {
     EXPECT_TRUE(Of(WM_BUTTON1UP).empty());
 }
 
-// Reads a PNG into rows of 0xRRGGBB.
-std::vector<std::uint32_t> ReadPng(const std::string& path, int* w, int* h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
-    *w = static_cast<int>(image.width);
-    *h = static_cast<int>(image.height);
-    std::vector<std::uint32_t> pixels;
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
-        pixels.push_back((bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2]);
-    }
-    return pixels;
-}
-
 TEST_F(ScriptTest, ScreenshotOfAnEmptyDesktopIsTheBackgroundColour) {
     std::string shot = support::TheDesk().Scratch() + "/empty.png";
     Script("screenshot " + shot + "\nwait 1\n");
     RunFor(1);
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels = ReadPng(shot, &w, &h);
-    EXPECT_EQ(w, 640);
-    EXPECT_EQ(h, 480);
-    ASSERT_EQ(pixels.size(), 640u * 480u);
+    const std::optional<support::Image> image = support::ReadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 480);
+    ASSERT_EQ(image->pixels.size(), 640u * 480u);
     auto background = static_cast<std::uint32_t>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
-    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), background), 640 * 480);
+    EXPECT_EQ(std::count(image->pixels.begin(), image->pixels.end(), background), 640 * 480);
 }
 
 TEST_F(ScriptTest, AScreenshotThatCannotBeWrittenIsOneLineOnStderr) {
