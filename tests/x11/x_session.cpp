@@ -55,7 +55,7 @@ std::vector<std::string> CleanEnvironment() {
         const std::string v = *e;
         const std::string name = v.substr(0, v.find('='));
         if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name.rfind("PM_", 0) == 0 || name == "USER_INI" ||
-            name == "DPATH" || name == "XAUTHORITY")
+            name == "DPATH" || name == "XAUTHORITY" || name == "ASAN_OPTIONS")
             continue;
         vars.push_back(v);
     }
@@ -167,6 +167,10 @@ Program::Program(const std::string& display, const std::vector<std::string>& arg
     vars.push_back("DPATH=" + dir_ + "/work");
     vars.push_back("PM_TRACE=" + dir_ + "/trace");
     for (const auto& [name, value] : env) vars.push_back(name + "=" + value);
+#ifdef VARNEK_SANITIZE
+    // SDL and the X libraries keep allocations of their own past exit.
+    vars.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
     std::vector<std::string> argv = {VARNEK_BIN_DIR "/varnek"};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_ = Spawn(argv, vars, dir_ + "/work", dir_ + "/out", dir_ + "/err");
