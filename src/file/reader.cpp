@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "failure.h"
+#include "journal.h"
 #include "linesource.h"
 #include "nameindex.h"
 #include "preferences.h"
@@ -108,6 +109,8 @@ VOID ReadPreferenceFile(VOID)
 {
     preferenceList.count = 1;
     FindPreferenceFile();
+    /* A write in place that a crash cut short is undone before reading. */
+    RecoverFromJournal(appState.preferenceFilePath);
 
     int fd = OpenForReading(appState.preferenceFilePath);
     if (fd < 0)

@@ -1,6 +1,8 @@
 #include "replacement.h"
 
+#include <dirent.h>
 #include <errno.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#define NEW_FILE_SUFFIX ".XXXXXX"
+/* "<target>.<pid>.new": the process in the name tells a file a crashed
+   process left from one that a live process is writing. */
+#define NEW_FILE_FORMAT "%s.%ld.new"
 
 static int OpenRetrying(PCSZ path, int flags, mode_t mode)
 {
@@ -47,6 +51,46 @@ static BOOL OpenTarget(Replacement *replacement, PCSZ path)
     return TRUE;
 }
 
+/* A new file of `target` left by a process that is gone: the next
+   successful write removes it. */
+static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base) {
+    size_t baseLength = strlen(base);
+    if (strncmp(name, base, baseLength) != 0 || name[baseLength] != '.')
+        return FALSE;
+    char *end = NULL;
+    long pid = strtol(name + baseLength + 1, &end, 10);
+    if (pid <= 0 || pid == (long)getpid() || strcmp(end, ".new") != 0)
+        return FALSE;
+    if (kill((pid_t)pid, 0) == 0 || errno != ESRCH)
+        return FALSE;
+    CHAR path[PATH_MAX];
+    struct stat status;
+    int length = snprintf(path, sizeof path, "%s/%s", folder, name);
+    return length > 0 && (size_t)length < sizeof path && lstat(path, &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+static VOID RemoveLeftovers(PCSZ target) {
+    CHAR folder[PATH_MAX];
+    strcpy(folder, target);
+    CHAR *slash = strrchr(folder, '/');
+    if (!slash)
+        return;
+    *slash = '\0';
+    PCSZ base = target + (slash - folder) + 1;
+    DIR *directory = opendir(slash == folder ? "/" : folder);
+    if (!directory)
+        return;
+    for (struct dirent *entry; (entry = readdir(directory)) != NULL;) {
+        if (!LeftByCrash(slash == folder ? "" : folder, entry->d_name, base))
+            continue;
+        CHAR path[PATH_MAX];
+        snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
+        unlink(path);
+    }
+    closedir(directory);
+}
+
 /* A new file in the target's directory, with the target's permissions and
    owner.  FALSE when none can be made there. */
 static BOOL MakeNewFile(Replacement *replacement)
@@ -55,11 +99,13 @@ static BOOL MakeNewFile(Replacement *replacement)
     if (!realpath(replacement->targetPath, resolved))
         return FALSE;
     strcpy(replacement->targetPath, resolved);
-    int length = snprintf(replacement->newPath, sizeof replacement->newPath, "%s" NEW_FILE_SUFFIX,
-                          replacement->targetPath);
+    int length = snprintf(replacement->newPath, sizeof replacement->newPath, NEW_FILE_FORMAT,
+                          replacement->targetPath, (long)getpid());
     if (length < 0 || (size_t)length >= sizeof replacement->newPath)
         return FALSE;
-    int fd = mkostemp(replacement->newPath, O_CLOEXEC);
+    /* One of ours that a crash left behind, from a process that had our pid. */
+    unlink(replacement->newPath);
+    int fd = OpenRetrying(replacement->newPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return FALSE;
     struct stat status;
@@ -99,16 +145,19 @@ BOOL BeginReplacement(Replacement *replacement, PCSZ path)
     return TRUE;
 }
 
-BOOL ReserveReplacement(Replacement *replacement, off_t size)
+BOOL PrepareInPlace(Replacement *replacement, off_t size)
 {
-    if (!replacement->inPlace || size <= replacement->oldSize)
+    if (!replacement->inPlace)
         return TRUE;
-    if (posix_fallocate(replacement->targetFd, 0, size) == 0)
+    /* The journal goes to the disk before anything of the file changes,
+       its length included. */
+    if (!WriteJournal(&replacement->journal, replacement->targetPath, replacement->oldSize))
+        return FALSE;
+    if (size <= replacement->oldSize || posix_fallocate(replacement->targetFd, 0, size) == 0)
         return TRUE;
-    /* A failed reservation may have left the file longer; the old size is
-       restored as well as can be, and the write is given up either way. */
-    while (ftruncate(replacement->targetFd, replacement->oldSize) != 0 && errno == EINTR)
-        ;
+    /* A failed reservation may have left the file longer: the journal puts
+       it back as it was. */
+    RollBackJournal(&replacement->journal, replacement->targetPath);
     return FALSE;
 }
 
@@ -152,6 +201,8 @@ BOOL FinishReplacement(Replacement *replacement)
     if (replacement->inPlace) {
         done = ftruncate(replacement->targetFd, replacement->written) == 0 &&
                fsync(replacement->targetFd) == 0;
+        if (done)
+            RemoveJournal(&replacement->journal);
     } else {
         done = fsync(replacement->outputFd) == 0;
         done = close(replacement->outputFd) == 0 && done;
@@ -167,6 +218,8 @@ BOOL FinishReplacement(Replacement *replacement)
         return FALSE;
     }
     CloseQuietly(&replacement->targetFd);
+    DropStaleJournal(replacement->targetPath);
+    RemoveLeftovers(replacement->targetPath);
     return TRUE;
 }
 
@@ -174,6 +227,8 @@ VOID AbandonReplacement(Replacement *replacement)
 {
     if (!replacement->inPlace)
         CloseQuietly(&replacement->outputFd);
+    else
+        RollBackJournal(&replacement->journal, replacement->targetPath);
     if (replacement->newPath[0])
         unlink(replacement->newPath);
     replacement->newPath[0] = '\0';

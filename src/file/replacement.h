@@ -1,7 +1,8 @@
-/* Replacing a file so that a failure part-way leaves the old one whole:
-   the text goes to a new file beside the target, reaches the disk, and is
-   renamed over it.  Where no file can be made beside the target, the
-   target is written in place after its room has been reserved. */
+/* Replacing a file so that a failure or a crash part-way leaves the old one
+   whole: the text goes to a new file beside the target, reaches the disk,
+   and is renamed over it.  Where no file can be made beside the target, the
+   target is written in place, its old contents kept in a rollback journal
+   (journal.h) until the new text is on the disk. */
 #ifndef VARNEK_REPLACEMENT_H
 #define VARNEK_REPLACEMENT_H
 
@@ -9,6 +10,7 @@
 #include <stddef.h>
 #include <sys/types.h>
 
+#include "journal.h"
 #include "pm.h"
 
 typedef struct _Replacement {
@@ -18,8 +20,9 @@ typedef struct _Replacement {
     BOOL createdTarget;  /* the target did not exist before */
     off_t oldSize;       /* the target's size when opened */
     off_t written;       /* bytes written to outputFd */
+    Journal journal;     /* the old contents, while written in place */
     CHAR targetPath[PATH_MAX];   /* the file itself, symbolic links resolved */
-    CHAR newPath[PATH_MAX + 8];  /* the new file beside it */
+    CHAR newPath[PATH_MAX + 24]; /* the new file beside it */
 } Replacement;
 
 /* Opens `path` for writing without truncating it (creating it when it
@@ -27,9 +30,10 @@ typedef struct _Replacement {
    be opened for writing; nothing is changed then. */
 BOOL BeginReplacement(Replacement *replacement, PCSZ path);
 
-/* Reserves `size` bytes for a replacement in place; does nothing for a new
-   file.  FALSE when the room cannot be had; the target is as it was. */
-BOOL ReserveReplacement(Replacement *replacement, off_t size);
+/* Readies a replacement in place for `size` bytes: journals the old
+   contents, then reserves the room.  Does nothing for a new file.  FALSE
+   when either cannot be had; the target is as it was. */
+BOOL PrepareInPlace(Replacement *replacement, off_t size);
 
 BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length);
 
@@ -37,9 +41,9 @@ BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length
    FALSE the replacement has been abandoned. */
 BOOL FinishReplacement(Replacement *replacement);
 
-/* Removes the new file (and a target this replacement created) and
-   closes everything.  The old file stays as it was, unless it was being
-   written in place and some of the new text had reached it. */
+/* Removes the new file (and a target this replacement created), puts the
+   journal's old contents back into a target written in place, and closes
+   everything: the old file stays as it was. */
 VOID AbandonReplacement(Replacement *replacement);
 
 #endif

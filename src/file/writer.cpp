@@ -18,7 +18,7 @@ static off_t ListTextSize(VOID)
 
 static BOOL WriteList(Replacement *replacement)
 {
-    if (replacement->inPlace && !ReserveReplacement(replacement, ListTextSize()))
+    if (replacement->inPlace && !PrepareInPlace(replacement, ListTextSize()))
         return FALSE;
     CHAR buffer[WRITE_BUFFER_SIZE];
     size_t used = 0;

@@ -57,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 // As the unprivileged user, with the session and the profile in a folder only
-// root may write: one message for each, and the program goes on with the
-// settings held in memory.
-TEST(EnvironmentUnwritableDesktop, SettingsAreHeldInMemoryAndNothingIsLost) {
+// root may write: one message for each, every settings call of the restore
+// fails with its box (the session cannot take it), and the program goes on
+// with the settings of a system start.
+TEST(EnvironmentUnwritableDesktop, SettingsCallsFailAndNothingIsLost) {
     Desk desk;
     desk.Write("work/varnek.ini", twoPreferences);
     for (const char* dir : {"", "/work", "/dpath"}) chmod((desk.Dir() + dir).c_str(), 0777);
@@ -67,10 +68,11 @@ TEST(EnvironmentUnwritableDesktop, SettingsAreHeldInMemoryAndNothingIsLost) {
     ASSERT_EQ(mkdir(desk.Path("locked").c_str(), 0755), 0);
     desk.Set("PM_SESSION", desk.Path("locked/session"));
     desk.Set("USER_INI", desk.Path("locked/profile/os2.ini"));
-    // Restore Night permanently, then Save As "Late" and Exit.
+    // Restore Night permanently (eight boxes), then Save As "Late" and Exit.
     e2e::Run run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                               std::string(VARNEK_BIN_DIR) + "/varnek"},
                              "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\n"
+                             "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n"
                              "key ctrl+a\nkey end\nkey backspace\nkey backspace\nkey backspace\nkey backspace\n"
                              "key backspace\ntype Late\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -78,15 +80,18 @@ TEST(EnvironmentUnwritableDesktop, SettingsAreHeldInMemoryAndNothingIsLost) {
         << run.err;
     EXPECT_NE(run.err.find("the user profile cannot be written"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    const std::vector<std::string> boxes = Calls(run, "WinMessageBox(");
+    ASSERT_EQ(boxes.size(), 8u);
+    for (const std::string& box : boxes)
+        EXPECT_NE(box.find("\"Error number 7937 has occurred.\""), std::string::npos) << box;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - Night", "Varnek - Late"}));
     EXPECT_EQ(Calls(run, "WinWriteProfileString(").size(), 38u);
     EXPECT_FALSE(desk.Exists("locked/session"));
     EXPECT_FALSE(desk.Exists("locked/profile"));
-    // The live settings the program held reached the file it may write.
+    // The settings the desktop kept (a system start's) reached the file it may write.
     std::string file = desk.Read("work/varnek.ini");
     EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"Work", "Night", "Late"}));
-    EXPECT_NE(file.find("Background: 0 0 128\r\n", file.find("[Late]")), std::string::npos);
+    EXPECT_NE(file.find("Background: 204 204 204\r\n", file.find("[Late]")), std::string::npos);
 }
 
 }  // namespace

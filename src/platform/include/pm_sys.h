@@ -108,6 +108,9 @@ USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultV
 #define PMERR_NO_MEMORY 0x1201 /* also the default code of an injected failure */
 #define PMERR_RESOURCE_NOT_FOUND 0x100A
 #define PMERR_WINDOW_NOT_FOUND 0x1020
+/* The stand-in's own: the desktop session could not take a change of the
+   system colours or values (its folder cannot be written, the disk is full). */
+#define PMERR_SESSION_NOT_STORED 0x1F01
 
 ERRORID APIENTRY WinGetLastError(HAB hab);
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/regular_file.h"
 #include "../config/config.h"
 #include "keys.h"
 #include "pm_win.h"
@@ -364,30 +365,13 @@ bool Script::Parse(const std::string& text, std::deque<Event>* events, std::stri
 }
 
 std::unique_ptr<Script> Script::Load(const std::string& path) {
-    std::string text;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    bool ok = fd >= 0;
-    if (ok) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n > 0) {
-                text.append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0) {
-                break;
-            } else if (errno != EINTR) {
-                ok = false;
-                break;
-            }
-        }
-    }
-    if (!ok) {
-        const int cause = errno;
-        if (fd >= 0) close(fd);
-        std::fprintf(stderr, "PM_SCRIPT: cannot read \"%s\": %s\n", path.c_str(), std::strerror(cause));
+    // No script is ever this long; a device or FIFO would never end or hang.
+    constexpr std::size_t kLimit = 16 << 20;
+    std::string text, why;
+    if (ReadRegularFile(path, kLimit, &text, &why) != ReadOutcome::Read) {
+        std::fprintf(stderr, "PM_SCRIPT: cannot read \"%s\": %s\n", path.c_str(), why.c_str());
         std::exit(2);
     }
-    close(fd);
 
     const config::Config& cfg = config::Get();
     auto script = std::make_unique<Script>();

@@ -1,14 +1,21 @@
 #include "settings/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+
+#include "ending/ending.h"
 
 namespace pm::settings {
 namespace {
+
+constexpr std::string_view kTempMark = ".tmp.";
 
 long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
@@ -20,11 +27,12 @@ std::string Why(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAllAt(int fd, const std::string& bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
+    off_t at = 0;
     while (left > 0) {
-        const ssize_t n = write(fd, p, left);
+        const ssize_t n = pwrite(fd, p, left, at);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) {
@@ -32,9 +40,55 @@ bool WriteAll(int fd, const std::string& bytes) {
             return false;
         }
         p += n;
+        at += n;
         left -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncFolder(const std::string& dir) {
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// The process a new file was named for, when the name is `<base>.tmp.<pid>`.
+pid_t OwnerOf(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return 0;
+    name.remove_prefix(base.size());
+    if (!name.starts_with(kTempMark)) return 0;
+    name.remove_prefix(kTempMark.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) return 0;
+    return pid;
+}
+
+// New files of `path` whose process is gone: a crash left them.
+void RemoveLeftovers(const std::string& path) {
+    const std::string dir = FolderOf(path), base = BaseOf(path);
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = readdir(d)) {
+        const pid_t owner = OwnerOf(e->d_name, base);
+        if (owner == 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat st;
+        const std::string leftover = dir + "/" + e->d_name;
+        if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(leftover.c_str());
+    }
+    closedir(d);
 }
 
 }  // namespace
@@ -45,74 +99,82 @@ FileStamp StampOf(const std::string& path) {
     return FromStat(st);
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t newMode, bool durable,
-                 FileStamp* stamp, std::string* error) {
+bool StagedFile::Begin(const std::string& path, mode_t newMode, off_t room, std::string* error) {
+    Abandon();
+    ending::IgnoreFileSizeSignal();
+    path_ = path;
+    temp_ = path + std::string(kTempMark) + std::to_string(getpid());
+    unlink(temp_.c_str());  // a leftover of a crashed process that had our pid
     struct stat old;
     const bool exists = stat(path.c_str(), &old) == 0;
-    const std::string temp = path + ".tmp." + std::to_string(getpid());
-    unlink(temp.c_str());  // a leftover of a crashed process with our pid
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        exists ? 0600 : newMode);
-    if (fd < 0) {
-        *error = Why("cannot create", temp);
+    fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : newMode);
+    if (fd_ < 0) {
+        *error = Why("cannot create", temp_);
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) *error = Why("cannot write", temp);
-    // The new file keeps the old one's owner where we may give it (as root,
-    // writing another user's file); others cannot, and need not.
-    if (ok && exists && fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
-        ok = false;
-        *error = Why("cannot keep the owner of", path);
+    if (room > 0) {
+        const int failed = posix_fallocate(fd_, 0, room);
+        // A file system that cannot reserve room at all is no full disk.
+        if (failed != 0 && failed != EOPNOTSUPP && failed != EINVAL) {
+            errno = failed;
+            *error = Why("no room for", temp_);
+            Abandon();
+            return false;
+        }
     }
-    if (ok && exists && fchmod(fd, old.st_mode & 07777) != 0) {
-        ok = false;
-        *error = Why("cannot keep the mode of", path);
-    }
-    if (ok && durable && fsync(fd) != 0) {
-        ok = false;
-        *error = Why("cannot write", temp);
-    }
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        *error = Why("cannot write", temp);
-    }
-    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        *error = Why("cannot replace", path);
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    // Stat after the rename, which itself changes the ctime.
-    if (stamp) *stamp = StampOf(path);
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string* bytes, bool* missing, std::string* error) {
-    *missing = false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *missing = errno == ENOENT;
-        *error = Why("cannot open", path);
+bool StagedFile::Commit(const std::string& bytes, bool durable, FileStamp* stamp, std::string* error) {
+    struct stat old;
+    const bool exists = stat(path_.c_str(), &old) == 0;
+    bool ok = WriteAllAt(fd_, bytes) && ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0;
+    if (!ok) *error = Why("cannot write", temp_);
+    // The new file keeps the old one's owner where we may give it (as root,
+    // writing another user's file); others cannot, and need not.
+    if (ok && exists && fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+        ok = false;
+        *error = Why("cannot keep the owner of", path_);
+    }
+    if (ok && exists && fchmod(fd_, old.st_mode & 07777) != 0) {
+        ok = false;
+        *error = Why("cannot keep the mode of", path_);
+    }
+    if (ok && durable && fsync(fd_) != 0) {
+        ok = false;
+        *error = Why("cannot write", temp_);
+    }
+    if (close(fd_) != 0 && ok) {
+        ok = false;
+        *error = Why("cannot write", temp_);
+    }
+    fd_ = -1;
+    if (ok && rename(temp_.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        *error = Why("cannot replace", path_);
+    }
+    if (!ok) {
+        unlink(temp_.c_str());
         return false;
     }
-    bytes->clear();
-    char buf[16384];
-    while (true) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            *error = Why("cannot read", path);
-            close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        bytes->append(buf, static_cast<std::size_t>(n));
-    }
-    close(fd);
+    if (durable) SyncFolder(FolderOf(path_));
+    // Stat after the rename, which itself changes the ctime.
+    if (stamp) *stamp = StampOf(path_);
+    RemoveLeftovers(path_);
     return true;
+}
+
+void StagedFile::Abandon() {
+    if (fd_ < 0) return;
+    close(fd_);
+    fd_ = -1;
+    unlink(temp_.c_str());
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t newMode, bool durable,
+                 FileStamp* stamp, std::string* error) {
+    StagedFile staged;
+    return staged.Begin(path, newMode, 0, error) && staged.Commit(bytes, durable, stamp, error);
 }
 
 bool MakeDirs(const std::string& dir, std::string* error) {

@@ -62,9 +62,11 @@ const std::string* ProfileText::Find(std::string_view app, std::string_view key)
     return nullptr;
 }
 
+// The line end the file uses, taken from its first complete line; a bare
+// CR (a last line cut short) is no line end to copy.
 std::string ProfileText::NewEol() const {
     for (const Line& l : lines_)
-        if (!l.eol.empty()) return l.eol;
+        if (!l.eol.empty() && l.eol.back() == '\n') return l.eol;
     return "\n";
 }
 
@@ -78,7 +80,10 @@ void ProfileText::Set(std::string_view app, std::string_view key, std::string_vi
         }
     }
     const std::string eol = NewEol();
-    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
+    // A last line without its end (or with a bare CR) gets a whole one, so
+    // that the entry added after it stays a line of its own.
+    if (!lines_.empty() && (lines_.back().eol.empty() || lines_.back().eol.back() != '\n'))
+        lines_.back().eol = eol;
     Line entry{Kind::Entry, raw, eol, std::string(app), std::string(key), std::string(value)};
     // After the last entry (or the header) of the last section of that name.
     std::size_t header = lines_.size();

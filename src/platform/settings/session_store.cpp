@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,47 +10,71 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/regular_file.h"
 #include "config/config.h"
 
 namespace pm::settings::session {
 namespace {
 
-const std::string& Dir() { return config::Get().sessionDir; }
-std::string FilePath() { return Dir() + "/settings"; }
+// A real session file is about 1 KB; anything this long is not one.
+constexpr std::size_t kLimit = 1 << 20;
+// Room reserved for a burst: the file, its serials grown, and to spare.
+constexpr off_t kRoom = 4096;
 
-// The session folder, made if need be, and held locked while alive.
+const std::string& Dir() { return config::Get().sessionDir; }
+const std::string& FilePath() {
+    static const std::string path = Dir() + "/settings";
+    return path;
+}
+
+// The session folder, made once per process and checked to be ours.
+bool Folder(std::string* error) {
+    static bool ready = false;
+    if (ready) return true;
+    if (!MakeDirs(Dir(), error)) return false;
+    struct stat st;
+    if (lstat(Dir().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
+        *error = Dir() + " is not a folder of this user";
+        return false;
+    }
+    ready = true;
+    return true;
+}
+
+// The store's lock: flock on a file in the folder, opened once per process
+// and held only while one update runs.
 class Lock {
 public:
     Lock() = default;
     ~Lock() {
-        if (fd_ >= 0) close(fd_);
+        if (held_) flock(Fd(), LOCK_UN);
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
     bool Take(std::string* error) {
-        if (!MakeDirs(Dir(), error)) return false;
-        struct stat st;
-        if (lstat(Dir().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
-            *error = Dir() + " is not a folder of this user";
+        if (!Folder(error)) return false;
+        const int fd = Fd();
+        if (fd < 0) {
+            *error = "cannot open " + Dir() + "/lock: " + std::strerror(errno);
             return false;
         }
-        const std::string path = Dir() + "/lock";
-        fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0) {
-            *error = "cannot open " + path + ": " + std::strerror(errno);
-            return false;
-        }
-        while (flock(fd_, LOCK_EX) != 0) {
+        while (flock(fd, LOCK_EX) != 0) {
             if (errno == EINTR) continue;
-            *error = "cannot lock " + path + ": " + std::strerror(errno);
+            *error = "cannot lock " + Dir() + "/lock: " + std::strerror(errno);
             return false;
         }
+        held_ = true;
         return true;
     }
 
 private:
-    int fd_ = -1;
+    static int Fd() {
+        static int fd = -1;
+        if (fd < 0) fd = open((Dir() + "/lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return fd;
+    }
+    bool held_ = false;
 };
 
 // What the store holds now; a system start when it holds nothing usable.
@@ -62,8 +87,21 @@ LiveState Current(bool* fresh, FileStamp* stamp) {
     return SystemStart();
 }
 
-bool Write(const LiveState& live, FileStamp* stamp, std::string* error) {
-    return ReplaceFile(FilePath(), FormatLive(live), 0600, false, stamp, error);
+struct Watch {
+    int fd = -1;
+    bool started = false;
+};
+
+Watch& TheWatch() {
+    static Watch watch;
+    if (!watch.started) {
+        watch.started = true;
+        const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const uint32_t events = IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
+        if (fd >= 0 && inotify_add_watch(fd, Dir().c_str(), events) >= 0) watch.fd = fd;
+        else if (fd >= 0) close(fd);
+    }
+    return watch;
 }
 
 }  // namespace
@@ -72,16 +110,17 @@ FileStamp Stamp() { return StampOf(FilePath()); }
 
 bool Read(LiveState* live, FileStamp* stamp) {
     std::string bytes, error;
-    bool missing = false;
     // Stat first: if the file is replaced between the two, the stale stamp
     // only makes the next Poll read once more.
     const FileStamp before = Stamp();
-    if (!ReadFile(FilePath(), &bytes, &missing, &error)) {
-        if (!missing)
-            std::fprintf(stderr, "%s: session %s\n", program_invocation_short_name, error.c_str());
+    const ReadOutcome outcome = ReadRegularFile(FilePath(), kLimit, &bytes, &error);
+    if (outcome == ReadOutcome::Missing) return false;
+    if (outcome == ReadOutcome::Failed) {
+        std::fprintf(stderr, "%s: session file %s cannot be read: %s\n", program_invocation_short_name,
+                     FilePath().c_str(), error.c_str());
         return false;
     }
-    if (!ParseLive(bytes, live, &error)) {
+    if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &error)) {
         std::fprintf(stderr, "%s: session file %s is damaged (%s); starting it again from the profile\n",
                      program_invocation_short_name, FilePath().c_str(), error.c_str());
         return false;
@@ -95,18 +134,25 @@ bool Open(LiveState* live, FileStamp* stamp, std::string* error) {
     if (!lock.Take(error)) return false;
     bool fresh = false;
     *live = Current(&fresh, stamp);
-    return !fresh || Write(*live, stamp, error);
+    return !fresh || ReplaceFile(FilePath(), FormatLive(*live), 0600, false, stamp, error);
 }
 
-bool Update(const std::function<void(LiveState&)>& change, LiveState* before, LiveState* after,
-            FileStamp* stamp, std::string* error) {
+bool BeginBurst(StagedFile* staged, std::string* error) {
+    return Folder(error) && staged->Begin(FilePath(), 0600, kRoom, error);
+}
+
+bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveState* before,
+                 LiveState* after, FileStamp* stamp, std::string* error) {
     Lock lock;
-    if (!lock.Take(error)) return false;
+    if (!lock.Take(error)) {
+        staged->Abandon();
+        return false;
+    }
     bool fresh = false;
     *before = Current(&fresh, stamp);
     LiveState next = *before;
-    change(next);
-    if (!Write(next, stamp, error)) return false;
+    for (const Change& change : changes) change(next);
+    if (!staged->Commit(FormatLive(next), false, stamp, error)) return false;
     *after = next;
     return true;
 }
@@ -120,6 +166,26 @@ bool Remove(std::string* error) {
         return false;
     }
     return true;
+}
+
+int WatchFd() { return TheWatch().fd; }
+
+bool TakeWatchEvents() {
+    const int fd = WatchFd();
+    if (fd < 0) return true;
+    bool changed = false;
+    alignas(inotify_event) char buf[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            // The folder itself, or the store; never the new files beside it.
+            if (e->len == 0 || std::strcmp(e->name, "settings") == 0) changed = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+    return changed;
 }
 
 }  // namespace pm::settings::session

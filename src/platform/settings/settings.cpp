@@ -1,7 +1,9 @@
 #include "settings/settings.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "config/config.h"
 #include "settings/session_store.h"
@@ -13,22 +15,27 @@ namespace {
 struct State {
     std::mutex mutex;
     bool loaded = false;
-    bool inMemory = false;  // the session folder cannot be used
-    LiveState live;         // as this process knows it
-    FileStamp stamp;        // of the session file `live` was read from or written as
+    bool inMemory = false;  // the session folder could not be used at the start
+    LiveState live;         // as this process sees it: the store and its own burst
+    LiveState stored;       // what the store held when last read or written
+    FileStamp stamp;        // of the session file `stored` was read from or written as
     Changes pending;        // others' changes not yet handed out by Poll
+    bool lookAgain = true;  // the store may have changed before the watch began
+    // This process's changes since it last waited for input: one update.
+    std::vector<session::Change> burst;
+    StagedFile staged;
     Listener listener = nullptr;
 };
 
 State& Shared() {
-    static State* state = new State;
+    static State* state = new State;  // still used by the commit at exit
     return *state;
 }
 
-void GoInMemory(State& s, const std::string& error) {
+void SayInMemory(State& s, const std::string& error) {
     if (!s.inMemory)
-        std::fprintf(stderr, "%s: the desktop session cannot be kept in %s (%s); settings are "
-                     "held in this process only\n", program_invocation_short_name,
+        std::fprintf(stderr, "%s: the desktop session cannot be kept in %s (%s); its settings "
+                     "cannot be changed\n", program_invocation_short_name,
                      config::Get().sessionDir.c_str(), error.c_str());
     s.inMemory = true;
 }
@@ -37,50 +44,98 @@ void Load(State& s) {
     if (s.loaded) return;
     s.loaded = true;
     std::string error;
-    if (session::Open(&s.live, &s.stamp, &error)) return;
-    GoInMemory(s, error);
+    if (session::Open(&s.live, &s.stamp, &error)) {
+        s.stored = s.live;
+        session::WatchFd();
+        return;
+    }
+    SayInMemory(s, error);
     if (!session::Read(&s.live, &s.stamp)) s.live = SystemStart();
+    s.stored = s.live;
 }
 
-// Applies this process's change to the session (or to memory alone).
-void Change(const std::function<void(LiveState&)>& change, const Changes& local) {
+void CommitLocked(State& s) {
+    if (s.burst.empty()) return;
+    std::string error;
+    LiveState before, after;
+    if (session::CommitBurst(&s.staged, s.burst, &before, &after, &s.stamp, &error)) {
+        AddChanges(s.stored, before, &s.pending);  // others' changes merged on the way
+        s.stored = after;
+        s.live = after;
+        s.inMemory = false;
+    } else {
+        std::fprintf(stderr, "%s: the desktop session did not take %zu change%s (%s)\n",
+                     program_invocation_short_name, s.burst.size(), s.burst.size() == 1 ? "" : "s",
+                     error.c_str());
+        s.live = s.stored;
+    }
+    s.burst.clear();
+}
+
+void CommitAtExit() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    CommitLocked(s);
+}
+
+// A burst begins with its first change: the store must be able to take it,
+// or the call that made the change fails.
+bool Change(const session::Change& change, const Changes& local) {
     State& s = Shared();
     Listener listener;
     {
         std::lock_guard lock(s.mutex);
         Load(s);
-        std::string error;
-        LiveState before, after;
-        if (!s.inMemory && session::Update(change, &before, &after, &s.stamp, &error)) {
-            AddChanges(s.live, before, &s.pending);  // others' changes merged on the way
-            s.live = after;
-        } else {
-            if (!s.inMemory) GoInMemory(s, error);
-            change(s.live);
+        if (s.burst.empty()) {
+            std::string error;
+            if (!session::BeginBurst(&s.staged, &error)) {
+                SayInMemory(s, error);
+                return false;
+            }
+            static const bool registered = std::atexit(CommitAtExit) == 0;
+            (void)registered;
         }
+        s.burst.push_back(change);
+        change(s.live);
         listener = s.listener;
     }
     if (listener) listener(local);
+    return true;
 }
 
 }  // namespace
+
+void CommitBurst() {
+    CommitAtExit();
+    profile::CommitBurst();
+}
+
+int WatchFd() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    Load(s);
+    return s.inMemory ? -1 : session::WatchFd();
+}
 
 Changes Poll() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     Load(s);
-    if (!s.inMemory) {
+    CommitLocked(s);
+    const bool told = session::TakeWatchEvents();
+    if (!s.inMemory && (told || std::exchange(s.lookAgain, false))) {
         const FileStamp now = session::Stamp();
         // A session removed under us (pmdesk reset) leaves our settings as they are.
         if (now.exists && !(now == s.stamp)) {
             LiveState fresh;
             FileStamp stamp;
             if (session::Read(&fresh, &stamp)) {
-                AddChanges(s.live, fresh, &s.pending);
+                AddChanges(s.stored, fresh, &s.pending);
+                s.stored = fresh;
                 s.live = fresh;
                 s.stamp = stamp;
             } else {
-                s.stamp = now;  // unreadable: do not read it again until it changes
+                s.stamp = now;  // unusable: do not read it again until it changes
             }
         }
     }
@@ -113,24 +168,25 @@ LONG Value(SHORT index) {
     return s.live.values[slot];
 }
 
-void SetColours(LONG first, ULONG count, const LONG* rgb) {
+bool SetColours(LONG first, ULONG count, const LONG* rgb) {
     Changes local;
     local.colours = true;
-    Change(
-        [&](LiveState& live) {
-            for (ULONG i = 0; i < count; ++i)
-                live.colours[first - kFirstColour + i] = rgb[i] & 0xFFFFFF;
+    std::vector<LONG> table(rgb, rgb + count);
+    return Change(
+        [first, table](LiveState& live) {
+            for (std::size_t i = 0; i < table.size(); ++i)
+                live.colours[first - kFirstColour + i] = table[i] & 0xFFFFFF;
             ++live.colourSerial;
         },
         local);
 }
 
-void SetValue(SHORT index, LONG value) {
+bool SetValue(SHORT index, LONG value) {
     const int slot = LiveSlot(index);
     Changes local;
     local.values.push_back(index);
-    Change(
-        [&](LiveState& live) {
+    return Change(
+        [slot, value](LiveState& live) {
             live.values[slot] = value;
             ++live.valueSerials[slot];
         },
@@ -141,6 +197,7 @@ bool Reset() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     std::string error;
+    CommitLocked(s);
     if (!session::Remove(&error)) {
         std::fprintf(stderr, "%s: the desktop session cannot be ended: %s\n",
                      program_invocation_short_name, error.c_str());

@@ -17,8 +17,18 @@ struct Changes {
 };
 
 // Re-reads the session store if another process changed it.  Cheap when
-// nothing changed (one stat).
+// nothing changed (no system call where inotify tells of changes).
 Changes Poll();
+
+// Writes this process's changes since it last waited for input (to the
+// session store and to the profile), each as one update.  Called where the
+// process waits for input, and when it ends.
+void CommitBurst();
+
+// A descriptor that becomes readable when another process changes the
+// session, for a wait to poll; -1 where there is none (then Poll must be
+// called every so often).
+int WatchFd();
 
 // Called after this process changed colours or a value, so that the window
 // system can tell its frames and repaint.
@@ -33,11 +43,12 @@ LONG Value(SHORT index);   // 0, 1, 4, 5, 6, 9, 67 and the fixed metrics
 bool Reset();
 
 // Sets `count` colours from index `first` on (the range already checked),
-// or one live value (an index of kLiveIndices).  When the session cannot
-// take the change it is held in this process only.  Then the local
-// listener is called.
-void SetColours(LONG first, ULONG count, const LONG* rgb);
-void SetValue(SHORT index, LONG value);
+// or one live value (an index of kLiveIndices), then calls the local
+// listener.  The process sees the change at once; the session store takes
+// it with the rest of the burst.  False, with nothing changed, when the
+// store cannot take it.
+bool SetColours(LONG first, ULONG count, const LONG* rgb);
+bool SetValue(SHORT index, LONG value);
 
 // Every entry of the user profile, in file order (pmdesk profile).
 std::vector<ProfileEntry> ProfileEntries();

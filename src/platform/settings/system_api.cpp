@@ -40,7 +40,7 @@ bool SetColours(HWND desktop, ULONG options, ULONG format, LONG first, ULONG cou
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     if (fail::Injected("WinSetSysColors", PMERR_INVALID_PARAMETER, &code))
         return Fail(static_cast<USHORT>(code));
-    if (count > 0) settings::SetColours(first, count, table);
+    if (count > 0 && !settings::SetColours(first, count, table)) return Fail(PMERR_SESSION_NOT_STORED);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool SetValue(HWND desktop, SHORT index, LONG value) {
     if (settings::LiveSlot(index) < 0) return Fail(PMERR_INVALID_PARAMETER);
     if (fail::Injected("WinSetSysValue", PMERR_INVALID_PARAMETER, &code))
         return Fail(static_cast<USHORT>(code));
-    settings::SetValue(index, value);
+    if (!settings::SetValue(index, value)) return Fail(PMERR_SESSION_NOT_STORED);
     return true;
 }
 

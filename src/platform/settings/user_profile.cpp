@@ -10,11 +10,18 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/regular_file.h"
 #include "config/config.h"
 #include "settings/atomic_file.h"
 
 namespace pm::settings::profile {
 namespace {
+
+// A real profile is some kilobytes; a file this long is not one (but one
+// of some megabytes, grown by other programs' entries, still is).
+constexpr std::size_t kLimit = 32 << 20;
+// Room reserved beyond the file's size for what a burst adds.
+constexpr off_t kBurstRoom = 64 << 10;
 
 struct Change {
     std::string app;
@@ -25,14 +32,18 @@ struct Change {
 struct State {
     std::mutex mutex;
     bool loaded = false;
+    bool refused = false;  // not a profile we may read or replace
     FileStamp stamp;
     ProfileText disk;
     std::vector<Change> unsaved;  // writes the file could not take
+    std::vector<Change> burst;    // writes since the process last waited for input
+    StagedFile staged;
+    std::string target;           // the file the burst replaces
     bool told = false;
 };
 
 State& Shared() {
-    static State* state = new State;
+    static State* state = new State;  // still used by the commit at exit
     return *state;
 }
 
@@ -49,31 +60,35 @@ void Apply(ProfileText* text, const Change& c) {
     else text->Set(c.app, *c.key, *c.value);
 }
 
+void Say(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s: user profile %s%s\n", program_invocation_short_name, what, detail.c_str());
+}
+
 // Re-reads the file when it changed; warns of damaged lines once per version.
 void Refresh(State& s) {
     const FileStamp now = StampOf(Path());
     if (s.loaded && now == s.stamp) return;
     s.loaded = true;
     s.stamp = now;
+    s.disk = ProfileText();
+    s.refused = false;
+    if (!now.exists) return;
     std::string bytes, error;
-    bool missing = false;
-    if (!now.exists || !ReadFile(Path(), &bytes, &missing, &error)) {
-        if (now.exists)
-            std::fprintf(stderr, "%s: user profile %s\n", program_invocation_short_name, error.c_str());
-        s.disk = ProfileText();
-        return;
-    }
+    const ReadOutcome outcome = ReadRegularFile(Path(), kLimit, &bytes, &error);
+    s.refused = outcome == ReadOutcome::Refused;
+    if (s.refused) Say(Path().c_str(), " is " + error + "; the built-in defaults are used and it is never written");
+    if (outcome == ReadOutcome::Failed) Say(Path().c_str(), " cannot be read: " + error);
+    if (outcome != ReadOutcome::Read) return;
     std::vector<std::string> warnings;
     s.disk = ProfileText::Parse(bytes, &warnings);
-    for (const std::string& w : warnings)
-        std::fprintf(stderr, "%s: user profile %s: %s\n", program_invocation_short_name,
-                     Path().c_str(), w.c_str());
+    for (const std::string& w : warnings) Say(Path().c_str(), ": " + w);
 }
 
 ProfileText Current(State& s) {
     Refresh(s);
     ProfileText text = s.disk;
     for (const Change& c : s.unsaved) Apply(&text, c);
+    for (const Change& c : s.burst) Apply(&text, c);
     return text;
 }
 
@@ -110,22 +125,47 @@ private:
     int fd_;
 };
 
-bool Store(State& s, const Change& change, std::string* error) {
-    const std::string target = Target();
-    if (!MakeDirs(Folder(target), error)) return false;
-    FolderLock lock(Folder(target));
+// The first write of a burst: the file must be able to take it.
+bool BeginBurst(State& s, std::string* error) {
+    Refresh(s);
+    if (s.refused) {
+        *error = Path() + " is not used";
+        return false;
+    }
+    s.target = Target();
+    if (!MakeDirs(Folder(s.target), error)) return false;
+    return s.staged.Begin(s.target, 0666, s.stamp.size + kBurstRoom, error);
+}
+
+bool Store(State& s, std::string* error) {
+    FolderLock lock(Folder(s.target));
     if (!lock.Held()) {
-        *error = "cannot lock " + Folder(target) + ": " + std::strerror(errno);
+        *error = "cannot lock " + Folder(s.target) + ": " + std::strerror(errno);
+        s.staged.Abandon();
         return false;
     }
     s.loaded = false;  // read what others wrote before changing it
     ProfileText text = Current(s);
-    Apply(&text, change);
-    if (!ReplaceFile(target, text.Text(), 0666, true, &s.stamp, error)) return false;
+    if (s.refused) {
+        *error = Path() + " is not used";
+        s.staged.Abandon();
+        return false;
+    }
+    if (!s.staged.Commit(text.Text(), true, &s.stamp, error)) return false;
     s.disk = std::move(text);
     s.unsaved.clear();
+    s.burst.clear();
     return true;
 }
+
+void Tell(State& s, const std::string& error) {
+    if (s.told) return;
+    s.told = true;
+    std::fprintf(stderr, "%s: the user profile cannot be written (%s); changes are kept "
+                 "in this process only\n", program_invocation_short_name, error.c_str());
+}
+
+void CommitAtExit() { CommitBurst(); }
 
 }  // namespace
 
@@ -149,14 +189,26 @@ bool Write(const std::string& app, const std::optional<std::string>& key,
     std::lock_guard lock(s.mutex);
     const Change change{app, key, value};
     std::string error;
-    if (Store(s, change, &error)) return true;
-    if (!s.told) {
-        s.told = true;
-        std::fprintf(stderr, "%s: the user profile cannot be written (%s); changes are kept "
-                     "in this process only\n", program_invocation_short_name, error.c_str());
+    if (s.burst.empty() && !BeginBurst(s, &error)) {
+        Tell(s, error);
+        s.unsaved.push_back(change);
+        return false;
     }
-    s.unsaved.push_back(change);
-    return false;
+    static const bool registered = std::atexit(CommitAtExit) == 0;
+    (void)registered;
+    s.burst.push_back(change);
+    return true;
+}
+
+void CommitBurst() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    if (s.burst.empty()) return;
+    std::string error;
+    if (Store(s, &error)) return;
+    Tell(s, error);
+    s.unsaved.insert(s.unsaved.end(), s.burst.begin(), s.burst.end());
+    s.burst.clear();
 }
 
 }  // namespace pm::settings::profile

@@ -1,6 +1,8 @@
 #include "trace/trace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <mutex>
 
 #include "config/config.h"
+#include "ending/ending.h"
 #include "pm_win.h"
 
 namespace pm::trace {
@@ -19,6 +22,25 @@ struct File {
     int fd = -1;
 };
 
+// A regular file, a terminal or /dev/null; opening never blocks (a FIFO
+// without a reader fails at once).  -1 with `why` for anything else.
+int OpenTraceFile(const std::string& path, std::string* why) {
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return -1;
+    }
+    struct stat st;
+    const bool null = fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3);
+    if (!S_ISREG(st.st_mode) && !null && !isatty(fd)) {
+        close(fd);
+        *why = "not a regular file, a terminal or /dev/null";
+        return -1;
+    }
+    fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);  // writes wait for a slow terminal
+    return fd;
+}
+
 // Opened on first use; one write per line with O_APPEND keeps lines whole
 // when several processes trace into the same file.
 File& Shared() {
@@ -26,10 +48,13 @@ File& Shared() {
         auto* f = new File;  // never closed: services still trace from atexit
         const std::string& path = config::Get().tracePath;
         if (!path.empty()) {
-            f->fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            // A full disk or a file-size limit costs trace lines, never the process.
+            ending::IgnoreFileSizeSignal();
+            std::string why;
+            f->fd = OpenTraceFile(path, &why);
             if (f->fd < 0)
                 std::fprintf(stderr, "%s: PM_TRACE \"%s\" cannot be opened (%s); not tracing\n",
-                             program_invocation_short_name, path.c_str(), std::strerror(errno));
+                             program_invocation_short_name, path.c_str(), why.c_str());
         }
         return f;
     }();

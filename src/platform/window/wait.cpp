@@ -1,5 +1,8 @@
 // Waiting for input when the queue is empty: the session, the screen, the
 // input script and the backend.
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,20 +20,43 @@ namespace {
 constexpr int kPollMs = 100;
 
 // How a wait learns of another process's change to the session: a
-// descriptor that becomes readable, or (without one) by looking every pollMs.
+// descriptor that becomes readable, or by looking every pollMs (-1: no need).
 struct SessionWatch {
     int fd = -1;
     int pollMs = kPollMs;
 };
 
-SessionWatch WatchSession() { return {}; }
+// One descriptor for the wait to poll: readable when the session changes
+// (inotify) or an end is asked for.  Where inotify is missing the session
+// is still looked at every kPollMs.
+SessionWatch WatchSession() {
+    static const int wake = [] {
+        const int fd = epoll_create1(EPOLL_CLOEXEC);
+        epoll_event event{};
+        event.events = EPOLLIN;
+        if (fd >= 0 && epoll_ctl(fd, EPOLL_CTL_ADD, ending::WakeFd(), &event) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }();
+    static int watched = -1;
+    const int session = settings::WatchFd();
+    if (wake >= 0 && session >= 0 && session != watched) {
+        epoll_event event{};
+        event.events = EPOLLIN;
+        if (epoll_ctl(wake, EPOLL_CTL_ADD, session, &event) == 0) watched = session;
+    }
+    const bool sessionTold = session >= 0 && session == watched;
+    return {wake, sessionTold ? -1 : kPollMs};
+}
 
 // The longest a wait may take: until the next timer is due or the session
 // must be looked at; -1 for as long as it takes.
 int WaitLimit(const SessionWatch& watch) {
     const long timer = MsUntilNextTimer();
-    if (timer < 0) return watch.fd >= 0 ? -1 : watch.pollMs;
-    return static_cast<int>(watch.fd >= 0 ? timer : std::min<long>(timer, watch.pollMs));
+    if (timer < 0) return watch.pollMs;
+    return static_cast<int>(watch.pollMs < 0 ? timer : std::min<long>(timer, watch.pollMs));
 }
 
 [[noreturn]] void NoInputLeft() {
@@ -107,6 +133,8 @@ void WaitForInput() {
     pm::trace::StandIn side;
     Desktop& d = TheDesktop();
     if (ending::Pending()) return;
+    // What this process changed since it last waited is one update.
+    settings::CommitBurst();
     settings::Changes changes = settings::Poll();
     if (changes.Any()) {
         OnSettingsChange(changes, false);

@@ -215,9 +215,9 @@ TEST(Session, PollSeesAnotherProcessesChange) {
     pclose(watch);
 }
 
-// As a user who may not write the session folder: one message, and the
-// program goes on with its settings in memory.
-TEST(Session, UnwritableSessionFolderKeepsSettingsInMemory) {
+// As a user who may not write the session folder: one message, the
+// settings of a system start, and changes fail.
+TEST(Session, UnwritableSessionFolderRefusesChanges) {
     Desk d;
     const std::string locked = d.dir + "/locked";
     mkdir(locked.c_str(), 0755);  // root's: closed to the unprivileged user
@@ -234,8 +234,9 @@ TEST(Session, UnwritableSessionFolderKeepsSettingsInMemory) {
     EXPECT_TRUE(Has(show.out, "SV 4 4"));
     EXPECT_EQ(std::count(show.err.begin(), show.err.end(), '\n'), 1) << show.err;
     EXPECT_NE(show.err.find(locked + "/session"), std::string::npos) << show.err;
+    // A change the session cannot take fails, and changes nothing.
     const auto set = run({CORE_PROBE, "set-value", "4", "6"});
-    EXPECT_EQ(set.out, "1\n6\n");
+    EXPECT_EQ(set.out, "0 " + std::to_string(PMERR_SESSION_NOT_STORED) + "\n4\n");
     EXPECT_EQ(std::count(set.err.begin(), set.err.end(), '\n'), 1) << set.err;
 }
 
