@@ -311,7 +311,11 @@ TEST(WriterFailureTest, FolderThatTakesNoNewFileIsWrittenInPlace) {
         ASSERT_EQ(chown((folder + "/varnek.ini").c_str(), 65534, 65534), 0);
         // The child's own folders sit under the parent's root.
         ASSERT_EQ(chmod(support::TheDesk().Scratch().c_str(), 0755), 0);
-        support::Env env{{"TARGET_FOLDER", folder}};
+        // The journal of the write in place goes to a state folder the user may write.
+        const std::string state = folder + "-state";
+        fs::create_directories(state);
+        ASSERT_EQ(chown(state.c_str(), 65534, 65534), 0);
+        support::Env env{{"TARGET_FOLDER", folder}, {"XDG_STATE_HOME", state}};
         if (limited) env["FILE_LIMIT"] = "1";
         EXPECT_TRUE(support::ChildPassed(
             support::RunChild("WriterChild.WritesInPlaceWhereNoFileCanBeMadeBesideIt", env, true)));

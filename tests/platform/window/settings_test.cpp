@@ -1,4 +1,5 @@
 // Settings changed in this process or another reach the frames and repaint.
+#include "settings/settings.h"
 #include <sys/wait.h>
 #include <unistd.h>
 #include "desk.h"
@@ -34,6 +35,7 @@ protected:
         pid_t child = fork();
         if (child == 0) {
             change();
+            pm::settings::CommitBurst();  // what ending the process does; _exit skips it
             _exit(0);
         }
         int status = 0;
