@@ -1,8 +1,12 @@
-// WC_BUTTON: push buttons (default ones with a thicker border) and check
-// boxes.  A push button posts WM_COMMAND to its owner; a check box sends
-// WM_CONTROL BN_CLICKED.
+// WC_BUTTON: push buttons (default ones with a thicker border), check
+// boxes and radio buttons.  A push button posts WM_COMMAND to its owner
+// (WM_HELP with BS_HELP, WM_SYSCOMMAND with BS_SYSCOMMAND); a check box or
+// radio button sends WM_CONTROL BN_CLICKED.  An auto radio button clears
+// the others of its group when it is checked.
+#include <cmath>
 #include <string>
 #include "controls.h"
+#include "groups.h"
 #include "keys.h"
 #include "paint.h"
 #include "pm_dialog.h"
@@ -20,15 +24,11 @@ struct ButtonState {
 using States = win::WindowState<ButtonState>;
 
 ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-ULONG Kind(HWND hwnd) { return Style(hwnd) & 0xF; }
+ULONG Kind(HWND hwnd) { return ButtonKind(hwnd); }
 bool IsCheckBox(HWND hwnd) { return Kind(hwnd) == BS_CHECKBOX || Kind(hwnd) == BS_AUTOCHECKBOX; }
 bool IsPush(HWND hwnd) { return Kind(hwnd) == BS_PUSHBUTTON; }
 
-bool IsPushSibling(HWND w) {
-    char cls[8] = {};
-    WinQueryClassName(w, sizeof cls, cls);
-    return std::string(cls) == "#3" && IsPush(w);
-}
+bool IsPushSibling(HWND w) { return IsButtonClass(w) && IsPush(w); }
 
 // The default emphasis follows the focus among push buttons and otherwise
 // rests on the BS_DEFAULT one, which is what Enter presses.
@@ -46,18 +46,43 @@ void RepaintPushSiblings(HWND hwnd) {
         if (IsPushSibling(w)) WinInvalidateRect(w, nullptr, FALSE);
 }
 
+// Checks an auto radio button and clears the other auto radio buttons of
+// its group, each repainted only when it changes.
+void CheckAlone(HWND hwnd) {
+    for (HWND w : GroupOf(hwnd))
+        if (IsRadio(w) && Kind(w) == BS_AUTORADIOBUTTON)
+            WinSendMsg(w, BM_SETCHECK, MPFROMSHORT(w == hwnd ? 1 : 0), MPVOID);
+}
+
+// Position of the checked radio button among its group's radio buttons; -1
+// when none is checked.
+SHORT CheckIndex(HWND hwnd) {
+    SHORT index = 0;
+    for (HWND w : GroupOf(hwnd)) {
+        if (!IsRadio(w)) continue;
+        if (SHORT1FROMMR(WinSendMsg(w, BM_QUERYCHECK, MPVOID, MPVOID))) return index;
+        ++index;
+    }
+    return -1;
+}
+
 void Activate(HWND hwnd, bool mouse) {
     ButtonState* s = States::Find(hwnd);
     if (!s || !WinIsWindowEnabled(hwnd)) return;
     USHORT id = WinQueryWindowUShort(hwnd, QWS_ID);
-    if (IsCheckBox(hwnd)) {
+    if (IsCheckBox(hwnd) || IsRadio(hwnd)) {
         if (Kind(hwnd) == BS_AUTOCHECKBOX) {
             s->checked = !s->checked;
             WinInvalidateRect(hwnd, nullptr, FALSE);
+        } else if (Kind(hwnd) == BS_AUTORADIOBUTTON) {
+            CheckAlone(hwnd);
         }
         WinSendMsg(OwnerOf(hwnd), WM_CONTROL, MPFROM2SHORT(id, BN_CLICKED), MPFROMHWND(hwnd));
     } else if (IsPush(hwnd)) {
-        WinPostMsg(OwnerOf(hwnd), WM_COMMAND, MPFROMSHORT(id),
+        const USHORT message = (Style(hwnd) & BS_HELP)         ? WM_HELP
+                               : (Style(hwnd) & BS_SYSCOMMAND) ? WM_SYSCOMMAND
+                                                               : WM_COMMAND;
+        WinPostMsg(OwnerOf(hwnd), message, MPFROMSHORT(id),
                    MPFROM2SHORT(CMDSRC_PUSHBUTTON, mouse ? TRUE : FALSE));
     }
 }
@@ -102,23 +127,52 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
         FocusMark(c, RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
 }
 
-void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
-    auto& c = p.Canvas();
-    const RECTL& r = p.Rect();
-    c.Fill(r, SysColour(SYSCLR_DIALOGBACKGROUND));
-    const int box = 12;
-    const int y0 = r.yBottom + (r.yTop - r.yBottom - box) / 2;
-    RECTL b{r.xLeft, y0, r.xLeft + box, y0 + box};
+constexpr int kIndicator = 12;  // the check box's square, the radio button's circle
+
+void PaintBox(gfx::Canvas& c, const RECTL& b, const ButtonState& s) {
     c.Fill(b, SysColour(SYSCLR_WINDOW));
     c.Bevel(b, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
     c.Frame(RECTL{b.xLeft + 1, b.yBottom + 1, b.xRight - 1, b.yTop - 1},
             SysColour(SYSCLR_WINDOWFRAME), 1);
     if (s.checked || s.hilite) {
         gfx::Rgb mark = SysColour(s.hilite && !s.checked ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT);
+        const int y0 = b.yBottom;
         // A tick: down from the left, then up to the top right.
         for (int i = 0; i < 3; ++i) c.Fill(RECTL{b.xLeft + 3 + i, y0 + 5 - i, b.xLeft + 4 + i, y0 + 7 - i}, mark);
         for (int i = 0; i < 5; ++i) c.Fill(RECTL{b.xLeft + 6 + i, y0 + 3 + i, b.xLeft + 7 + i, y0 + 5 + i}, mark);
     }
+}
+
+// A filled circle of `radius` about the centre of `b`, one span a row.
+void Disc(gfx::Canvas& c, const RECTL& b, double radius, gfx::Rgb colour) {
+    const double cx = (b.xLeft + b.xRight) / 2.0, cy = (b.yBottom + b.yTop) / 2.0;
+    for (int y = b.yBottom; y < b.yTop; ++y) {
+        const double dy = y + 0.5 - cy;
+        if (dy * dy >= radius * radius) continue;
+        const double half = std::sqrt(radius * radius - dy * dy);
+        c.HLine(static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), y, colour);
+    }
+}
+
+void PaintCircle(gfx::Canvas& c, const RECTL& b, const ButtonState& s) {
+    Disc(c, b, kIndicator / 2.0, SysColour(SYSCLR_WINDOWFRAME));
+    Disc(c, b, kIndicator / 2.0 - 1, SysColour(SYSCLR_WINDOW));
+    if (s.checked || s.hilite)
+        Disc(c, b, 2.5, SysColour(s.hilite && !s.checked ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT));
+}
+
+// Check boxes and radio buttons: the indicator at the left, the text beside it.
+void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
+    auto& c = p.Canvas();
+    const RECTL& r = p.Rect();
+    c.Fill(r, SysColour(SYSCLR_DIALOGBACKGROUND));
+    const int box = kIndicator;
+    const int y0 = r.yBottom + (r.yTop - r.yBottom - box) / 2;
+    const RECTL b{r.xLeft, y0, r.xLeft + box, y0 + box};
+    if (IsRadio(hwnd))
+        PaintCircle(c, b, s);
+    else
+        PaintBox(c, b, s);
     std::string text = WindowText(hwnd);
     const int tx = r.xLeft + box + 5;
     gfx::Rgb ink =
@@ -180,7 +234,7 @@ MRESULT EXPENTRY ButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_PAINT: {
         PaintScope p(hwnd);
         if (!p.Ok()) return 0;
-        if (IsCheckBox(hwnd))
+        if (IsCheckBox(hwnd) || IsRadio(hwnd))
             PaintCheckBox(hwnd, *s, p);
         else
             PaintPush(hwnd, *s, p);
@@ -209,6 +263,8 @@ MRESULT EXPENTRY ButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMSHORT(TRUE);
     case BM_QUERYCHECK:
         return MRFROMSHORT(s->checked ? 1 : 0);
+    case BM_QUERYCHECKINDEX:
+        return MRFROMSHORT(IsRadio(hwnd) ? CheckIndex(hwnd) : -1);
     case BM_SETCHECK: {
         bool was = s->checked;
         s->checked = SHORT1FROMMP(mp1) != 0;

@@ -1,8 +1,10 @@
 // WinDefDlgProc: the keyboard interface of every dialog, and dismissal by
 // command.
+#include <algorithm>
 #include <string>
 #include "dlgmanager.h"
 #include "dlgstate.h"
+#include "groups.h"
 #include "keys.h"
 #include "gfx/mnemonic.h"
 #include "trace/trace.h"
@@ -19,6 +21,12 @@ int FocusIndex(const DialogState& state) {
     return -1;
 }
 
+// Tab into a group of radio buttons lands on the checked one.
+HWND TabTarget(HWND c) {
+    HWND checked = IsRadio(c) ? CheckedRadio(c) : 0;
+    return checked && Usable(checked) ? checked : c;
+}
+
 void MoveFocus(const DialogState& state, int step) {
     int n = static_cast<int>(state.controls.size());
     if (n == 0) return;
@@ -27,19 +35,49 @@ void MoveFocus(const DialogState& state, int step) {
     for (int i = 1; i <= n; ++i) {
         HWND c = state.controls[((at + step * i) % n + n) % n];
         if (Focusable(c)) {
-            WinSetFocus(HWND_DESKTOP, c);
+            WinSetFocus(HWND_DESKTOP, TabTarget(c));
             return;
         }
     }
 }
 
-bool IsButtonOfKind(HWND w, ULONG kind) {
-    char cls[8] = {};
-    WinQueryClassName(w, sizeof cls, cls);
-    return std::string(cls) == "#3" && (WinQueryWindowULong(w, QWL_STYLE) & 0xF) == kind;
+// The arrow keys move to the next usable control of the focus's group,
+// round at its ends; an auto radio button moved to is checked as well.
+bool MoveInGroup(const DialogState& state, int step) {
+    int at = FocusIndex(state);
+    if (at < 0) return false;
+    std::vector<HWND> group = GroupOf(state.controls[at]);
+    int n = static_cast<int>(group.size());
+    int here = static_cast<int>(std::find(group.begin(), group.end(), state.controls[at]) - group.begin());
+    for (int i = 1; i < n; ++i) {
+        HWND c = group[((here + step * i) % n + n) % n];
+        if (!Usable(c)) continue;
+        WinSetFocus(HWND_DESKTOP, c);
+        if (IsRadio(c) && ButtonKind(c) == BS_AUTORADIOBUTTON)
+            WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
+        return true;
+    }
+    return false;
 }
 
-bool IsPushButton(HWND w) { return IsButtonOfKind(w, BS_PUSHBUTTON); }
+bool IsPushButton(HWND w) { return IsButtonClass(w) && ButtonKind(w) == BS_PUSHBUTTON; }
+
+bool IsMnemonicText(HWND w) {
+    char cls[8] = {};
+    WinQueryClassName(w, sizeof cls, cls);
+    const ULONG style = WinQueryWindowULong(w, QWL_STYLE);
+    return std::string(cls) == WC_STATIC && (style & 0xFF) == SS_TEXT && (style & DT_MNEMONIC);
+}
+
+// A text's mnemonic gives the focus to the first tab stop after it, the
+// way a label names the field it stands before.
+void FocusAfter(const DialogState& state, std::size_t label) {
+    for (std::size_t i = label + 1; i < state.controls.size(); ++i)
+        if (Focusable(state.controls[i])) {
+            WinSetFocus(HWND_DESKTOP, TabTarget(state.controls[i]));
+            return;
+        }
+}
 
 // Enter presses the push button that has the focus, else the default one;
 // a dialog without either gets DID_OK.
@@ -58,18 +96,20 @@ void PressDefault(HWND dialog, const DialogState& state) {
 }
 
 bool PressMnemonic(const DialogState& state, unsigned char ch) {
-    for (HWND c : state.controls) {
-        if (!Usable(c)) continue;
-        char cls[8] = {};
-        WinQueryClassName(c, sizeof cls, cls);
-        if (std::string(cls) != "#3") continue;
+    for (std::size_t i = 0; i < state.controls.size(); ++i) {
+        HWND c = state.controls[i];
+        const bool label = IsMnemonicText(c);
+        if (!Usable(c) || (!label && !IsButtonClass(c))) continue;
         char text[256] = {};
         WinQueryWindowText(c, sizeof text, text);
-        if (gfx::MnemonicMatches(text, ch)) {
+        if (!gfx::MnemonicMatches(text, ch)) continue;
+        if (label) {
+            FocusAfter(state, i);
+        } else {
             WinSetFocus(HWND_DESKTOP, c);
             WinSendMsg(c, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
-            return true;
         }
+        return true;
     }
     return false;
 }
@@ -82,6 +122,10 @@ MRESULT DialogChar(HWND dialog, const DialogState& state, const Key& key) {
         MoveFocus(state, +1);
     } else if (key.Enter()) {
         PressDefault(dialog, state);
+    } else if (key.Virtual(VK_UP) || key.Virtual(VK_LEFT)) {
+        return MRFROMSHORT(MoveInGroup(state, -1));
+    } else if (key.Virtual(VK_DOWN) || key.Virtual(VK_RIGHT)) {
+        return MRFROMSHORT(MoveInGroup(state, +1));
     } else if (key.Virtual(VK_ESC)) {
         WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     } else if ((key.flags & KC_CHAR) && !key.Ctrl() && key.ch > ' ' && key.ch <= 0xFF) {

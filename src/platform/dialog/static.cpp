@@ -1,5 +1,6 @@
-// WC_STATIC: text (left, centred or right, optionally word-wrapped), an
-// icon from an RT_POINTER resource, and the message box's system icons.
+// WC_STATIC: text (left, centred or right, optionally word-wrapped), a
+// group box, an icon from an RT_POINTER resource, and the message box's
+// system icons.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -79,9 +80,35 @@ void PaintText(HWND hwnd, PaintScope& p) {
     }
 }
 
+// A frame with its title in a gap of the top line.  Only the lines and the
+// title are drawn: the controls inside are siblings, painted on their own.
+void PaintGroupBox(HWND hwnd, PaintScope& p) {
+    auto& c = p.Canvas();
+    const RECTL& r = p.Rect();
+    const int lineHeight = gfx::Font::Desktop().BaselineExt();
+    const int top = r.yTop - lineHeight / 2;
+    const gfx::Rgb dark = SysColour(SYSCLR_BUTTONDARK), light = SysColour(SYSCLR_BUTTONLIGHT);
+    // An etched line: dark, with a light one inside and below it.
+    c.Frame(RECTL{r.xLeft, r.yBottom + 1, r.xRight - 1, top}, dark);
+    c.Frame(RECTL{r.xLeft + 1, r.yBottom, r.xRight, top - 1}, light);
+    c.VLine(r.xLeft, r.yBottom + 1, top, dark);
+    std::string text = WindowText(hwnd);
+    if (text.empty()) return;
+    const int x = r.xLeft + 6;
+    const int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
+    c.Fill(RECTL{x - 2, top - lineHeight / 2, x + w + 2, r.yTop}, SysColour(SYSCLR_DIALOGBACKGROUND));
+    const gfx::Rgb ink =
+        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    c.MnemonicText(x, TopBaseline(r.yTop), text.data(), text.size(), ink);
+}
+
 void Paint(HWND hwnd) {
     PaintScope p(hwnd);
     if (!p.Ok()) return;
+    if (Kind(hwnd) == SS_GROUPBOX) {
+        PaintGroupBox(hwnd, p);
+        return;
+    }
     p.Canvas().Fill(p.Rect(), SysColour(SYSCLR_DIALOGBACKGROUND));
     switch (Kind(hwnd)) {
     case SS_ICON:

@@ -61,17 +61,10 @@ USHORT APIENTRY WinQueryDlgItemText(HWND hwndDlg, USHORT id, SHORT cchBufferMax,
 USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
                               USHORT idWindow, USHORT style);
 
-/* Static controls. */
+/* Static controls: text, a group box, an icon resource, a system icon. */
 #define SS_TEXT 0x0001L
 #define SS_GROUPBOX 0x0002L
 #define SS_ICON 0x0003L
-#define SS_BITMAP 0x0004L
-#define SS_FGNDRECT 0x0005L
-#define SS_HALFTONERECT 0x0006L
-#define SS_BKGNDRECT 0x0007L
-#define SS_FGNDFRAME 0x0008L
-#define SS_HALFTONEFRAME 0x0009L
-#define SS_BKGNDFRAME 0x000AL
 #define SS_SYSICON 0x000BL
 
 /* Text drawing flags, also the alignment bits of static text. */
@@ -91,20 +84,17 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
 #define DT_WORDBREAK 0x4000
 #define DT_ERASERECT 0x8000
 
-/* Buttons. */
+/* Buttons: push buttons (BS_HELP posts WM_HELP, BS_SYSCOMMAND WM_SYSCOMMAND
+   instead of WM_COMMAND), check boxes and radio buttons. */
 #define BS_PUSHBUTTON 0L
 #define BS_CHECKBOX 1L
 #define BS_AUTOCHECKBOX 2L
 #define BS_RADIOBUTTON 3L
 #define BS_AUTORADIOBUTTON 4L
-#define BS_3STATE 5L
-#define BS_AUTO3STATE 6L
-#define BS_USERBUTTON 7L
 #define BS_HELP 0x0100L
 #define BS_SYSCOMMAND 0x0200L
 #define BS_DEFAULT 0x0400L
 #define BS_NOPOINTERFOCUS 0x0800L
-#define BS_NOBORDER 0x1000L
 
 #define BM_CLICK 0x0120
 #define BM_QUERYCHECKINDEX 0x0121
@@ -115,8 +105,6 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
 #define BM_SETDEFAULT 0x0126
 
 #define BN_CLICKED 1
-#define BN_DBLCLICKED 2
-#define BN_PAINT 3
 
 /* Entry fields. */
 #define ES_LEFT 0x00000000L
@@ -149,8 +137,6 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
 
 /* List boxes. */
 #define LS_MULTIPLESEL 0x00000001L
-#define LS_OWNERDRAW 0x00000002L
-#define LS_NOADJUSTPOS 0x00000004L
 
 #define LIT_END (-1)
 #define LIT_SORTASCENDING (-2)

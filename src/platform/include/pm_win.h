@@ -266,7 +266,6 @@ typedef struct _FRAMECDATA {
 
 /* Window classes of the stand-in's own controls. */
 #define WC_FRAME ((PSZ) "#1")
-#define WC_COMBOBOX ((PSZ) "#2")
 #define WC_BUTTON ((PSZ) "#3")
 #define WC_MENU ((PSZ) "#4")
 #define WC_STATIC ((PSZ) "#5")

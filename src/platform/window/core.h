@@ -89,6 +89,9 @@ void DropPresentationSpaces(HWND hwnd);
 // names.cpp
 bool TracedMessage(USHORT msg);
 std::string MessageName(USHORT msg);
+// Traces, once per class and message, a control message no procedure answered.
+struct Window;
+void NoteUnanswered(const Window& w, USHORT msg);
 std::string RectText(const RECTL* r);
 std::string HpsText(HPS hps);
 std::string UnsignedText(MPARAM mp);

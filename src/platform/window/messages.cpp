@@ -138,6 +138,7 @@ MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             w->update = {};
             return nullptr;
         default:
+            NoteUnanswered(*w, msg);
             return nullptr;
     }
 }
