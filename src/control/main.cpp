@@ -1,0 +1,42 @@
+/* pmcontrol: the desktop's Control Panel.  Its options answer on the
+   terminal without opening a window or touching the session. */
+#include <stdio.h>
+#include <string.h>
+
+int RunControlPanel(void);
+
+static void Usage(FILE *to) {
+    fputs("usage: pmcontrol [--help | --version]\n"
+          "Opens the desktop's Control Panel: edit the screen colours and the control panel\n"
+          "settings with a preview, then Apply them to every program on the desktop, Revert\n"
+          "to those in effect when it opened, or Save them to the user profile.\n"
+          "  -h, --help     this text\n"
+          "  -V, --version  the version\n"
+          "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
+          "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
+          "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
+          "Exit: 0 closed, 1 the window could not be made, 2 a bad option.\n",
+          to);
+}
+
+static int Is(const char *arg, const char *longName, const char *shortName) {
+    return strcmp(arg, longName) == 0 || strcmp(arg, shortName) == 0;
+}
+
+int main(int argc, char **argv) {
+    if (argc > 1 && Is(argv[1], "--help", "-h")) {
+        Usage(stdout);
+        return fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (argc > 1 && Is(argv[1], "--version", "-V")) {
+        puts("pmcontrol 1.00");
+        return fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (argc > 1) {
+        fprintf(stderr, "pmcontrol: %s \"%s\"\n", argv[1][0] == '-' ? "unknown option" : "unexpected argument",
+                argv[1]);
+        Usage(stderr);
+        return 2;
+    }
+    return RunControlPanel();
+}

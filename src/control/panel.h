@@ -1,0 +1,90 @@
+/* The Control Panel's program-wide state and the routines its window
+   procedures share.  Everything runs on the one thread. */
+#ifndef PMCONTROL_PANEL_H
+#define PMCONTROL_PANEL_H
+
+#include "pm.h"
+
+#define COLOUR_COUNT 32 /* key-table rows 0-31, SYSCLR_BUTTONLIGHT on */
+#define VALUE_COUNT 6   /* rows 32-37 */
+
+/* Value slots, in key-table order. */
+#define VALUE_BORDER 0
+#define VALUE_BEEP 1
+#define VALUE_BLINK 2
+#define VALUE_DBLCLK 3
+#define VALUE_SWAP 4
+#define VALUE_TASKLIST 5
+
+/* All 38 settings, as the preview shows them and Apply sets them. */
+typedef struct _SCHEME {
+    LONG colours[COLOUR_COUNT]; /* 0x00RRGGBB by colour slot */
+    LONG values[VALUE_COUNT];
+} SCHEME;
+
+typedef struct _PANELSTATE {
+    HAB anchorBlock;
+    HMQ messageQueue;
+    HWND dialog;
+    SETTINGKEY keys[CSETTINGS];
+    BOOL fullSet;   /* every setting; FALSE under version 10.10 */
+    SCHEME edited;  /* what the preview shows */
+    SCHEME original; /* in effect when the Control Panel opened: Revert */
+    SHORT element;  /* the colour slot chosen in the list */
+    BOOL helpOpen;
+} PANELSTATE;
+
+extern PANELSTATE panel;
+
+/* scheme.cpp: the settings and the system. */
+VOID LoadKeyTable(VOID);
+BOOL ColourInSet(SHORT slot);
+BOOL ValueInSet(SHORT slot);
+VOID CaptureScheme(SCHEME *scheme);
+VOID ApplyScheme(const SCHEME *scheme);
+VOID SaveScheme(const SCHEME *scheme);
+
+/* elements.cpp: the readable names of the colour slots. */
+PCSZ ElementName(SHORT slot);
+
+/* number_rows.cpp: the scroll bar and entry field pairs. */
+VOID ShowNumberRows(VOID);
+MRESULT NumberRowScrolled(USHORT bar, USHORT command, SHORT position);
+VOID NumberRowTyped(USHORT entry, USHORT note);
+
+/* colour_controls.cpp and value_controls.cpp. */
+VOID FillElementList(VOID);
+VOID ShowElement(VOID);
+VOID PickColour(LONG rgb);
+VOID ShowValueSwitches(VOID);
+VOID ValueSwitchClicked(USHORT id);
+VOID ShowScheme(VOID);
+VOID SchemeEdited(VOID);
+
+/* The Control Panel's own window classes. */
+MRESULT EXPENTRY PALETTEWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY PREVIEWWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY CLICKTESTWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY CARETWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2);
+MRESULT EXPENTRY PANELDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp2);
+#define PALETTE_CLASS "PmcPalette"
+#define PREVIEW_CLASS "PmcPreview"
+#define CLICKTEST_CLASS "PmcClickTest"
+#define CARET_CLASS "PmcCaretSample"
+#define PM_INTERVALCHANGED 0x1002 /* WM_USER + 2: the edited interval or rate changed */
+
+/* help.cpp */
+BOOL EXPENTRY HELPHOOK(HAB hab, SHORT mode, SHORT topic, SHORT subtopic, PRECTL position);
+VOID ShowHelp(USHORT topic);
+
+/* gpi_draw.cpp: drawing in RGB through a presentation space. */
+VOID UseRgb(HPS ps);
+VOID FillBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG rgb);
+VOID OutlineBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG width, LONG rgb);
+VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark);
+LONG TextWidth(HPS ps, PCSZ text);
+VOID DrawText(HPS ps, LONG x, LONG y, PCSZ text, LONG rgb);
+VOID DrawTextCentred(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, PCSZ text, LONG rgb);
+LONG LiveColour(LONG index);
+
+#endif

@@ -1,0 +1,60 @@
+/* The switches among the six values: the two check boxes and the task-list
+   choice; and what every edit sets going. */
+#include "control_ids.h"
+#include "panel.h"
+
+/* The mouse message on the desktop that opens the task list, per choice. */
+static const struct {
+    USHORT id;
+    LONG message;
+} taskListChoices[] = {
+    {IDC_TASKLIST_B2, WM_BUTTON2DOWN},
+    {IDC_TASKLIST_B1DBL, WM_BUTTON1DBLCLK},
+    {IDC_TASKLIST_B2DBL, WM_BUTTON2DBLCLK},
+};
+#define CHOICES (sizeof taskListChoices / sizeof taskListChoices[0])
+
+static VOID Check(USHORT id, BOOL checked) {
+    WinSendDlgItemMsg(panel.dialog, id, BM_SETCHECK, MPFROMSHORT(checked ? 1 : 0), MPVOID);
+}
+
+static BOOL Checked(USHORT id) {
+    return SHORT1FROMMR(WinSendDlgItemMsg(panel.dialog, id, BM_QUERYCHECK, MPVOID, MPVOID)) == 1;
+}
+
+/* A value no choice stands for checks none of them. */
+VOID ShowValueSwitches(VOID) {
+    Check(IDC_BEEP, panel.edited.values[VALUE_BEEP] != 0);
+    Check(IDC_SWAP, panel.edited.values[VALUE_SWAP] != 0);
+    BOOL offered = ValueInSet(VALUE_TASKLIST);
+    WinEnableWindow(WinWindowFromID(panel.dialog, IDC_TASKLIST_LABEL), offered);
+    for (ULONG i = 0; i < CHOICES; i++) {
+        Check(taskListChoices[i].id, panel.edited.values[VALUE_TASKLIST] == taskListChoices[i].message);
+        WinEnableWindow(WinWindowFromID(panel.dialog, taskListChoices[i].id), offered);
+    }
+}
+
+VOID ValueSwitchClicked(USHORT id) {
+    SCHEME before = panel.edited;
+    if (id == IDC_BEEP) panel.edited.values[VALUE_BEEP] = Checked(IDC_BEEP);
+    if (id == IDC_SWAP) panel.edited.values[VALUE_SWAP] = Checked(IDC_SWAP);
+    for (ULONG i = 0; i < CHOICES; i++)
+        if (id == taskListChoices[i].id && Checked(id))
+            panel.edited.values[VALUE_TASKLIST] = taskListChoices[i].message;
+    if (before.values[VALUE_BEEP] != panel.edited.values[VALUE_BEEP] ||
+        before.values[VALUE_SWAP] != panel.edited.values[VALUE_SWAP] ||
+        before.values[VALUE_TASKLIST] != panel.edited.values[VALUE_TASKLIST])
+        SchemeEdited();
+}
+
+VOID ShowScheme(VOID) {
+    ShowElement();
+    ShowValueSwitches();
+    SchemeEdited();
+}
+
+/* Only the Control Panel's own samples change; the desktop waits for Apply. */
+VOID SchemeEdited(VOID) {
+    WinInvalidateRect(WinWindowFromID(panel.dialog, IDC_PREVIEW), NULL, FALSE);
+    WinSendDlgItemMsg(panel.dialog, IDC_BLINK_SAMPLE, PM_INTERVALCHANGED, MPVOID, MPVOID);
+}
