@@ -1,0 +1,212 @@
+// The Control Panel as a user drives it with the keyboard and the mouse:
+// edits change only its preview, Apply sets the session, Revert and Save,
+// the 10.10 subset, the double-click test, help and the options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "harness.h"
+#include "support/screenshot.h"
+
+namespace {
+
+std::string Pmcontrol() { return std::string(VARNEK_BIN_DIR) + "/pmcontrol"; }
+
+// Where the window shows what, in desktop coordinates of a 640 x 480 screen.
+constexpr int kPreviewDeskX = 330, kPreviewDeskY = 275;  // the preview's own desktop
+constexpr int kScreenX = 636, kScreenY = 240;            // the real desktop, beside the window
+constexpr int kClickTestX = 510, kClickTestY = 180;      // the double-click test area
+
+// Desktop background: red from the palette (right of the pale grey it has);
+// border width: two steps right of 4.
+const std::string kEdit = "key alt+p\nkey right\nkey alt+w\nkey right\nkey right\n";
+
+int Count(const e2e::Run& run, const std::string& prefix) {
+    return static_cast<int>(e2e::Calls(run, prefix).size());
+}
+
+std::uint32_t Pixel(const std::string& png, int x, int y) {
+    auto image = support::ReadPng(png);
+    return image ? image->AtDesk(x, y) : 0xDEADBEEF;
+}
+
+TEST(ControlPanel, EditingChangesOnlyThePreview) {
+    e2e::Desk desk;
+    const auto before = desk.Show();
+    const std::string shot = desk.Path("edited.png");
+    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "screenshot " + shot + "\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0xFF0000u);
+    EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xCCCCCCu);
+    EXPECT_EQ(desk.Show(), before);
+    EXPECT_EQ(Count(run, "WinSetSysColors("), 0);
+    EXPECT_EQ(Count(run, "WinSetSysValue("), 0);
+    EXPECT_EQ(Count(run, "Unanswered("), 0);
+}
+
+// Apply sets the session as a restore does; a Varnek started on it then
+// saves exactly those settings under a new name.
+TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
+    e2e::Desk desk;
+    desk.UseSamples();
+    const std::string shot = desk.Path("applied.png");
+    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nscreenshot " + shot + "\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto shown = desk.Show();
+    EXPECT_EQ(shown["SYSCLR -24"], "255 0 0");
+    EXPECT_EQ(shown["SV 4"], "6");
+    EXPECT_EQ(shown["SV 5"], "6");
+    EXPECT_EQ(shown["SYSCLR -23"], "0 64 128");
+    EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xFF0000u);  // its own desktop repainted
+    ASSERT_EQ(Count(run, "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -41, 32, "), 1);
+    const auto values = e2e::Calls(run, "WinSetSysValue(");
+    EXPECT_EQ(values, (std::vector<std::string>{
+                          "WinSetSysValue(HWND_DESKTOP, 4, 6) = 1", "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1",
+                          "WinSetSysValue(HWND_DESKTOP, 6, 1) = 1", "WinSetSysValue(HWND_DESKTOP, 9, 700) = 1",
+                          "WinSetSysValue(HWND_DESKTOP, 1, 500) = 1", "WinSetSysValue(HWND_DESKTOP, 0, 0) = 1",
+                          "WinSetSysValue(HWND_DESKTOP, 67, 116) = 1"}));
+    EXPECT_EQ(Count(run, "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, "), 7);
+
+    const std::string varnekShot = desk.Path("varnek.png");
+    e2e::Run varnek = desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
+    ASSERT_EQ(varnek.exitCode, 0) << varnek.err;
+    EXPECT_EQ(Pixel(varnekShot, 2, 2), 0xFF0000u);
+    const std::string file = desk.Read("work/varnek.ini");
+    const std::string section = desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "show", "--ini", "Made"}).out;
+    ASSERT_FALSE(section.empty());
+    EXPECT_NE(file.find(section), std::string::npos);
+    EXPECT_NE(section.find("\r\nBackground: 255 0 0\r\n"), std::string::npos);
+    EXPECT_NE(section.find("\r\nBorderWidth: 6\r\n"), std::string::npos);
+}
+
+TEST(ControlPanel, RevertGoesBackToTheOpeningSettings) {
+    e2e::Desk desk;
+    const auto before = desk.Show();
+    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nkey alt+v\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(desk.Show(), before);
+    const auto colours = e2e::Calls(run, "WinSetSysColors(");
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_NE(colours[0].find(" 0xFF0000 "), std::string::npos);
+    EXPECT_EQ(colours[1].find(" 0xFF0000 "), std::string::npos);
+}
+
+// Save writes the profile as "make permanent" does, so a system start
+// brings the settings back.
+TEST(ControlPanel, SaveMakesThemTheDesktopsStart) {
+    e2e::Desk desk;
+    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+s\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run, "WinWriteProfileString("), 38);
+    const std::string profile = desk.Pmdesk("profile").out;
+    EXPECT_NE(profile.find("PM_Colors Background 255 0 0\n"), std::string::npos);
+    EXPECT_NE(profile.find("PM_ControlPanel BorderWidth 6\n"), std::string::npos);
+    ASSERT_EQ(desk.Pmdesk("reset").exitCode, 0);
+    auto shown = desk.Show();
+    EXPECT_EQ(shown["SYSCLR -24"], "255 0 0");
+    EXPECT_EQ(shown["SV 4"], "6");
+    EXPECT_EQ(shown["SV 5"], "6");
+}
+
+// Under 10.10 the colours before SYSCLR_WINDOWSTATICTEXT and the task-list
+// value are shown but not offered, set or saved.
+TEST(ControlPanel, VersionTenTenOffersItsSubset) {
+    e2e::Desk desk;
+    desk.Set("PM_VERSION", "10.10");
+    const auto before = desk.Show();
+    const std::string shot = desk.Path("subset.png");
+    // "Button highlight", the first element, takes neither a palette colour
+    // nor a typed one; the border width still changes.
+    e2e::Run run = desk.Exec({Pmcontrol()}, "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
+                                            "screenshot " + shot + "\nkey alt+w\nkey right\nkey right\n"
+                                            "key alt+s\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto colours = e2e::Calls(run, "WinSetSysColors(");
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -26, 17, ", 0), 0u);
+    const auto values = e2e::Calls(run, "WinSetSysValue(");
+    EXPECT_EQ(values.size(), 6u);
+    for (const std::string& v : values) EXPECT_EQ(v.find(", 67, "), std::string::npos);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_Colors\""), 17);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\""), 5);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\", \"TaskListMouseAccess\""), 0);
+    auto shown = desk.Show();
+    for (int index = -41; index <= -10; ++index) {
+        const std::string key = "SYSCLR " + std::to_string(index);
+        EXPECT_EQ(shown[key], before.at(key)) << key;
+    }
+    EXPECT_EQ(shown["SV 4"], "6");
+}
+
+// Two clicks count as a double click by the interval being edited, not the
+// live one; the verdict is the test area's text.
+TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
+    e2e::Desk desk;
+    const std::string clicks = "click " + std::to_string(kClickTestX) + " " + std::to_string(kClickTestY) + "\n";
+    e2e::Run run = desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
+                                                "key alt+d\nkey tab\nkey end\nkey backspace\nkey backspace\n"
+                                                "key backspace\ntype 200\n" +
+                                                clicks + "wait 300\n" + clicks + "key esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> verdicts;
+    for (const std::string& line : e2e::Calls(run, "WinSetWindowText("))
+        for (const char* v : {"One click", "Double click (300 ms)", "Two clicks: too slow"})
+            if (line.find(std::string("\"") + v + "\"") != std::string::npos) verdicts.push_back(v);
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"One click", "Double click (300 ms)", "One click",
+                                                  "Two clicks: too slow"}));
+    EXPECT_EQ(desk.Show()["SV 1"], "500");  // nothing applied
+}
+
+TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
+    e2e::Desk desk;
+    const std::string shot = desk.Path("help.png");
+    e2e::Run run = desk.Exec({Pmcontrol()}, "key f1\nscreenshot " + shot + "\nkey enter\nkey alt+h\nkey esc\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto boxes = e2e::Calls(run, "WinDlgBox(HWND_DESKTOP, ");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find(", 0, 2) = 1"), std::string::npos);  // closed with OK
+    EXPECT_NE(boxes[1].find(", 0, 2) = 2"), std::string::npos);  // closed with Esc
+    // The list has the focus: its help is the colours' text.
+    bool coloursText = false;
+    for (const std::string& line : e2e::Calls(run, "WinSetWindowText("))
+        coloursText = coloursText || line.find("\"Screen colours: choose an element") != std::string::npos;
+    EXPECT_TRUE(coloursText);
+    EXPECT_TRUE(support::ReadPng(shot).has_value());
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    int exitCode;
+    bool onStdout;
+    std::string text;
+};
+
+TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
+    const OptionCase cases[] = {
+        {{"--help"}, 0, true, "usage: pmcontrol"},
+        {{"-h"}, 0, true, "PM_VERSION"},
+        {{"--version"}, 0, true, "pmcontrol 1.00\n"},
+        {{"-V"}, 0, true, "pmcontrol 1.00\n"},
+        {{"--bogus"}, 2, false, "unknown option \"--bogus\""},
+        {{"scheme"}, 2, false, "unexpected argument \"scheme\""},
+    };
+    for (const OptionCase& c : cases) {
+        e2e::Desk desk;
+        std::filesystem::remove_all(desk.Path("session"));
+        std::vector<std::string> argv = {Pmcontrol()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        e2e::Run run = desk.Exec(argv);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE((c.onStdout ? run.out : run.err).find(c.text), std::string::npos);
+        EXPECT_TRUE((c.onStdout ? run.err : run.out).empty());
+        if (!c.onStdout) {
+            EXPECT_NE(run.err.find("usage: pmcontrol"), std::string::npos);
+        }
+        EXPECT_FALSE(std::filesystem::exists(desk.Path("session")));
+        EXPECT_TRUE(run.trace.empty());
+    }
+}
+
+}  // namespace
