@@ -15,12 +15,9 @@ static VOID StartBlinking(HWND window) {
 }
 
 static MRESULT OnPaint(HWND window) {
-    HPS ps = WinBeginPaint(window, 0, NULL);
-    UseRgb(ps);
     RECTL r;
-    WinQueryWindowRect(window, &r);
-    FillBox(ps, r.xLeft, r.yBottom, r.xRight, r.yTop, LiveColour(SYSCLR_WINDOW));
-    Bevel(ps, r.xLeft, r.yBottom, r.xRight, r.yTop, LiveColour(SYSCLR_BUTTONDARK), LiveColour(SYSCLR_BUTTONLIGHT));
+    HPS ps = BeginRgbPaint(window, &r);
+    SunkenField(ps, &r);
     if (caretShown) {
         LONG x = (r.xLeft + r.xRight) / 2;
         FillBox(ps, x - 1, r.yBottom + 3, x + 1, r.yTop - 3, LiveColour(SYSCLR_WINDOWTEXT));

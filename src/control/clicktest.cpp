@@ -9,12 +9,9 @@ static ULONG lastPress;
 static BOOL pressed;  /* a first press waits for its second */
 
 static MRESULT OnPaint(HWND window) {
-    HPS ps = WinBeginPaint(window, 0, NULL);
-    UseRgb(ps);
     RECTL r;
-    WinQueryWindowRect(window, &r);
-    FillBox(ps, r.xLeft, r.yBottom, r.xRight, r.yTop, LiveColour(SYSCLR_WINDOW));
-    Bevel(ps, r.xLeft, r.yBottom, r.xRight, r.yTop, LiveColour(SYSCLR_BUTTONDARK), LiveColour(SYSCLR_BUTTONLIGHT));
+    HPS ps = BeginRgbPaint(window, &r);
+    SunkenField(ps, &r);
     OutlineBox(ps, r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1, 1, LiveColour(SYSCLR_WINDOWFRAME));
     CHAR verdict[48];
     WinQueryWindowText(window, sizeof verdict, verdict);

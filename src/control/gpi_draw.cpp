@@ -6,6 +6,19 @@
 
 VOID UseRgb(HPS ps) { GpiCreateLogColorTable(ps, 0, LCOLF_RGB, 0, 0, NULL); }
 
+HPS BeginRgbPaint(HWND window, PRECTL whole) {
+    HPS ps = WinBeginPaint(window, 0, NULL);
+    UseRgb(ps);
+    WinQueryWindowRect(window, whole);
+    return ps;
+}
+
+VOID SunkenField(HPS ps, const RECTL *r) {
+    FillBox(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_WINDOW));
+    Bevel(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_BUTTONDARK),
+          LiveColour(SYSCLR_BUTTONLIGHT));
+}
+
 VOID FillBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG rgb) {
     RECTL box = {x0, y0, x1, y1};
     WinFillRect(ps, &box, rgb);

@@ -44,10 +44,8 @@ static VOID PaintSwatch(HWND window, HPS ps, SHORT swatch) {
 }
 
 static MRESULT OnPaint(HWND window) {
-    HPS ps = WinBeginPaint(window, 0, NULL);
-    UseRgb(ps);
     RECTL all;
-    WinQueryWindowRect(window, &all);
+    HPS ps = BeginRgbPaint(window, &all);
     FillBox(ps, all.xLeft, all.yBottom, all.xRight, all.yTop, LiveColour(SYSCLR_DIALOGBACKGROUND));
     for (SHORT swatch = 0; swatch < SWATCHES; swatch++) PaintSwatch(window, ps, swatch);
     WinEndPaint(ps);

@@ -79,6 +79,8 @@ VOID ShowHelp(USHORT topic);
 
 /* gpi_draw.cpp: drawing in RGB through a presentation space. */
 VOID UseRgb(HPS ps);
+HPS BeginRgbPaint(HWND window, PRECTL whole); /* WinBeginPaint in RGB, and the window's rectangle */
+VOID SunkenField(HPS ps, const RECTL *r);     /* a window-coloured field set into the dialog */
 VOID FillBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG rgb);
 VOID OutlineBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG width, LONG rgb);
 VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark);

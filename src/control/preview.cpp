@@ -130,10 +130,8 @@ static VOID DrawClient(HPS ps, BOX b) {
 }
 
 static MRESULT OnPaint(HWND window) {
-    HPS ps = WinBeginPaint(window, 0, NULL);
-    UseRgb(ps);
     RECTL all;
-    WinQueryWindowRect(window, &all);
+    HPS ps = BeginRgbPaint(window, &all);
     BOX desk = {all.xLeft, all.yBottom, all.xRight, all.yTop};
     Fill(ps, desk, SYSCLR_BACKGROUND);
     OutlineBox(ps, desk.x0, desk.y0, desk.x1, desk.y1, 1, LiveColour(SYSCLR_WINDOWFRAME));
