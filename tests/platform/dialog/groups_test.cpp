@@ -2,6 +2,7 @@
 // procedure gets for clicks, arrows, Tab and mnemonics, and which button is
 // checked after.
 #include <gtest/gtest.h>
+#include <utility>
 #include "harness.h"
 
 namespace dialog_test {
@@ -29,54 +30,48 @@ Win GroupsDialog() {
     return d;
 }
 
-Recorder* rec = nullptr;
+// The WM_CONTROL notes of the radio buttons, as (id, code), in order.
+std::vector<std::pair<USHORT, USHORT>> notes;
 
 MRESULT EXPENTRY RecordingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    if (rec) rec->Add(hwnd, msg, mp1, mp2);
+    if (msg == WM_CONTROL && SHORT1FROMMP(mp1) >= kFirst && SHORT1FROMMP(mp1) <= kManual)
+        notes.push_back({SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
 class GroupsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Hab();
+        support::TheDesk().Hab();
         RegisterDialog(kGroups, GroupsDialog());
     }
     void SetUp() override {
-        rec = &recorder;
-        owner = MakeOwner(&ownerLog);
+        owner = MakeOwner();
         dialog = WinLoadDlg(HWND_DESKTOP, owner, RecordingDlgProc, 0, kGroups, nullptr);
         ASSERT_NE(dialog, 0u);
         WinShowWindow(dialog, TRUE);
-        Pump();
-        recorder.Clear();
+        support::Pump();
+        notes.clear();
     }
     void TearDown() override {
-        rec = nullptr;
         WinDestroyWindow(dialog);
         WinDestroyWindow(owner);
-        Pump();
+        support::Pump();
     }
     HWND Item(USHORT id) { return WinWindowFromID(dialog, id); }
     HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }
     bool Checked(USHORT id) { return SHORT1FROMMR(WinSendMsg(Item(id), BM_QUERYCHECK, 0, 0)) == 1; }
     SHORT CheckIndex() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Item(kThird), BM_QUERYCHECKINDEX, 0, 0))); }
-    // The WM_CONTROL notes of the radio buttons the dialog got, as (id, code).
+    // The radio buttons' notes since the last look.
     std::vector<std::pair<USHORT, USHORT>> Notes() {
-        Pump();
-        std::vector<std::pair<USHORT, USHORT>> out;
-        for (const auto& r : recorder.Of(WM_CONTROL))
-            if (LOUSHORT(r.mp1) >= kFirst && LOUSHORT(r.mp1) <= kManual)
-                out.push_back({LOUSHORT(r.mp1), HIUSHORT(r.mp1)});
-        recorder.Clear();
-        return out;
+        support::Pump();
+        return std::exchange(notes, {});
     }
     void Press(USHORT vk, USHORT ch = 0, USHORT flags = 0) {
         PostVirtualKey(Focus(), vk, ch, flags);
-        Pump();
+        support::Pump();
     }
 
-    Recorder recorder, ownerLog;
     HWND owner = 0, dialog = 0;
 };
 
@@ -162,19 +157,19 @@ TEST_F(GroupsTest, TabEntersARadioGroupAtItsCheckedButton) {
 TEST_F(GroupsTest, MnemonicsOfLabelsAndButtons) {
     WinSetFocus(HWND_DESKTOP, Item(kAfter));
     PostChar(Focus(), 'n');
-    Pump();
+    support::Pump();
     EXPECT_EQ(Focus(), Item(kLabelled));
     EXPECT_TRUE(Notes().empty());
     WinSetFocus(HWND_DESKTOP, Item(kAfter));
     PostChar(Focus(), 'h', KC_ALT);
-    Pump();
+    support::Pump();
     EXPECT_EQ(Focus(), Item(kThird));
     EXPECT_EQ(Notes(), (NoteList{{kThird, BN_CLICKED}}));
     EXPECT_TRUE(Checked(kThird));
     // The group box's title is no label.
     WinSetFocus(HWND_DESKTOP, Item(kAfter));
     PostChar(Focus(), 'c');
-    Pump();
+    support::Pump();
     EXPECT_EQ(Focus(), Item(kAfter));
 }
 

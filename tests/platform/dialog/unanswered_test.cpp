@@ -8,9 +8,11 @@
 namespace dialog_test {
 namespace {
 
-int UnansweredScenario() {
-    Hab();
-    HWND owner = MakeOwner(nullptr);
+}  // namespace
+
+CHILD_MAIN(unanswered) {
+    support::TheDesk().Hab();
+    HWND owner = MakeOwner();
     HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 60, owner, HWND_TOP, 1,
                                 nullptr, nullptr);
     HWND button = WinCreateWindow(owner, WC_BUTTON, "OK", WS_VISIBLE, 0, 70, 40, 20, owner, HWND_TOP, 2,
@@ -28,7 +30,7 @@ int UnansweredScenario() {
     return 0;
 }
 
-ScenarioRegistration unansweredScenario("unanswered", UnansweredScenario);
+namespace {
 
 TEST(UnansweredMessages, TracedOnceForEachClassAndMessage) {
     ScenarioRun run = RunScenario("unanswered", "");
