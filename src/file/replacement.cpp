@@ -52,8 +52,8 @@ static BOOL OpenTarget(Replacement *replacement, PCSZ path)
 }
 
 /* A new file of `target` left by a process that is gone: the next
-   successful write removes it. */
-static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base) {
+   successful write removes it.  Its full path goes to `path`. */
+static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX]) {
     size_t baseLength = strlen(base);
     if (strncmp(name, base, baseLength) != 0 || name[baseLength] != '.')
         return FALSE;
@@ -63,7 +63,6 @@ static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base) {
         return FALSE;
     if (kill((pid_t)pid, 0) == 0 || errno != ESRCH)
         return FALSE;
-    CHAR path[PATH_MAX];
     struct stat status;
     int length = snprintf(path, sizeof path, "%s/%s", folder, name);
     return length > 0 && (size_t)length < sizeof path && lstat(path, &status) == 0 &&
@@ -82,11 +81,9 @@ static VOID RemoveLeftovers(PCSZ target) {
     if (!directory)
         return;
     for (struct dirent *entry; (entry = readdir(directory)) != NULL;) {
-        if (!LeftByCrash(slash == folder ? "" : folder, entry->d_name, base))
-            continue;
         CHAR path[PATH_MAX];
-        snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-        unlink(path);
+        if (LeftByCrash(slash == folder ? "" : folder, entry->d_name, base, path))
+            unlink(path);
     }
     closedir(directory);
 }
