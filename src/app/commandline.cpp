@@ -63,6 +63,5 @@ VOID ParseCommandLine(int argc, char **argv, CommandLine *line) {
         Mistake(line, "unknown option \"%.100s\"", arg);
         return;
     }
-    if (line->verbose)
-        Mistake(line, "%s goes with --list", "--verbose");
+    if (line->verbose) Mistake(line, "%s goes with --list", "--verbose");
 }

@@ -9,11 +9,11 @@
 #define EXIT_BAD_USAGE 2
 
 typedef enum _CommandLineAction {
-    ACTION_RUN,      /* start-up with `name` (NULL for none) */
-    ACTION_HELP,     /* --help */
-    ACTION_VERSION,  /* --version */
-    ACTION_LIST,     /* --list, `verbose` with --verbose */
-    ACTION_MISTAKE   /* an unknown option or a misplaced argument: `problem` */
+    ACTION_RUN,     /* start-up with `name` (NULL for none) */
+    ACTION_HELP,    /* --help */
+    ACTION_VERSION, /* --version */
+    ACTION_LIST,    /* --list, `verbose` with --verbose */
+    ACTION_MISTAKE  /* an unknown option or a misplaced argument: `problem` */
 } CommandLineAction;
 
 typedef struct _CommandLine {

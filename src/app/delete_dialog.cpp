@@ -20,8 +20,8 @@ static VOID DeleteSelected(HWND dialog) {
                                               MPFROMSHORT(item), MPVOID));
         if (item == LIT_NONE) break;
         name[0] = '\0';
-        WinSendDlgItemMsg(dialog, IDC_DELETELIST, LM_QUERYITEMTEXT,
-                          MPFROM2SHORT(item, NAME_SIZE), MPFROMP(name));
+        WinSendDlgItemMsg(dialog, IDC_DELETELIST, LM_QUERYITEMTEXT, MPFROM2SHORT(item, NAME_SIZE),
+                          MPFROMP(name));
         SHORT slot = FindPreference(name);
         if (slot > 0) DeletePreference(slot);
     }

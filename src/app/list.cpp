@@ -15,8 +15,9 @@ static VOID TellFileUsed(VOID) {
     if (strchr(appState.preferenceFilePath, '/'))
         fprintf(stderr, "varnek: preference file %s\n", appState.preferenceFilePath);
     else
-        fprintf(stderr, "varnek: no preference file in the current directory or along DPATH;"
-                        " a save creates " PREFERENCE_FILE_NAME " in the current directory\n");
+        fprintf(stderr,
+                "varnek: no preference file in the current directory or along DPATH;"
+                " a save creates " PREFERENCE_FILE_NAME " in the current directory\n");
 }
 
 int ListPreferences(BOOL verbose) {
@@ -26,8 +27,7 @@ int ListPreferences(BOOL verbose) {
         return 1;
     }
     ReadPreferenceFile();
-    if (verbose)
-        TellFileUsed();
+    if (verbose) TellFileUsed();
     for (SHORT slot = 1; slot < preferenceList.count; ++slot)
         printf("%s\n", preferenceList.records[slot].name);
     FreePreferenceList();

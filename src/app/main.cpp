@@ -11,20 +11,20 @@ int main(int argc, char **argv) {
     CommandLine line;
     ParseCommandLine(argc, argv, &line);
     switch (line.action) {
-    case ACTION_HELP:
-        PrintUsage(stdout);
-        return Finish();
-    case ACTION_VERSION:
-        PrintVersion();
-        return Finish();
-    case ACTION_LIST:
-        return ListPreferences(line.verbose);
-    case ACTION_MISTAKE:
-        fprintf(stderr, "varnek: %s\n", line.problem);
-        PrintUsage(stderr);
-        return EXIT_BAD_USAGE;
-    case ACTION_RUN:
-        break;
+        case ACTION_HELP:
+            PrintUsage(stdout);
+            return Finish();
+        case ACTION_VERSION:
+            PrintVersion();
+            return Finish();
+        case ACTION_LIST:
+            return ListPreferences(line.verbose);
+        case ACTION_MISTAKE:
+            fprintf(stderr, "varnek: %s\n", line.problem);
+            PrintUsage(stderr);
+            return EXIT_BAD_USAGE;
+        case ACTION_RUN:
+            break;
     }
     RunVarnek(line.name);
     return 0;

@@ -36,8 +36,8 @@ static SHORT SelectedSlot(HWND dialog) {
 static MRESULT OnCommand(HWND dialog, MPARAM mp1, MPARAM mp2) {
     USHORT command = SHORT1FROMMP(mp1);
     if (command == DID_OK || command == IDC_ORIGINAL) {
-        SHORT ticked = SHORT1FROMMR(WinSendDlgItemMsg(dialog, IDC_PERMANENT, BM_QUERYCHECK,
-                                                      MPVOID, MPVOID)) == 1;
+        SHORT ticked = SHORT1FROMMR(WinSendDlgItemMsg(dialog, IDC_PERMANENT, BM_QUERYCHECK, MPVOID,
+                                                      MPVOID)) == 1;
         SHORT slot = command == IDC_ORIGINAL ? 0 : SelectedSlot(dialog);
         if (slot < 0)
             WinDismissDlg(dialog, FALSE);

@@ -5,46 +5,48 @@
 #include "version.h"
 
 VOID PrintUsage(FILE *to) {
-    fputs("usage: varnek [NAME]\n"
-          "       varnek -- NAME\n"
-          "       varnek --list [--verbose] | --help | --version\n"
-          "\n"
-          "Without NAME, Varnek opens its window.  With the NAME of a preference in the\n"
-          "preference file (letter case does not matter) it restores that preference at\n"
-          "once on Varnek's desktop, for every program of the desktop session, and ends\n"
-          "without opening a window.  A NAME that is not in the file is reported and the\n"
-          "window opens.  Quote a NAME with blanks for your shell.\n"
-          "\n"
-          "Options:\n"
-          "  -l, --list     print the names of the preferences, one a line, in file order\n"
-          "  -v, --verbose  with --list, name the preference file used on stderr\n"
-          "  -h, --help     print this help\n"
-          "  -V, --version  print the versions of Varnek and of its desktop stand-in\n"
-          "  --             end the options: what follows is a NAME, even one that\n"
-          "                 begins with \"-\"\n"
-          "\n"
-          "Files:\n"
-          "  varnek.ini     looked for in the current directory, then in each directory\n"
-          "                 of DPATH; with none anywhere, the first save creates it in the\n"
-          "                 current directory\n"
-          "\n"
-          "Environment:\n"
-          "  DPATH          directories searched for varnek.ini, separated by \":\";\n"
-          "                 unset: $XDG_CONFIG_HOME/varnek, else ~/.config/varnek\n"
-          "  USER_INI       the user profile, where a permanent preference is written\n"
-          "  PM_SESSION     the live desktop session shared by the programs on it\n"
-          "  PM_DISPLAY, PM_SCREEN, PM_ZOOM, PM_VERSION, PM_SCRIPT, PM_TRACE, PM_FAIL:\n"
-          "                 the desktop stand-in's settings; see varnek(1)\n"
-          "\n"
-          "Exit status: 0 done; 1 --list could not read the file or print the names;\n"
-          "2 a bad option or environment variable; 3 no display and no input left.\n",
-          to);
+    fputs(
+        "usage: varnek [NAME]\n"
+        "       varnek -- NAME\n"
+        "       varnek --list [--verbose] | --help | --version\n"
+        "\n"
+        "Without NAME, Varnek opens its window.  With the NAME of a preference in the\n"
+        "preference file (letter case does not matter) it restores that preference at\n"
+        "once on Varnek's desktop, for every program of the desktop session, and ends\n"
+        "without opening a window.  A NAME that is not in the file is reported and the\n"
+        "window opens.  Quote a NAME with blanks for your shell.\n"
+        "\n"
+        "Options:\n"
+        "  -l, --list     print the names of the preferences, one a line, in file order\n"
+        "  -v, --verbose  with --list, name the preference file used on stderr\n"
+        "  -h, --help     print this help\n"
+        "  -V, --version  print the versions of Varnek and of its desktop stand-in\n"
+        "  --             end the options: what follows is a NAME, even one that\n"
+        "                 begins with \"-\"\n"
+        "\n"
+        "Files:\n"
+        "  varnek.ini     looked for in the current directory, then in each directory\n"
+        "                 of DPATH; with none anywhere, the first save creates it in the\n"
+        "                 current directory\n"
+        "\n"
+        "Environment:\n"
+        "  DPATH          directories searched for varnek.ini, separated by \":\";\n"
+        "                 unset: $XDG_CONFIG_HOME/varnek, else ~/.config/varnek\n"
+        "  USER_INI       the user profile, where a permanent preference is written\n"
+        "  PM_SESSION     the live desktop session shared by the programs on it\n"
+        "  PM_DISPLAY, PM_SCREEN, PM_ZOOM, PM_VERSION, PM_SCRIPT, PM_TRACE, PM_FAIL:\n"
+        "                 the desktop stand-in's settings; see varnek(1)\n"
+        "\n"
+        "Exit status: 0 done; 1 --list could not read the file or print the names;\n"
+        "2 a bad option or environment variable; 3 no display and no input left.\n",
+        to);
 }
 
 VOID PrintVersion(VOID) {
     USHORT version = 0;
     DosGetVersion(&version);
-    printf("varnek " PROGRAM_VERSION "\n"
+    printf("varnek " PROGRAM_VERSION
+           "\n"
            "Presentation Manager stand-in, system version %u.%02u\n",
            (unsigned)HIUCHAR(version), (unsigned)LOUCHAR(version));
 }

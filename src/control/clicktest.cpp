@@ -6,16 +6,18 @@
 #include "panel.h"
 
 static ULONG lastPress;
-static BOOL pressed;  /* a first press waits for its second */
+static BOOL pressed; /* a first press waits for its second */
 
 static MRESULT OnPaint(HWND window) {
     RECTL r;
     HPS ps = BeginRgbPaint(window, &r);
     SunkenField(ps, &r);
-    OutlineBox(ps, r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1, 1, LiveColour(SYSCLR_WINDOWFRAME));
+    OutlineBox(ps, r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1, 1,
+               LiveColour(SYSCLR_WINDOWFRAME));
     CHAR verdict[48];
     WinQueryWindowText(window, sizeof verdict, verdict);
-    DrawTextCentred(ps, r.xLeft, r.yBottom, r.xRight, r.yTop, verdict[0] ? verdict : "Double-click here to test",
+    DrawTextCentred(ps, r.xLeft, r.yBottom, r.xRight, r.yTop,
+                    verdict[0] ? verdict : "Double-click here to test",
                     LiveColour(SYSCLR_WINDOWTEXT));
     WinEndPaint(ps);
     return 0;

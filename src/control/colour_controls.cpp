@@ -3,10 +3,9 @@
 #include "control_ids.h"
 #include "panel.h"
 
-static const USHORT colourEditors[] = {IDC_RED_LABEL,   IDC_RED_BAR,   IDC_RED_ENTRY,
-                                       IDC_GREEN_LABEL, IDC_GREEN_BAR, IDC_GREEN_ENTRY,
-                                       IDC_BLUE_LABEL,  IDC_BLUE_BAR,  IDC_BLUE_ENTRY,
-                                       IDC_PALETTE_LABEL, IDC_PALETTE};
+static const USHORT colourEditors[] = {
+    IDC_RED_LABEL,  IDC_RED_BAR,  IDC_RED_ENTRY,  IDC_GREEN_LABEL,   IDC_GREEN_BAR, IDC_GREEN_ENTRY,
+    IDC_BLUE_LABEL, IDC_BLUE_BAR, IDC_BLUE_ENTRY, IDC_PALETTE_LABEL, IDC_PALETTE};
 
 VOID FillElementList(VOID) {
     for (SHORT slot = 0; slot < COLOUR_COUNT; slot++)
@@ -25,7 +24,8 @@ VOID ShowElement(VOID) {
     BOOL editable = ColourInSet(panel.element);
     for (ULONG i = 0; i < sizeof colourEditors / sizeof colourEditors[0]; i++)
         WinEnableWindow(WinWindowFromID(panel.dialog, colourEditors[i]), editable);
-    WinSetDlgItemText(panel.dialog, IDC_GATE_NOTE, editable ? "" : "Not set by PM 1.1 (version 10.10)");
+    WinSetDlgItemText(panel.dialog, IDC_GATE_NOTE,
+                      editable ? "" : "Not set by PM 1.1 (version 10.10)");
     WinSendDlgItemMsg(panel.dialog, IDC_PALETTE, PM_SETCOLOUR,
                       MPFROMLONG(panel.edited.colours[panel.element]), MPVOID);
     ShowNumberRows();

@@ -3,8 +3,8 @@
 #ifndef PMCONTROL_IDS_H
 #define PMCONTROL_IDS_H
 
-#define ID_PANEL 1          /* the main dialog and the icon */
-#define IDD_HELP 2          /* the help window */
+#define ID_PANEL 1 /* the main dialog and the icon */
+#define IDD_HELP 2 /* the help window */
 
 /* Screen colours. */
 #define IDC_COLOURS_BOX 100

@@ -27,7 +27,8 @@ static VOID AddTopicText(USHORT topic, PCH text) {
     size_t length = size < room ? size : room;
     memcpy(text + used, MAKEP(selector, 0), length);
     text[used + length] = '\0';
-    while (used + length > 0 && (text[used + length - 1] == '\n' || text[used + length - 1] == '\r'))
+    while (used + length > 0 &&
+           (text[used + length - 1] == '\n' || text[used + length - 1] == '\r'))
         text[used + --length] = '\0';
     DosFreeSeg(selector);
 }

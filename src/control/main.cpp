@@ -6,17 +6,18 @@
 int RunControlPanel(void);
 
 static void Usage(FILE *to) {
-    fputs("usage: pmcontrol [--help | --version]\n"
-          "Opens the desktop's Control Panel: edit the screen colours and the control panel\n"
-          "settings with a preview, then Apply them to every program on the desktop, Revert\n"
-          "to those in effect when it opened, or Save them to the user profile.\n"
-          "  -h, --help     this text\n"
-          "  -V, --version  the version\n"
-          "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
-          "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
-          "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
-          "Exit: 0 closed, 1 the window could not be made, 2 a bad option.\n",
-          to);
+    fputs(
+        "usage: pmcontrol [--help | --version]\n"
+        "Opens the desktop's Control Panel: edit the screen colours and the control panel\n"
+        "settings with a preview, then Apply them to every program on the desktop, Revert\n"
+        "to those in effect when it opened, or Save them to the user profile.\n"
+        "  -h, --help     this text\n"
+        "  -V, --version  the version\n"
+        "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
+        "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
+        "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
+        "Exit: 0 closed, 1 the window could not be made, 2 a bad option.\n",
+        to);
 }
 
 static int Is(const char *arg, const char *longName, const char *shortName) {
@@ -33,8 +34,8 @@ int main(int argc, char **argv) {
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {
-        fprintf(stderr, "pmcontrol: %s \"%s\"\n", argv[1][0] == '-' ? "unknown option" : "unexpected argument",
-                argv[1]);
+        fprintf(stderr, "pmcontrol: %s \"%s\"\n",
+                argv[1][0] == '-' ? "unknown option" : "unexpected argument", argv[1]);
         Usage(stderr);
         return 2;
     }

@@ -13,7 +13,7 @@ typedef struct _NUMBERROW {
     USHORT bar, entry;
     SHORT channelShift; /* for a colour row the channel's place in RGB; -1 for a value */
     SHORT valueSlot;
-    LONG line, page;    /* what an arrow and a page of the bar move */
+    LONG line, page; /* what an arrow and a page of the bar move */
 } NUMBERROW;
 
 static const NUMBERROW numberRows[] = {
@@ -83,13 +83,24 @@ MRESULT NumberRowScrolled(USHORT bar, USHORT command, SHORT position) {
     if (!row) return 0;
     LONG value = RowValue(row);
     switch (command) {
-        case SB_LINELEFT: value -= row->line; break;
-        case SB_LINERIGHT: value += row->line; break;
-        case SB_PAGELEFT: value -= row->page; break;
-        case SB_PAGERIGHT: value += row->page; break;
+        case SB_LINELEFT:
+            value -= row->line;
+            break;
+        case SB_LINERIGHT:
+            value += row->line;
+            break;
+        case SB_PAGELEFT:
+            value -= row->page;
+            break;
+        case SB_PAGERIGHT:
+            value += row->page;
+            break;
         case SB_SLIDERTRACK:
-        case SB_SLIDERPOSITION: value = position; break;
-        default: return 0;
+        case SB_SLIDERPOSITION:
+            value = position;
+            break;
+        default:
+            return 0;
     }
     SetRowValue(row, value, TRUE);
     return 0;

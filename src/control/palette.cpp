@@ -13,8 +13,8 @@ static const LONG standardColours[SWATCHES] = {
     0x000000, 0x808080, 0x800000, 0x808000, 0x008000, 0x008080, 0x000080, 0x800080,
 };
 
-static SHORT cursor;       /* the swatch the keyboard is on */
-static LONG markedColour;  /* the colour being edited */
+static SHORT cursor;      /* the swatch the keyboard is on */
+static LONG markedColour; /* the colour being edited */
 static BOOL focused;
 
 static RECTL SwatchRect(HWND window, SHORT swatch) {
@@ -33,7 +33,8 @@ static VOID PaintSwatch(HWND window, HPS ps, SHORT swatch) {
     BOOL enabled = WinIsWindowEnabled(window);
     FillBox(ps, box.xLeft, box.yBottom, box.xRight, box.yTop, back);
     if (standardColours[swatch] == markedColour && enabled)
-        OutlineBox(ps, box.xLeft, box.yBottom, box.xRight, box.yTop, 2, LiveColour(SYSCLR_HILITEBACKGROUND));
+        OutlineBox(ps, box.xLeft, box.yBottom, box.xRight, box.yTop, 2,
+                   LiveColour(SYSCLR_HILITEBACKGROUND));
     if (swatch == cursor && focused)
         OutlineBox(ps, box.xLeft + 2, box.yBottom + 2, box.xRight - 2, box.yTop - 2, 1, ink);
     LONG inset = 4;
@@ -76,19 +77,26 @@ static MRESULT OnButtonDown(HWND window, MPARAM mp1) {
 /* Left and right move along a row and on to the next, up and down change rows. */
 static SHORT Moved(USHORT key) {
     switch (key) {
-        case VK_LEFT: return (SHORT)((cursor + SWATCHES - 1) % SWATCHES);
-        case VK_RIGHT: return (SHORT)((cursor + 1) % SWATCHES);
+        case VK_LEFT:
+            return (SHORT)((cursor + SWATCHES - 1) % SWATCHES);
+        case VK_RIGHT:
+            return (SHORT)((cursor + 1) % SWATCHES);
         case VK_UP:
-        case VK_DOWN: return (SHORT)((cursor + COLUMNS) % SWATCHES);
-        case VK_HOME: return 0;
-        case VK_END: return SWATCHES - 1;
-        default: return -1;
+        case VK_DOWN:
+            return (SHORT)((cursor + COLUMNS) % SWATCHES);
+        case VK_HOME:
+            return 0;
+        case VK_END:
+            return SWATCHES - 1;
+        default:
+            return -1;
     }
 }
 
 static MRESULT OnChar(HWND window, MPARAM mp1, MPARAM mp2) {
     USHORT flags = SHORT1FROMMP(mp1);
-    SHORT next = (flags & KC_VIRTUALKEY) && !(flags & (KC_ALT | KC_CTRL)) ? Moved(SHORT2FROMMP(mp2)) : -1;
+    SHORT next =
+        (flags & KC_VIRTUALKEY) && !(flags & (KC_ALT | KC_CTRL)) ? Moved(SHORT2FROMMP(mp2)) : -1;
     if (next < 0) return WinDefWindowProc(window, WM_CHAR, mp1, mp2);
     if (!(flags & KC_KEYUP)) Pick(window, next);
     return MRFROMSHORT(TRUE);

@@ -27,10 +27,10 @@ typedef struct _PANELSTATE {
     HMQ messageQueue;
     HWND dialog;
     SETTINGKEY keys[CSETTINGS];
-    BOOL fullSet;   /* every setting; FALSE under version 10.10 */
-    SCHEME edited;  /* what the preview shows */
+    BOOL fullSet;    /* every setting; FALSE under version 10.10 */
+    SCHEME edited;   /* what the preview shows */
     SCHEME original; /* in effect when the Control Panel opened: Revert */
-    SHORT element;  /* the colour slot chosen in the list */
+    SHORT element;   /* the colour slot chosen in the list */
     BOOL helpOpen;
 } PANELSTATE;
 

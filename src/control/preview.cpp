@@ -29,7 +29,8 @@ static BOX DrawFrame(HPS ps, BOX b, BOOL active, PCSZ title) {
     Fill(ps, b, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER);
     OutlineBox(ps, b.x0, b.y0, b.x1, b.y1, 1, Edited(SYSCLR_WINDOWFRAME));
     BOX in = {b.x0 + border, b.y0 + border, b.x1 - border, b.y1 - border};
-    if (border >= 2) OutlineBox(ps, in.x0 - 1, in.y0 - 1, in.x1 + 1, in.y1 + 1, 1, Edited(SYSCLR_WINDOWFRAME));
+    if (border >= 2)
+        OutlineBox(ps, in.x0 - 1, in.y0 - 1, in.x1 + 1, in.y1 + 1, 1, Edited(SYSCLR_WINDOWFRAME));
     BOX bar = {in.x0, in.y1 - TITLE_HEIGHT, in.x1, in.y1};
     LONG barColour = Edited(active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE);
     FillBox(ps, bar.x0, bar.y0, bar.x1, bar.y1, barColour);
@@ -87,7 +88,8 @@ static VOID DrawScrollBar(HPS ps, BOX b) {
 
 static VOID DrawPushButton(HPS ps, BOX b, PCSZ text, BOOL isDefault) {
     LONG edge = isDefault ? 2 : 1;
-    OutlineBox(ps, b.x0, b.y0, b.x1, b.y1, edge, Edited(isDefault ? SYSCLR_BUTTONDEFAULT : SYSCLR_WINDOWFRAME));
+    OutlineBox(ps, b.x0, b.y0, b.x1, b.y1, edge,
+               Edited(isDefault ? SYSCLR_BUTTONDEFAULT : SYSCLR_WINDOWFRAME));
     BOX face = {b.x0 + edge, b.y0 + edge, b.x1 - edge, b.y1 - edge};
     DrawButtonFace(ps, face);
     DrawTextCentred(ps, face.x0, face.y0, face.x1, face.y1, text, Edited(SYSCLR_WINDOWTEXT));
@@ -138,7 +140,8 @@ static MRESULT OnPaint(HWND window) {
     DrawText(ps, desk.x1 - 6 - TextWidth(ps, "Icon text"), desk.y1 - LINE_HEIGHT - 2, "Icon text",
              Edited(SYSCLR_ICONTEXT));
     LONG width = desk.x1 - desk.x0, height = desk.y1 - desk.y0;
-    BOX inactive = {desk.x0 + 6, desk.y0 + height * 45 / 100, desk.x0 + width * 60 / 100, desk.y1 - 5};
+    BOX inactive = {desk.x0 + 6, desk.y0 + height * 45 / 100, desk.x0 + width * 60 / 100,
+                    desk.y1 - 5};
     BOX client = DrawFrame(ps, inactive, FALSE, "Inactive");
     Fill(ps, client, SYSCLR_APPWORKSPACE);
     BOX active = {desk.x0 + width * 24 / 100, desk.y0 + 6, desk.x1 - 6, desk.y1 - 22};

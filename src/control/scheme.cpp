@@ -72,7 +72,8 @@ VOID SaveScheme(const SCHEME *scheme) {
         if (row < COLOUR_COUNT) {
             if (!ColourInSet(row)) continue;
             ULONG rgb = (ULONG)scheme->colours[row];
-            snprintf(text, sizeof text, "%u %u %u", (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            snprintf(text, sizeof text, "%u %u %u", (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                     rgb & 0xFF);
             WinWriteProfileString(panel.anchorBlock, "PM_Colors", key->szKey, text);
         } else {
             if (!ValueInSet((SHORT)(row - COLOUR_COUNT))) continue;

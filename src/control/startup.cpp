@@ -54,7 +54,8 @@ static BOOL Start(VOID) {
 
 static VOID RunMessageLoop(VOID) {
     QMSG message;
-    while (WinGetMsg(panel.anchorBlock, &message, 0, 0, 0)) WinDispatchMsg(panel.anchorBlock, &message);
+    while (WinGetMsg(panel.anchorBlock, &message, 0, 0, 0))
+        WinDispatchMsg(panel.anchorBlock, &message);
 }
 
 static VOID ShutDown(VOID) {

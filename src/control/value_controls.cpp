@@ -29,7 +29,8 @@ VOID ShowValueSwitches(VOID) {
     BOOL offered = ValueInSet(VALUE_TASKLIST);
     WinEnableWindow(WinWindowFromID(panel.dialog, IDC_TASKLIST_LABEL), offered);
     for (ULONG i = 0; i < CHOICES; i++) {
-        Check(taskListChoices[i].id, panel.edited.values[VALUE_TASKLIST] == taskListChoices[i].message);
+        Check(taskListChoices[i].id,
+              panel.edited.values[VALUE_TASKLIST] == taskListChoices[i].message);
         WinEnableWindow(WinWindowFromID(panel.dialog, taskListChoices[i].id), offered);
     }
 }

@@ -25,14 +25,16 @@ typedef struct _JournalHeader {
 
 static const uint64_t sumStart = 14695981039346656037ull; /* FNV-1a, 64 bits */
 
-static uint64_t AddToSum(uint64_t sum, const void *bytes, size_t length) {
+static uint64_t AddToSum(uint64_t sum, const void *bytes, size_t length)
+{
     const UCHAR *p = (const UCHAR *)bytes;
     for (size_t i = 0; i < length; i++)
         sum = (sum ^ p[i]) * 1099511628211ull;
     return sum;
 }
 
-static int OpenRetrying(PCSZ path, int flags, mode_t mode) {
+static int OpenRetrying(PCSZ path, int flags, mode_t mode)
+{
     int fd;
     do {
         fd = open(path, flags, mode);
@@ -40,7 +42,8 @@ static int OpenRetrying(PCSZ path, int flags, mode_t mode) {
     return fd;
 }
 
-static BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at) {
+static BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at)
+{
     const char *next = (const char *)bytes;
     while (length > 0) {
         ssize_t done = pwrite(fd, next, length, at);
@@ -56,7 +59,8 @@ static BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at) {
 }
 
 /* Exactly `length` bytes, or FALSE. */
-static BOOL ReadAt(int fd, void *bytes, size_t length, off_t at) {
+static BOOL ReadAt(int fd, void *bytes, size_t length, off_t at)
+{
     char *next = (char *)bytes;
     while (length > 0) {
         ssize_t got = pread(fd, next, length, at);
@@ -71,7 +75,8 @@ static BOOL ReadAt(int fd, void *bytes, size_t length, off_t at) {
     return TRUE;
 }
 
-static BOOL SyncFolder(PCSZ folder) {
+static BOOL SyncFolder(PCSZ folder)
+{
     int fd = OpenRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return FALSE;
@@ -81,7 +86,8 @@ static BOOL SyncFolder(PCSZ folder) {
 }
 
 /* $XDG_STATE_HOME/varnek, else ~/.local/state/varnek. */
-static BOOL JournalFolder(PCH folder, size_t size) {
+static BOOL JournalFolder(PCH folder, size_t size)
+{
     PCSZ state = getenv("XDG_STATE_HOME");
     PCSZ home = getenv("HOME");
     int length;
@@ -94,7 +100,8 @@ static BOOL JournalFolder(PCH folder, size_t size) {
     return length > 0 && (size_t)length < size;
 }
 
-static BOOL MakeFolders(PCH folder) {
+static BOOL MakeFolders(PCH folder)
+{
     for (PCH slash = strchr(folder + 1, '/');; slash = strchr(slash + 1, '/')) {
         if (slash)
             *slash = '\0';
@@ -110,7 +117,8 @@ static BOOL MakeFolders(PCH folder) {
 
 /* The journal's name holds a sum of the file's path, so each file has a
    journal of its own. */
-static BOOL JournalPathFor(PCSZ target, PCH path, size_t size, BOOL makeFolder) {
+static BOOL JournalPathFor(PCSZ target, PCH path, size_t size, BOOL makeFolder)
+{
     CHAR folder[PATH_MAX];
     if (!JournalFolder(folder, sizeof folder) || (makeFolder && !MakeFolders(folder)))
         return FALSE;
@@ -119,7 +127,8 @@ static BOOL JournalPathFor(PCSZ target, PCH path, size_t size, BOOL makeFolder) 
     return length > 0 && (size_t)length < size;
 }
 
-static VOID FolderOf(PCSZ path, PCH folder) {
+static VOID FolderOf(PCSZ path, PCH folder)
+{
     strcpy(folder, path);
     PCH slash = strrchr(folder, '/');
     if (slash)
@@ -128,7 +137,8 @@ static VOID FolderOf(PCSZ path, PCH folder) {
 
 /* Copies `size` bytes from `from` at `fromAt` to `to` at `toAt`, adding
    them to `sum` when one is given. */
-static BOOL CopyBytes(int from, off_t fromAt, int to, off_t toAt, uint64_t size, uint64_t *sum) {
+static BOOL CopyBytes(int from, off_t fromAt, int to, off_t toAt, uint64_t size, uint64_t *sum)
+{
     CHAR chunk[COPY_CHUNK];
     while (size > 0) {
         size_t length = size < sizeof chunk ? (size_t)size : sizeof chunk;
@@ -143,14 +153,16 @@ static BOOL CopyBytes(int from, off_t fromAt, int to, off_t toAt, uint64_t size,
     return TRUE;
 }
 
-static BOOL FillJournal(int journal, PCSZ target, off_t oldSize) {
+static BOOL FillJournal(int journal, PCSZ target, off_t oldSize)
+{
     int old = OpenRetrying(target, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (old < 0)
         return FALSE;
     size_t pathLength = strlen(target);
     uint64_t sum = AddToSum(sumStart, target, pathLength);
     off_t at = (off_t)JOURNAL_HEADER_SIZE;
-    BOOL done = WriteAt(journal, target, pathLength, at) && WriteAt(journal, "\n", 1, at + (off_t)pathLength) &&
+    BOOL done = WriteAt(journal, target, pathLength, at) &&
+                WriteAt(journal, "\n", 1, at + (off_t)pathLength) &&
                 CopyBytes(old, 0, journal, at + (off_t)pathLength + 1, (uint64_t)oldSize, &sum);
     close(old);
     if (!done)
@@ -161,7 +173,8 @@ static BOOL FillJournal(int journal, PCSZ target, off_t oldSize) {
     return WriteAt(journal, header, JOURNAL_HEADER_SIZE, 0) && fsync(journal) == 0;
 }
 
-BOOL WriteJournal(Journal *journal, PCSZ target, off_t oldSize) {
+BOOL WriteJournal(Journal *journal, PCSZ target, off_t oldSize)
+{
     journal->path[0] = '\0';
     CHAR path[PATH_MAX];
     if (!JournalPathFor(target, path, sizeof path, TRUE))
@@ -181,23 +194,26 @@ BOOL WriteJournal(Journal *journal, PCSZ target, off_t oldSize) {
     return TRUE;
 }
 
-VOID RemoveJournal(Journal *journal) {
+VOID RemoveJournal(Journal *journal)
+{
     if (journal->path[0])
         unlink(journal->path);
     journal->path[0] = '\0';
 }
 
 /* The header of an open journal when it is whole and its sum holds. */
-static BOOL ReadHeader(int fd, PCSZ target, JournalHeader *header, BOOL *otherFile) {
+static BOOL ReadHeader(int fd, PCSZ target, JournalHeader *header, BOOL *otherFile)
+{
     *otherFile = FALSE;
     CHAR text[JOURNAL_HEADER_SIZE + 1];
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !ReadAt(fd, text, JOURNAL_HEADER_SIZE, 0))
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !ReadAt(fd, text, JOURNAL_HEADER_SIZE, 0))
         return FALSE;
     text[JOURNAL_HEADER_SIZE] = '\0';
     if (memcmp(text, JOURNAL_MAGIC, sizeof JOURNAL_MAGIC - 1) != 0 ||
-        sscanf(text + sizeof JOURNAL_MAGIC - 1, "%20" SCNu64 " %20" SCNu64 " %16" SCNx64, &header->pathLength,
-               &header->oldSize, &header->sum) != 3 ||
+        sscanf(text + sizeof JOURNAL_MAGIC - 1, "%20" SCNu64 " %20" SCNu64 " %16" SCNx64,
+               &header->pathLength, &header->oldSize, &header->sum) != 3 ||
         header->pathLength >= PATH_MAX)
         return FALSE;
     uint64_t expected = JOURNAL_HEADER_SIZE + header->pathLength + 1 + header->oldSize;
@@ -226,7 +242,8 @@ static BOOL ReadHeader(int fd, PCSZ target, JournalHeader *header, BOOL *otherFi
 }
 
 /* Writes the journal's old contents over the file and brings them to the disk. */
-static BOOL PlayBack(int journal, const JournalHeader *header, PCSZ target) {
+static BOOL PlayBack(int journal, const JournalHeader *header, PCSZ target)
+{
     int fd = OpenRetrying(target, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
         return FALSE;
@@ -239,7 +256,8 @@ static BOOL PlayBack(int journal, const JournalHeader *header, PCSZ target) {
     return done;
 }
 
-static BOOL Restore(PCSZ path, PCSZ target, BOOL warn) {
+static BOOL Restore(PCSZ path, PCSZ target, BOOL warn)
+{
     int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0)
         return errno == ENOENT;
@@ -255,12 +273,13 @@ static BOOL Restore(PCSZ path, PCSZ target, BOOL warn) {
     if (warn)
         fprintf(stderr, "varnek: the journal %s %s; it is left alone\n", path,
                 otherFile ? "belongs to another file"
-                          : whole ? "could not be played back into the preference file"
-                                  : "is damaged");
+                : whole   ? "could not be played back into the preference file"
+                          : "is damaged");
     return FALSE;
 }
 
-BOOL RollBackJournal(Journal *journal, PCSZ target) {
+BOOL RollBackJournal(Journal *journal, PCSZ target)
+{
     if (!journal->path[0])
         return TRUE;
     BOOL restored = Restore(journal->path, target, FALSE);
@@ -269,12 +288,14 @@ BOOL RollBackJournal(Journal *journal, PCSZ target) {
 }
 
 /* The file as the journal knows it: its path with links resolved. */
-static VOID ResolveTarget(PCSZ target, PCH resolved) {
+static VOID ResolveTarget(PCSZ target, PCH resolved)
+{
     if (!realpath(target, resolved))
         snprintf(resolved, PATH_MAX, "%s", target);
 }
 
-VOID RecoverFromJournal(PCSZ target) {
+VOID RecoverFromJournal(PCSZ target)
+{
     CHAR resolved[PATH_MAX], path[PATH_MAX];
     ResolveTarget(target, resolved);
     if (!JournalPathFor(resolved, path, sizeof path, FALSE))
@@ -282,7 +303,8 @@ VOID RecoverFromJournal(PCSZ target) {
     Restore(path, resolved, TRUE);
 }
 
-VOID DropStaleJournal(PCSZ target) {
+VOID DropStaleJournal(PCSZ target)
+{
     CHAR path[PATH_MAX];
     if (!JournalPathFor(target, path, sizeof path, FALSE))
         return;

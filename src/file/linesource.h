@@ -8,8 +8,8 @@
 
 #include "pm.h"
 
-#define LINE_SIZE 256       /* a piece of 255 characters and its end */
-#define SOURCE_CHUNK 16384  /* bytes fetched from the file at a time */
+#define LINE_SIZE 256      /* a piece of 255 characters and its end */
+#define SOURCE_CHUNK 16384 /* bytes fetched from the file at a time */
 
 typedef struct _LineSource {
     int fd;

@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <errno.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -53,7 +53,8 @@ static BOOL OpenTarget(Replacement *replacement, PCSZ path)
 
 /* A new file of `target` left by a process that is gone: the next
    successful write removes it.  Its full path goes to `path`. */
-static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX]) {
+static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX])
+{
     size_t baseLength = strlen(base);
     if (strncmp(name, base, baseLength) != 0 || name[baseLength] != '.')
         return FALSE;
@@ -69,7 +70,8 @@ static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX
            S_ISREG(status.st_mode);
 }
 
-static VOID RemoveLeftovers(PCSZ target) {
+static VOID RemoveLeftovers(PCSZ target)
+{
     CHAR folder[PATH_MAX];
     strcpy(folder, target);
     CHAR *slash = strrchr(folder, '/');

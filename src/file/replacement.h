@@ -14,13 +14,13 @@
 #include "pm.h"
 
 typedef struct _Replacement {
-    int targetFd;        /* the target, open for writing, never truncated */
-    int outputFd;        /* the new file, or the target when in place */
+    int targetFd; /* the target, open for writing, never truncated */
+    int outputFd; /* the new file, or the target when in place */
     BOOL inPlace;
-    BOOL createdTarget;  /* the target did not exist before */
-    off_t oldSize;       /* the target's size when opened */
-    off_t written;       /* bytes written to outputFd */
-    Journal journal;     /* the old contents, while written in place */
+    BOOL createdTarget;          /* the target did not exist before */
+    off_t oldSize;               /* the target's size when opened */
+    off_t written;               /* bytes written to outputFd */
+    Journal journal;             /* the old contents, while written in place */
     CHAR targetPath[PATH_MAX];   /* the file itself, symbolic links resolved */
     CHAR newPath[PATH_MAX + 24]; /* the new file beside it */
 } Replacement;

@@ -8,8 +8,7 @@
 
 VOID InstallHelp(HAB anchorBlock, HMQ messageQueue);
 VOID RemoveHelp(HAB anchorBlock, HMQ messageQueue);
-BOOL EXPENTRY HELPHOOK(HAB anchorBlock, SHORT mode, SHORT topic, SHORT subtopic,
-                       PRECTL position);
+BOOL EXPENTRY HELPHOOK(HAB anchorBlock, SHORT mode, SHORT topic, SHORT subtopic, PRECTL position);
 VOID ShowHelp(USHORT topic);
 MRESULT EXPENTRY HELPWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2);
 

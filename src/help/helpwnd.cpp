@@ -42,7 +42,8 @@ SHORT SliderFollowsDrag(VOID) {
 MRESULT HelpCreate(HWND window) {
     QueryFont(window);
     QueryHelpColors(appState.helpColors);
-    appState.helpScrollBar = WinWindowFromID(WinQueryWindow(window, QW_PARENT, FALSE), FID_VERTSCROLL);
+    appState.helpScrollBar =
+        WinWindowFromID(WinQueryWindow(window, QW_PARENT, FALSE), FID_VERTSCROLL);
     appState.liveSliderUpdate = SliderFollowsDrag();
     return 0;
 }
@@ -130,7 +131,8 @@ VOID DrawLine(HPS ps, SHORT index) {
 MRESULT HelpPaint(HWND window) {
     RECTL update = {0, 0, 0, 0};
     HPS ps = WinBeginPaint(window, 0, &update);
-    GpiCreateLogColorTable(ps, 0, LCOLF_CONSECRGB, kBackgroundIndex, kColorCount, appState.helpColors);
+    GpiCreateLogColorTable(ps, 0, LCOLF_CONSECRGB, kBackgroundIndex, kColorCount,
+                           appState.helpColors);
     GpiSetColor(ps, kTextIndex);
     GpiErase(ps);
     SHORT first = static_cast<SHORT>(helpLayout.topLine + RowAt(update.yTop));
@@ -184,8 +186,8 @@ MRESULT HelpScroll(HWND window, USHORT command, SHORT sliderPosition) {
     if (step == 0) return 0;
 
     helpLayout.topLine = static_cast<SHORT>(helpLayout.topLine + step);
-    WinScrollWindow(window, 0, static_cast<SHORT>(step * helpLayout.lineHeight), NULL, NULL, 0, NULL,
-                    SW_INVALIDATERGN);
+    WinScrollWindow(window, 0, static_cast<SHORT>(step * helpLayout.lineHeight), NULL, NULL, 0,
+                    NULL, SW_INVALIDATERGN);
     if (appState.liveSliderUpdate || command != SB_SLIDERTRACK) SetSlider();
     WinUpdateWindow(window);
     return 0;
@@ -245,7 +247,8 @@ MRESULT EXPENTRY HELPWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM mp2
             SaveHelpGeometry();
             return 0;
         case WM_SIZE:
-            return HelpSize(static_cast<SHORT>(SHORT1FROMMP(mp2)), static_cast<SHORT>(SHORT2FROMMP(mp2)));
+            return HelpSize(static_cast<SHORT>(SHORT1FROMMP(mp2)),
+                            static_cast<SHORT>(SHORT2FROMMP(mp2)));
         case WM_PAINT:
             return HelpPaint(window);
         case WM_VSCROLL:

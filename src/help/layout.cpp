@@ -18,9 +18,7 @@ const UCHAR kCR = 0x0D;
 const UCHAR kLF = 0x0A;
 const UCHAR kEndMark = 0x1A;
 
-bool IsWhiteSpace(UCHAR byte) {
-    return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
-}
+bool IsWhiteSpace(UCHAR byte) { return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D); }
 
 /* Bytes the font has no width for in the table are measured as blanks. */
 LONG WidthOf(UCHAR byte, const LONG *charWidths) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-const ULONG kHelpFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MAXBUTTON |
-                              FCF_VERTSCROLL;
+const ULONG kHelpFrameFlags =
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MAXBUTTON | FCF_VERTSCROLL;
 const USHORT kShowFlags = SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE;
 
 /* lMaxBaselineExt of the desktop's font, at least 1 so that it divides. */
@@ -58,9 +58,8 @@ VOID ShowInOpenWindow(USHORT topic) {
 VOID ShowInNewWindow(USHORT topic) {
     appState.helpWindowOpen = TRUE;
     ULONG flags = kHelpFrameFlags;
-    appState.helpFrameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "HelpText",
-                                                  HELP_TITLE, 0, 0, 0,
-                                                  &appState.helpClientWindow);
+    appState.helpFrameWindow = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "HelpText", HELP_TITLE,
+                                                  0, 0, 0, &appState.helpClientWindow);
     if (!appState.helpFrameWindow) {
         appState.helpWindowOpen = FALSE;
         return;

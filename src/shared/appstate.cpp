@@ -1,14 +1,12 @@
 #include "appstate.h"
 
-static constexpr AppState LoadAppState()
-{
+static constexpr AppState LoadAppState() {
     AppState state{};
     state.listEmpty = 1;
     return state;
 }
 
-static constexpr PreferenceList LoadPreferenceList()
-{
+static constexpr PreferenceList LoadPreferenceList() {
     PreferenceList list{};
     list.count = 1;
     return list;
@@ -19,8 +17,7 @@ static constexpr PreferenceList LoadPreferenceList()
 constinit AppState appState = LoadAppState();
 constinit PreferenceList preferenceList = LoadPreferenceList();
 
-void ResetAppState(void)
-{
+void ResetAppState(void) {
     appState = LoadAppState();
     preferenceList = LoadPreferenceList();
 }

@@ -8,11 +8,11 @@
 #define SETTING_COUNT 38
 #define COLOUR_COUNT 32
 #define VALUE_COUNT 6
-#define NAME_SIZE 100         /* a name of at most 99 characters and its end */
-#define LIST_GROWTH 32        /* records added by each growth */
-#define LIST_LIMIT 256        /* records one segment can hold */
-#define PATH_SIZE 256         /* preferenceFilePath: 255 characters and its end */
-#define TITLE_SIZE 110        /* "Varnek - " and a 99-character name */
+#define NAME_SIZE 100  /* a name of at most 99 characters and its end */
+#define LIST_GROWTH 32 /* records added by each growth */
+#define LIST_LIMIT 256 /* records one segment can hold */
+#define PATH_SIZE 256  /* preferenceFilePath: 255 characters and its end */
+#define TITLE_SIZE 110 /* "Varnek - " and a 99-character name */
 
 #define SETTING_COLOUR 0
 #define SETTING_VALUE 1
@@ -23,9 +23,9 @@ static_assert(SETTING_COUNT == CSETTINGS, "the settings the desktop keeps");
 
 typedef struct _SettingEntry {
     CHAR key[22];
-    SHORT kind;   /* SETTING_COLOUR or SETTING_VALUE */
-    SHORT slot;   /* index into colours or values */
-    LONG id;      /* SYSCLR_ or SV_ index */
+    SHORT kind; /* SETTING_COLOUR or SETTING_VALUE */
+    SHORT slot; /* index into colours or values */
+    LONG id;    /* SYSCLR_ or SV_ index */
 } SettingEntry;
 
 typedef struct _PreferenceRecord {
@@ -63,7 +63,7 @@ typedef struct _AppState {
     SHORT unsavedDeletions; /* preferences deleted since the file was last written */
     SHORT writeFailed;      /* the last write of the file did not reach the disk */
     /* how the run ends */
-    SHORT pmCallFailed;     /* a settings call failed and was reported */
+    SHORT pmCallFailed; /* a settings call failed and was reported */
     /* windows */
     HAB anchorBlock;
     HWND frameWindow;

@@ -69,7 +69,8 @@ static constexpr BOOL SlotsFollowRows(void)
 
 static_assert(sizeof SettingsCatalogue / sizeof SettingsCatalogue[0] == SETTING_COUNT,
               "one catalogue row a setting");
-static_assert(RowsOfKind(SETTING_COLOUR) == COLOUR_COUNT && RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
+static_assert(RowsOfKind(SETTING_COLOUR) == COLOUR_COUNT &&
+                  RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
               "COLOUR_COUNT colour rows and VALUE_COUNT value rows");
 static_assert(SlotsFollowRows(), "colour rows first, each row's slot in row order");
 
@@ -82,8 +83,10 @@ static constexpr LONG defaultColours[] = {
 };
 static constexpr LONG defaultValues[] = {4, 1, 700, 500, 0, 116};
 
-static_assert(sizeof defaultColours / sizeof defaultColours[0] == COLOUR_COUNT, "a default for every colour");
-static_assert(sizeof defaultValues / sizeof defaultValues[0] == VALUE_COUNT, "a default for every value");
+static_assert(sizeof defaultColours / sizeof defaultColours[0] == COLOUR_COUNT,
+              "a default for every colour");
+static_assert(sizeof defaultValues / sizeof defaultValues[0] == VALUE_COUNT,
+              "a default for every value");
 
 static constexpr PreferenceRecord DefaultRecord(void)
 {
@@ -136,7 +139,8 @@ SHORT FindSettingOfLength(PCSZ key, size_t length)
         return -1; /* no key is empty or longer than its field */
     if (!settingTableFilled)
         FillSettingTable();
-    for (USHORT place = KeyPlace(key, length); settingTable[place] != 0; place = NextKeyPlace(place)) {
+    for (USHORT place = KeyPlace(key, length); settingTable[place] != 0;
+         place = NextKeyPlace(place)) {
         SHORT row = (SHORT)(settingTable[place] - 1);
         if (memcmp(key, SettingsCatalogue[row].key, length + 1) == 0)
             return row;

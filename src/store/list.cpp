@@ -18,7 +18,8 @@ SHORT GrowPreferenceList(void)
 {
     if (preferenceList.records == NULL) {
         SEL selector = 0;
-        if (DosAllocSeg(LIST_GROWTH * sizeof(PreferenceRecord), &selector, SEG_NONSHARED) != NO_ERROR)
+        if (DosAllocSeg(LIST_GROWTH * sizeof(PreferenceRecord), &selector, SEG_NONSHARED) !=
+            NO_ERROR)
             return 0;
         preferenceList.selector = selector;
     } else {

@@ -24,7 +24,8 @@ VOID ClearNameIndex(NameIndex *index)
    always is one. */
 SHORT FindIndexedPreference(const NameIndex *index, PCSZ name)
 {
-    for (USHORT place = Place(HashPreferenceName(name)); index->places[place] != 0; place = NextPlace(place)) {
+    for (USHORT place = Place(HashPreferenceName(name)); index->places[place] != 0;
+         place = NextPlace(place)) {
         SHORT slot = index->places[place];
         if (PreferenceNamesEqual(name, preferenceList.records[slot].name))
             return slot;
