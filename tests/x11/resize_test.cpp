@@ -110,6 +110,8 @@ TEST(ResizingManaged, TheWindowManagerCanMaximiseIt) {
         const auto now = WindowSize(server, window);
         return now.first > before.first && now.second > before.second;
     })) << "was " << before.first << "x" << before.second;
+    // The keyboard goes where the window manager has put the focus by now.
+    EXPECT_TRUE(xtest::Eventually([&] { return server.Shell("xdotool getwindowfocus") == window; }));
     server.Shell("xdotool key F3");
     EXPECT_EQ(run.Wait(10000), 0) << run.Err();
 }
