@@ -62,6 +62,9 @@ struct Scene {
             Write("script", script);
             options.env["PM_SCRIPT"] = Path("script");
         }
+        // The leak checker cannot run under ptrace: it would end a traced
+        // sanitizer build's every run with an error of its own.
+        if (!prefix.empty()) options.env["ASAN_OPTIONS"] = "detect_leaks=0";
         argv.insert(argv.begin(), prefix.begin(), prefix.end());
         return support::Run(argv, options);
     }

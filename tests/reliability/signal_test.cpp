@@ -27,17 +27,22 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Trace lines are one write each and the only writes of a run that shows
-// no error: the number of the write of the first line starting with
-// `prefix` (the call it traces has returned by then).
+// The number of the write that puts the first trace line starting with
+// `prefix` (the call it traces has returned by then), counted by strace over
+// every write of a run like the real one: a sanitizer build makes writes of
+// its own besides the trace's.
 int WriteAfter(const Scene& s, const std::string& script, const std::string& prefix) {
     Scene probe;
     probe.Write("work/varnek.ini", s.Read("work/varnek.ini"));
     probe.env["PM_TRACE"] = probe.Path("trace");
-    probe.Varnek({}, script);
-    const std::vector<std::string> lines = Lines(probe.Read("trace"));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i) + 1;
+    probe.Varnek({}, script, {"/usr/bin/strace", "-f", "-qq", "-s", "32", "-o", probe.Path("writes"), "-e", "trace=write"});
+    const std::vector<std::string> lines = Lines(probe.Read("writes"));
+    int writes = 0;
+    for (const std::string& line : lines) {
+        if (line.find("write(") == std::string::npos) continue;
+        ++writes;
+        if (line.find(", \"" + prefix) != std::string::npos) return writes;
+    }
     ADD_FAILURE() << "no trace line " << prefix;
     return 1;
 }
