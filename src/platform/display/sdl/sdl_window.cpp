@@ -123,6 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
         x::SetClass(info.info.x11.display, info.info.x11.window, request.instance, request.className);
         x::Watch(info.info.x11.display, info.info.x11.window);
         w->connection_ = ConnectionNumber(info.info.x11.display);
+        w->xDisplay_ = info.info.x11.display;
         // Tells of the window being destroyed by another client.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
@@ -247,6 +248,12 @@ bool SdlWindow::Block(int timeoutMs, int watchFd) {
         if (watchFd >= 0 && poll(&watched, 1, 0) > 0) return false;
         return input || slice < timeoutMs || timeoutMs < 0;
     }
+    // Xlib may already hold events it read off the connection while
+    // presenting; poll() would not see them and the keyboard would stall.
+    int queued = 0;
+    if (!Safely([&] { queued = XEventsQueued(xDisplay_, QueuedAfterFlush); }) ||
+        queued > 0)
+        return true;
     pollfd fds[2] = {{connection_, POLLIN, 0}, {watchFd, POLLIN, 0}};
     const int n = poll(fds, watchFd >= 0 ? 2 : 1, timeoutMs);
     return n > 0 && !(fds[1].revents & POLLIN && watchFd >= 0);

@@ -13,6 +13,8 @@
 #include "../fit.h"
 #include "sdl_input.h"
 
+struct _XDisplay;  // Xlib's Display
+
 namespace pm::display {
 
 class SdlWindow final : public Backend {
@@ -58,6 +60,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // SDL's; replaced when the window is resized
     int connection_ = -1;             // the X connection, -1 when SDL has no X
+    _XDisplay* xDisplay_ = nullptr;   // its Xlib display, for events already read off it
     bool lost_ = false;               // the window or its display is gone: SDL is not touched again
     Fit fit_;
     std::vector<gfx::Rgb> shown_;  // the desktop as the window shows it, rows top-down
