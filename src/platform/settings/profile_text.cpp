@@ -80,10 +80,11 @@ void ProfileText::Set(std::string_view app, std::string_view key, std::string_vi
         }
     }
     const std::string eol = NewEol();
-    // A last line without its end (or with a bare CR) gets a whole one, so
-    // that the entry added after it stays a line of its own.
+    // A last line without its end gets a whole one, and one ending in a bare
+    // CR gets its LF after that CR, so that the entry added after it stays a
+    // line of its own and the line itself reads back as it was.
     if (!lines_.empty() && (lines_.back().eol.empty() || lines_.back().eol.back() != '\n'))
-        lines_.back().eol = eol;
+        lines_.back().eol = lines_.back().eol.empty() ? eol : lines_.back().eol + "\n";
     Line entry{Kind::Entry, raw, eol, std::string(app), std::string(key), std::string(value)};
     // After the last entry (or the header) of the last section of that name.
     std::size_t header = lines_.size();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "settings/profile_text.h"
 
 namespace {
@@ -43,6 +45,28 @@ TEST(ProfileText, DamagedLinesAreReportedAndKept) {
               "\r\n"
               "[Other]\r\n"
               "k=v\r\n");
+}
+
+// Writing a key after a last line that ends oddly leaves that line reading
+// back as it did: its value, and what kind of line it is.
+TEST(ProfileText, AnOddLastLineReadsBackAsItWas) {
+    for (const char* text : {"[PM_Colors]\nMenu=1 2 3", "[PM_Colors]\nMenu=1 2 3\r",
+                             "[PM_Colors]\nMenu=1 2 3\r\r", "[PM_Colors]\r\n[x]=y]\r\r",
+                             "[Other]\nk=v\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        ProfileText p = ProfileText::Parse(text, nullptr);
+        const auto before = p.Entries();
+        p.Set("PM_Colors", "Added", "4 5 6");
+        const auto after = ProfileText::Parse(p.Text(), nullptr).Entries();
+        ASSERT_EQ(after.size(), before.size() + 1);
+        for (const auto& e : before) {
+            const auto same = std::find_if(after.begin(), after.end(), [&](const auto& a) {
+                return a.app == e.app && a.key == e.key && a.value == e.value;
+            });
+            EXPECT_NE(same, after.end()) << e.app << " " << e.key << "=" << e.value;
+        }
+        EXPECT_EQ(*ProfileText::Parse(p.Text(), nullptr).Find("PM_Colors", "Added"), "4 5 6");
+    }
 }
 
 TEST(ProfileText, RemovingKeysAndApplications) {
