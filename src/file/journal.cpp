@@ -1,5 +1,7 @@
 #include "journal.h"
 
+#include "fileio.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <inttypes.h>
@@ -31,31 +33,6 @@ static uint64_t AddToSum(uint64_t sum, const void *bytes, size_t length)
     for (size_t i = 0; i < length; i++)
         sum = (sum ^ p[i]) * 1099511628211ull;
     return sum;
-}
-
-static int OpenRetrying(PCSZ path, int flags, mode_t mode)
-{
-    int fd;
-    do {
-        fd = open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-static BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at)
-{
-    const char *next = (const char *)bytes;
-    while (length > 0) {
-        ssize_t done = pwrite(fd, next, length, at);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return FALSE;
-        next += done;
-        at += done;
-        length -= (size_t)done;
-    }
-    return TRUE;
 }
 
 /* Exactly `length` bytes, or FALSE. */

@@ -10,18 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fileio.h"
+
 /* "<target>.<pid>.new": the process in the name tells a file a crashed
    process left from one that a live process is writing. */
 #define NEW_FILE_FORMAT "%s.%ld.new"
-
-static int OpenRetrying(PCSZ path, int flags, mode_t mode)
-{
-    int fd;
-    do {
-        fd = open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 static VOID CloseQuietly(int *fd)
 {
@@ -162,17 +155,9 @@ BOOL PrepareInPlace(Replacement *replacement, off_t size)
 
 BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length)
 {
-    const char *next = (const char *)bytes;
-    while (length > 0) {
-        ssize_t done = pwrite(replacement->outputFd, next, length, replacement->written);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return FALSE;
-        next += done;
-        length -= (size_t)done;
-        replacement->written += done;
-    }
+    if (!WriteAt(replacement->outputFd, bytes, length, replacement->written))
+        return FALSE;
+    replacement->written += (off_t)length;
     return TRUE;
 }
 

@@ -1,0 +1,15 @@
+/* System calls that a signal may interrupt, retried until they are done:
+   the writer and its journal both use them. */
+#ifndef VARNEK_FILEIO_H
+#define VARNEK_FILEIO_H
+
+#include <stddef.h>
+#include <sys/types.h>
+
+#include "pm.h"
+
+int OpenRetrying(PCSZ path, int flags, mode_t mode);
+/* All `length` bytes at `at`, or FALSE. */
+BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at);
+
+#endif
