@@ -1,6 +1,7 @@
 // The desktop's window on the host: opened the first time something shows,
 // titled after the process's main frame (the first frame window made by
-// WinCreateStdWindow) with the program's icon, and closed through that
+// WinCreateStdWindow, else the first unowned frame showing) with the
+// program's icon, and closed through that
 // frame's system-menu Close.
 #include <cctype>
 #include <cerrno>
@@ -19,10 +20,19 @@ bool AnythingShowing() {
     return false;
 }
 
+// A program whose main window is a dialog makes no standard window: its
+// first unowned frame showing on the desktop stands for it.
+const Window* UnownedFrameShowing() {
+    for (HWND top : Find(HWND_DESKTOP)->children)
+        if (const Window* w = Find(top); w && (!w->owner || w->owner == HWND_DESKTOP) && ClassIs(*w, WC_FRAME) && IsShowing(top)) return w;
+    return nullptr;
+}
+
 // The main frame's title; before there is one, the program's name.
 std::string Title() {
     const Desktop& d = TheDesktop();
     if (const Window* frame = Find(d.mainFrame)) return frame->text;
+    if (const Window* frame = UnownedFrameShowing()) return frame->text;
     return d.hostTitle.empty() ? program_invocation_short_name : d.hostTitle;
 }
 
