@@ -37,8 +37,9 @@ VOID PrintUsage(FILE *to) {
         "  PM_DISPLAY, PM_SCREEN, PM_ZOOM, PM_VERSION, PM_SCRIPT, PM_TRACE, PM_FAIL:\n"
         "                 the desktop stand-in's settings; see varnek(1)\n"
         "\n"
-        "Exit status: 0 done; 1 --list could not read the file or print the names;\n"
-        "2 a bad option or environment variable; 3 no display and no input left.\n",
+        "Exit status: 0 done; 1 --list could not read the file or print the names,\n"
+        "or a restore could not change the desktop; 2 a bad option or environment\n"
+        "variable; 3 no display and no input left; 128+N ended by signal N.\n",
         to);
 }
 
