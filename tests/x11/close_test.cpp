@@ -9,20 +9,15 @@
 
 namespace {
 
-class Closing : public ::testing::Test {
+class Closing : public xtest::XTest {
 protected:
-    void SetUp() override {
-        std::string missing;
-        if (xtest::Missing({"xdotool", "wmctrl", "openbox"}, &missing)) GTEST_SKIP() << missing << " is not installed";
-        ASSERT_TRUE(server_.Started());
-    }
+    Closing() : XTest({"xdotool", "wmctrl"}, true) {}
     // Closes the window as its close button would: through the window
     // manager, once it manages the window.
     void WindowManagerClose() {
-        EXPECT_TRUE(xtest::Eventually([&] { return server_.Shell("wmctrl -l").find("Varnek") != std::string::npos; }));
-        server_.Shell("wmctrl -c Varnek");
+        EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("wmctrl -l").find("Varnek") != std::string::npos; }));
+        server().Shell("wmctrl -c Varnek");
     }
-    xtest::XServer server_{true};
 };
 
 bool Asked(const xtest::Program& run, const std::string& question) {
@@ -33,43 +28,43 @@ bool Asked(const xtest::Program& run, const std::string& question) {
 }
 
 TEST_F(Closing, WithHelpOpenRunsTheCloseRoadWithItsQuestion) {
-    xtest::Program run(server_, {});
-    ASSERT_FALSE(xtest::VarnekWindow(server_).empty()) << run.Err();
-    const std::string before = server_.Shell("cat " + run.Path("work/varnek.ini") + " | md5sum");
+    xtest::Program run(server(), {});
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << run.Err();
+    const std::string before = server().Shell("cat " + run.Path("work/varnek.ini") + " | md5sum");
     // Delete the first preference, leaving the list unsaved, then open help.
-    server_.Shell("xdotool key ctrl+d");
+    server().Shell("xdotool key ctrl+d");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; }));
-    server_.Shell("xdotool key space Return");
+    server().Shell("xdotool key space Return");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinDlgBox(") == 1; }));
-    server_.Shell("xdotool key alt+h Return");
+    server().Shell("xdotool key alt+h Return");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"") == 1; }));
 
     WindowManagerClose();
     // The question waits for its answer (help closing alone would not ask):
     // No, typed until the box has come up and taken it.
-    server_.Shell("sleep 0.3");
+    server().Shell("sleep 0.3");
     EXPECT_TRUE(run.Running());
     EXPECT_TRUE(xtest::Eventually([&] {
-        server_.Shell("xdotool key n");
+        server().Shell("xdotool key n");
         return run.Wait(300) >= 0;
     }));
     EXPECT_EQ(run.Wait(0), 0) << run.Err();
     EXPECT_TRUE(Asked(run, "Save preference list changes?"));
-    EXPECT_EQ(server_.Shell("cat " + run.Path("work/varnek.ini") + " | md5sum"), before) << "answered No";
+    EXPECT_EQ(server().Shell("cat " + run.Path("work/varnek.ini") + " | md5sum"), before) << "answered No";
 }
 
 TEST_F(Closing, WhileAModalDialogIsUpOnlyBringsItForward) {
-    xtest::Program run(server_, {});
-    ASSERT_FALSE(xtest::VarnekWindow(server_).empty()) << run.Err();
-    server_.Shell("xdotool key alt+p a");
+    xtest::Program run(server(), {});
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << run.Err();
+    server().Shell("xdotool key alt+p a");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "Save As is up";
     WindowManagerClose();
-    server_.Shell("sleep 0.5");
+    server().Shell("sleep 0.5");
     EXPECT_TRUE(run.Running());
     EXPECT_EQ(run.Count("WinDlgBox("), 0) << "the dialog was not ended by the close";
     // It still has the keyboard: a name typed there and Esc end it as the user chose.
-    server_.Shell("xdotool type Evening");
-    server_.Shell("xdotool key Escape");
+    server().Shell("xdotool type Evening");
+    server().Shell("xdotool key Escape");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinDlgBox(") == 1; }));
     EXPECT_EQ(run.Trace().back().rfind("WinDlgBox(", 0), 0u);
     WindowManagerClose();
@@ -86,17 +81,17 @@ void ExpectCleanEnd(xtest::Program& run) {
 }
 
 TEST_F(Closing, WindowDestroyedByAnotherClientEndsCleanly) {
-    xtest::Program run(server_, {});
-    const std::string window = xtest::VarnekWindow(server_);
+    xtest::Program run(server(), {});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    server_.Shell("xdotool windowclose " + window);
+    server().Shell("xdotool windowclose " + window);
     ExpectCleanEnd(run);
 }
 
 TEST_F(Closing, XServerGoingAwayEndsCleanly) {
-    xtest::Program run(server_, {});
-    ASSERT_FALSE(xtest::VarnekWindow(server_).empty()) << run.Err();
-    server_.Kill();
+    xtest::Program run(server(), {});
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << run.Err();
+    server().Kill();
     ExpectCleanEnd(run);
 }
 

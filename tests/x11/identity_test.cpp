@@ -6,44 +6,37 @@
 
 namespace {
 
-class Identity : public ::testing::Test {
+class Identity : public xtest::XTest {
 protected:
-    void SetUp() override {
-        std::string missing;
-        if (xtest::Missing({"xdotool", "xprop", "openbox"}, &missing)) GTEST_SKIP() << missing << " is not installed";
-        ASSERT_TRUE(server_.Started());
-    }
-    xtest::XServer server_{true};
+    Identity() : XTest({"xdotool", "xprop"}, true) {}
 };
 
 TEST_F(Identity, FoundByNameAndClassWithTheProgramsIcon) {
-    xtest::Program run(server_, {});
-    const std::string window = xtest::VarnekWindow(server_);
+    xtest::Program run(server(), {});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    EXPECT_EQ(server_.Shell("xdotool search --name '^Varnek$'"), window);
-    EXPECT_EQ(server_.Shell("xdotool search --classname '^varnek$'"), window);
-    EXPECT_EQ(server_.Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"varnek\", \"Varnek\"");
-    const std::string icon = server_.Shell("xprop -id " + window + " _NET_WM_ICON | head -1");
+    EXPECT_EQ(server().Shell("xdotool search --name '^Varnek$'"), window);
+    EXPECT_EQ(server().Shell("xdotool search --classname '^varnek$'"), window);
+    EXPECT_EQ(server().Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"varnek\", \"Varnek\"");
+    const std::string icon = server().Shell("xprop -id " + window + " _NET_WM_ICON | head -1");
     EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon;
     // The window manager gave it the keyboard: F3 reaches the program.
-    server_.Shell("xdotool key F3");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    ExitWithF3(run);
 }
 
 TEST_F(Identity, TitleFollowsTheMainFrame) {
-    xtest::Program run(server_, {});
-    const std::string window = xtest::VarnekWindow(server_);
+    xtest::Program run(server(), {});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    EXPECT_EQ(server_.Shell("xdotool getwindowname " + window), "Varnek");
+    EXPECT_EQ(server().Shell("xdotool getwindowname " + window), "Varnek");
     // Restore the second preference: the frame is retitled after it.
-    server_.Shell("xdotool key ctrl+r");
+    server().Shell("xdotool key ctrl+r");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "the dialog is up";
-    server_.Shell("xdotool key Down Return");
-    EXPECT_TRUE(xtest::Eventually([&] { return server_.Shell("xdotool getwindowname " + window) == "Varnek - Night Work"; }))
-        << server_.Shell("xdotool getwindowname " + window);
-    EXPECT_EQ(server_.Shell("xdotool search --name 'Night Work'"), window);
-    server_.Shell("xdotool key F3");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    server().Shell("xdotool key Down Return");
+    EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("xdotool getwindowname " + window) == "Varnek - Night Work"; }))
+        << server().Shell("xdotool getwindowname " + window);
+    EXPECT_EQ(server().Shell("xdotool search --name 'Night Work'"), window);
+    ExitWithF3(run);
 }
 
 }  // namespace

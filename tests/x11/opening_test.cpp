@@ -22,14 +22,9 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-class Opening : public ::testing::Test {
+class Opening : public xtest::XTest {
 protected:
-    void SetUp() override {
-        std::string missing;
-        if (xtest::Missing({"xdotool", "xev"}, &missing)) GTEST_SKIP() << missing << " is not installed";
-        ASSERT_TRUE(server_.Started());
-    }
-    xtest::XServer server_{false};
+    Opening() : XTest({"xdotool", "xev"}, false) {}
 };
 
 // The run's environment that makes the shim write the maps beside work/.
@@ -42,14 +37,14 @@ std::map<std::string, std::string> WithMaps() {
 }
 
 TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
-    const std::string focusBefore = server_.Shell("xdotool getwindowfocus");
+    const std::string focusBefore = server().Shell("xdotool getwindowfocus");
     // xev tells of every window made or mapped on the screen.
     char events[] = "/tmp/varnek-x11-events-XXXXXX";
     close(mkstemp(events));
-    const std::string xev = server_.Shell("sh -c 'xev -root -event substructure >" + std::string(events) +
+    const std::string xev = server().Shell("sh -c 'xev -root -event substructure >" + std::string(events) +
                                           " 2>&1 & echo $!'");
-    server_.Shell("sleep 0.3");
-    xtest::Program restore(server_, {"Default"}, WithMaps());
+    server().Shell("sleep 0.3");
+    xtest::Program restore(server(), {"Default"}, WithMaps());
     EXPECT_EQ(restore.Wait(10000), 0) << restore.Err();
     EXPECT_EQ(restore.Count("WinSetSysColors("), 1) << "the preference was restored";
     EXPECT_EQ(restore.Count("WinShowWindow("), 0);
@@ -59,21 +54,20 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
     for (const char* library : {"libSDL2", "libX11", "libxcb", "pm-window.so"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
 #endif
-    server_.Shell("sleep 0.2; kill " + xev);
+    server().Shell("sleep 0.2; kill " + xev);
     const std::string seen = ReadFile(events);
     std::remove(events);
     EXPECT_EQ(seen.find("CreateNotify"), std::string::npos) << seen;
     EXPECT_EQ(seen.find("MapNotify"), std::string::npos) << seen;
-    EXPECT_EQ(server_.Shell("xdotool getwindowfocus"), focusBefore);
+    EXPECT_EQ(server().Shell("xdotool getwindowfocus"), focusBefore);
 }
 
 TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsSdlThen) {
 #ifndef VARNEK_SANITIZE
     // The other side of the maps check: a run that shows its window maps both.
-    xtest::Program shown(server_, {}, WithMaps());
-    ASSERT_FALSE(xtest::VarnekWindow(server_).empty()) << shown.Err();
-    server_.Shell("xdotool key F3");
-    EXPECT_EQ(shown.Wait(10000), 0) << shown.Err();
+    xtest::Program shown(server(), {}, WithMaps());
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << shown.Err();
+    ExitWithF3(shown);
     const std::string maps = ReadFile(shown.Path("maps"));
     EXPECT_NE(maps.find("libSDL2"), std::string::npos);
     EXPECT_NE(maps.find("pm-window.so"), std::string::npos);
@@ -81,19 +75,18 @@ TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsSdlThen) {
 }
 
 TEST_F(Opening, NotFoundNoticeOpensTheWindowToShowItsBox) {
-    xtest::Program run(server_, {"No Such Preference"});
-    const std::string window = xtest::VarnekWindow(server_);
+    xtest::Program run(server(), {"No Such Preference"});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
     EXPECT_EQ(run.Count("WinShowWindow("), 0) << "the window opened for the box, before the main window showed";
-    server_.Shell("xdotool key Return");
+    server().Shell("xdotool key Return");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinShowWindow(") == 1; })) << run.Err();
     const auto trace = run.Trace();
     const auto box = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
         return l.rfind("WinMessageBox(", 0) == 0 && l.find("No Such Preference") != std::string::npos;
     });
     EXPECT_NE(box, trace.end()) << "the box named the preference";
-    server_.Shell("xdotool key F3");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    ExitWithF3(run);
 }
 
 TEST(UnreachableDisplay, IsOneLineNamingDisplayAndExitTwo) {

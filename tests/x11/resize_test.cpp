@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "x_session.h"
 
@@ -33,35 +32,25 @@ Picture PictureIn(int w, int h) {
 int First(int d, int n, int size) { return (d * size + n - 1) / n; }
 int Last(int d, int n, int size) { return First(d + 1, n, size) - 1; }
 
-std::pair<int, int> WindowSize(const xtest::XServer& server, const std::string& window) {
-    std::istringstream in(server.Shell("xdotool getwindowgeometry --shell " + window));
-    int w = 0, h = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("WIDTH=", 0) == 0) w = std::stoi(line.substr(6));
-        if (line.rfind("HEIGHT=", 0) == 0) h = std::stoi(line.substr(7));
-    }
-    return {w, h};
-}
-
 // The Preference menu's title in the main window's action bar covers desktop
 // rows 352..371 at column 45; row 351 is the client below it.  Opening the
 // menu makes the program ready its items: four MM_SETITEMATTR in the trace.
 constexpr int kMenuX = 45, kMenuBottomRow = 352;
 const char* const kReadied = "WinSendMsg(hwnd:10, MM_SETITEMATTR, ";
 
-class Resizing : public ::testing::Test {
+class Resizing : public xtest::XTest {
 protected:
-    void SetUp() override {
-        std::string missing;
-        if (xtest::Missing({"xdotool"}, &missing)) GTEST_SKIP() << missing << " is not installed";
-        ASSERT_TRUE(server_.Started());
-    }
-    xtest::XServer server_{false};
+    Resizing() : XTest({"xdotool"}, false) {}
+};
+
+class ResizingManaged : public xtest::XTest {
+protected:
+    ResizingManaged() : XTest({"xdotool", "wmctrl"}, true) {}
 };
 
 TEST_F(Resizing, ClicksMapExactlyAtEverySize) {
-    xtest::Program run(server_, {}, {{"PM_ZOOM", "1"}});
-    const std::string window = xtest::VarnekWindow(server_);
+    xtest::Program run(server(), {}, {{"PM_ZOOM", "1"}});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
     const struct { int w, h; } sizes[] = {
         {640, 480}, {1280, 960}, {1000, 900}, {1300, 700}, {400, 300}, {320, 400}, {500, 200}, {1919, 1023},
@@ -69,9 +58,9 @@ TEST_F(Resizing, ClicksMapExactlyAtEverySize) {
     int readied = 0;
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        server_.Shell("xdotool windowsize " + window + " " + std::to_string(size.w) + " " + std::to_string(size.h));
-        ASSERT_TRUE(xtest::Eventually([&] { return WindowSize(server_, window) == std::make_pair(size.w, size.h); }));
-        server_.Shell("sleep 0.2");  // the program takes the new size from its queue
+        server().Shell("xdotool windowsize " + window + " " + std::to_string(size.w) + " " + std::to_string(size.h));
+        ASSERT_TRUE(xtest::Eventually([&] { return server().WindowSize(window) == std::make_pair(size.w, size.h); }));
+        server().Shell("sleep 0.2");  // the program takes the new size from its queue
         const Picture p = PictureIn(size.w, size.h);
         const int column = p.x + First(kMenuX, kDesktopWidth, p.width);
         // Window rows count down from the top; desktop rows up from the bottom.
@@ -79,41 +68,35 @@ TEST_F(Resizing, ClicksMapExactlyAtEverySize) {
         const int clientRow = p.y + First(kDesktopHeight - kMenuBottomRow, kDesktopHeight, p.height);
         ASSERT_EQ(clientRow, menuRow + 1) << "neighbouring rows of the window";
 
-        server_.Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
+        server().Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
                       std::to_string(clientRow) + " click 1");
-        server_.Shell("sleep 0.2");
+        server().Shell("sleep 0.2");
         EXPECT_EQ(run.Count(kReadied), readied) << "a click on the client opens no menu";
-        server_.Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
+        server().Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
                       std::to_string(menuRow) + " click 1");
         readied += 4;
         EXPECT_TRUE(xtest::Eventually([&] { return run.Count(kReadied) == readied; }))
             << "a click on the menu's last row opens it";
-        server_.Shell("xdotool key Escape");
+        server().Shell("xdotool key Escape");
         readied = run.Count(kReadied);
     }
-    server_.Shell("xdotool key F3");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    ExitWithF3(run);
 }
 
-TEST(ResizingManaged, TheWindowManagerCanMaximiseIt) {
-    std::string missing;
-    if (xtest::Missing({"xdotool", "wmctrl", "openbox"}, &missing)) GTEST_SKIP() << missing << " is not installed";
-    xtest::XServer server(true);
-    ASSERT_TRUE(server.Started());
-    xtest::Program run(server, {}, {{"PM_ZOOM", "1"}});
-    const std::string window = xtest::VarnekWindow(server);
+TEST_F(ResizingManaged, TheWindowManagerCanMaximiseIt) {
+    xtest::Program run(server(), {}, {{"PM_ZOOM", "1"}});
+    const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    const auto before = WindowSize(server, window);
+    const auto before = server().WindowSize(window);
     // Asked again until the window manager has taken the window on.
     EXPECT_TRUE(xtest::Eventually([&] {
-        server.Shell("wmctrl -r Varnek -b add,maximized_vert,maximized_horz");
-        const auto now = WindowSize(server, window);
+        server().Shell("wmctrl -r Varnek -b add,maximized_vert,maximized_horz");
+        const auto now = server().WindowSize(window);
         return now.first > before.first && now.second > before.second;
     })) << "was " << before.first << "x" << before.second;
     // The keyboard goes where the window manager has put the focus by now.
-    EXPECT_TRUE(xtest::Eventually([&] { return server.Shell("xdotool getwindowfocus") == window; }));
-    server.Shell("xdotool key F3");
-    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
+    EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("xdotool getwindowfocus") == window; }));
+    ExitWithF3(run);
 }
 
 }  // namespace

@@ -151,6 +151,16 @@ std::string XServer::Shell(const std::string& command) const {
     return out;
 }
 
+std::pair<int, int> XServer::WindowSize(const std::string& window) const {
+    std::istringstream in(Shell("xdotool getwindowgeometry --shell " + window));
+    int w = 0, h = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("WIDTH=", 0) == 0) w = std::stoi(line.substr(6));
+        if (line.rfind("HEIGHT=", 0) == 0) h = std::stoi(line.substr(7));
+    }
+    return {w, h};
+}
+
 Program::Program(const XServer& server, const std::vector<std::string>& args,
                  const std::map<std::string, std::string>& env)
     : Program(server.Display(), args, env) {}
@@ -213,6 +223,12 @@ int Program::Count(const std::string& prefix) const {
     return n;
 }
 
+int Program::Containing(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : Trace()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
 bool Eventually(const std::function<bool()>& done, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
@@ -241,6 +257,23 @@ std::string VarnekWindow(const XServer& server, int ms) {
         std::fprintf(stderr, "the window manager did not take window %s on (focus %s; managing: %s)\n", id.c_str(),
                      server.Shell("xdotool getwindowfocus").c_str(), server.Shell("wmctrl -l").c_str());
     return id;
+}
+
+XTest::XTest(std::vector<std::string> tools, bool windowManager)
+    : tools_(std::move(tools)), windowManager_(windowManager) {
+    if (windowManager_) tools_.push_back("openbox");
+}
+
+void XTest::SetUp() {
+    std::string missing;
+    if (Missing(tools_, &missing)) GTEST_SKIP() << missing << " is not installed";
+    server_ = std::make_unique<XServer>(windowManager_);
+    ASSERT_TRUE(server_->Started());
+}
+
+void XTest::ExitWithF3(Program& run) {
+    server().Shell("xdotool key F3");
+    EXPECT_EQ(run.Wait(10000), 0) << run.Err();
 }
 
 }  // namespace xtest

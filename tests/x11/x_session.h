@@ -2,11 +2,14 @@
 // display number it picks itself, optionally with openbox managing it),
 // build/varnek started on it in a scratch desk, and X tools run against it.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xtest {
@@ -26,6 +29,8 @@ public:
     const std::string& Display() const { return display_; }  // ":N"
     // Runs a shell command on this display; its standard output, trimmed.
     std::string Shell(const std::string& command) const;
+    // The width and height of X window `window` (an id as xdotool writes it).
+    std::pair<int, int> WindowSize(const std::string& window) const;
     void Kill();  // the server ends, as when a session is logged out
 
 private:
@@ -52,7 +57,8 @@ public:
     int Wait(int ms);
     std::string Err() const;
     std::vector<std::string> Trace() const;
-    int Count(const std::string& prefix) const;  // trace lines starting with it
+    int Count(const std::string& prefix) const;      // trace lines starting with it
+    int Containing(const std::string& text) const;   // trace lines holding it anywhere
     std::string Path(const std::string& relative) const { return dir_ + "/" + relative; }
 
 private:
@@ -66,5 +72,22 @@ bool Eventually(const std::function<bool()>& done, int ms = 10000);
 
 // The id of the X window whose WM_CLASS class is "Varnek", once it is mapped; empty if none came.
 std::string VarnekWindow(const XServer& server, int ms = 10000);
+
+// The fixture of the X window tests: a test is skipped when Xvfb or one of
+// the tools it drives the server with is missing, and otherwise gets an X
+// server of its own, managed by openbox when it asks for a window manager.
+class XTest : public ::testing::Test {
+protected:
+    XTest(std::vector<std::string> tools, bool windowManager);
+    void SetUp() override;
+    XServer& server() { return *server_; }
+    // F3, the main window's Exit, and the program ends with 0.
+    void ExitWithF3(Program& run);
+
+private:
+    std::vector<std::string> tools_;
+    bool windowManager_;
+    std::unique_ptr<XServer> server_;
+};
 
 }  // namespace xtest
