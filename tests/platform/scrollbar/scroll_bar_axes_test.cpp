@@ -5,9 +5,8 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-#include "desk.h"
 #include "gfx/surface.h"
-#include "scrollbar/scroll_bar.h"
+#include "owned_bar.h"
 #include "window/core.h"
 
 namespace menutest {
@@ -33,24 +32,10 @@ const Axis kAxes[] = {
      {VK_UP, VK_DOWN}},
 };
 
-class ScrollBarAxis : public ::testing::TestWithParam<Axis> {
+class ScrollBarAxis : public ::testing::TestWithParam<Axis>, protected OwnedBar {
 protected:
-    void SetUp() override {
-        support::TheDesk().Hab();
-        owner = CreateOwner();
-        const RECTL& r = GetParam().place;
-        sb = WinCreateWindow(owner, WC_SCROLLBAR, "", GetParam().style | WS_VISIBLE, r.xLeft, r.yBottom,
-                             r.xRight - r.xLeft, r.yTop - r.yBottom, owner, HWND_TOP, GetParam().id,
-                             nullptr, nullptr);
-        ASSERT_NE(sb, 0u);
-        WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
-        support::Pump();
-        support::ClearRecorded();
-    }
-    void TearDown() override {
-        WinDestroyWindow(owner);
-        support::Pump();
-    }
+    void SetUp() override { MakeBar(GetParam().style, GetParam().place, GetParam().id); }
+    void TearDown() override { DestroyBar(); }
 
     bool Horizontal() const { return GetParam().style == SBS_HORZ; }
     // A point `along` the bar (window coordinate) in the middle of its breadth.
@@ -64,9 +49,8 @@ protected:
     std::vector<std::pair<SHORT, USHORT>> Scrolls() {
         USHORT other = GetParam().message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL;
         EXPECT_TRUE(support::Recorded().Only({other}).empty());
-        return ScrollReports(owner, GetParam().id, GetParam().message);
+        return Reports(GetParam().message);
     }
-    SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
     void Mouse(USHORT msg, int along) {
         POINTL p = At(along);
         WinSendMsg(sb, msg, MPFROM2SHORT(p.x, p.y), 0);
@@ -78,10 +62,6 @@ protected:
         Mouse(WM_BUTTON1UP, along);
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
     }
-    void Tick() { WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0); }
-    pm::scrollbar::ScrollGeometry Geometry() { return pm::scrollbar::GeometryOf(sb); }
-
-    HWND owner = 0, sb = 0;
 };
 
 TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
@@ -97,7 +77,7 @@ TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
         std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
         EXPECT_EQ(Scrolls(), want) << c.vk;
         EXPECT_TRUE(support::Recorded().Only({WM_CHAR}).empty());
-        EXPECT_EQ(Pos(), 12);
+        EXPECT_EQ(Pos(), 12);  // the owner moves the slider, not the bar
     }
     for (USHORT vk : GetParam().otherKeys) {
         support::ClearRecorded();
@@ -136,48 +116,63 @@ TEST_P(ScrollBarAxis, ArrowsAndPageAreasLieInOrderFromTheFirstEnd) {
     }
 }
 
+// The press scrolls a line and each tick of the repeat timer another while
+// the pointer stays on the arrow; off it in the shaft the repeat pauses,
+// after the release it stops.
 TEST_P(ScrollBarAxis, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
-    int onLastArrow = Horizontal() ? 377 : 2;
-    Mouse(WM_BUTTON1DOWN, onLastArrow);
-    Tick();
-    Mouse(WM_MOUSEMOVE, 150);  // in the shaft: the repeat pauses
-    Tick();
-    Mouse(WM_MOUSEMOVE, onLastArrow);
-    Tick();
-    Mouse(WM_BUTTON1UP, onLastArrow);
-    Tick();
-    std::vector<std::pair<SHORT, USHORT>> want = {
-        {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
-    EXPECT_EQ(Scrolls(), want);
+    enum Step { Tock, OffToTheShaft, BackOn, Release };
+    const std::vector<Step> holds[] = {
+        {Tock, Tock, OffToTheShaft, Tock, Release, Tock},
+        {Tock, OffToTheShaft, Tock, BackOn, Tock, Release, Tock},
+    };
+    const int onLastArrow = Horizontal() ? 377 : 2;
+    for (const std::vector<Step>& hold : holds) {
+        support::ClearRecorded();
+        Mouse(WM_BUTTON1DOWN, onLastArrow);
+        for (Step step : hold) {
+            if (step == Tock) Tick();
+            if (step == OffToTheShaft) Mouse(WM_MOUSEMOVE, 150);
+            if (step == BackOn) Mouse(WM_MOUSEMOVE, onLastArrow);
+            if (step == Release) Mouse(WM_BUTTON1UP, onLastArrow);
+        }
+        std::vector<std::pair<SHORT, USHORT>> want = {
+            {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
+        EXPECT_EQ(Scrolls(), want) << hold.size() << " steps";
+    }
 }
 
+// The slider grabbed and moved to positions 10 and 25 (twice to 10: a move
+// within one position reports nothing new), then far past the last end,
+// where it is held, and released there or after coming back past the first.
 TEST_P(ScrollBarAxis, DraggingTheSliderTracksThenPositions) {
+    struct Case {
+        bool backPastTheFirstEnd;
+        std::vector<std::pair<SHORT, USHORT>> want;
+    } cases[] = {
+        {false, {{10, SB_SLIDERTRACK}, {25, SB_SLIDERTRACK}, {40, SB_SLIDERTRACK}, {40, SB_SLIDERPOSITION}}},
+        {true,
+         {{10, SB_SLIDERTRACK}, {25, SB_SLIDERTRACK}, {40, SB_SLIDERTRACK}, {0, SB_SLIDERTRACK},
+          {0, SB_SLIDERPOSITION}}},
+    };
     pm::scrollbar::ScrollGeometry g = Geometry();
-    pm::scrollbar::ScrollRange r{0, 0, 40};
     // Grab the slider 4 pixels in from its leading edge.
-    int in = Horizontal() ? 4 : -4;
-    Mouse(WM_BUTTON1DOWN, g.SliderTop(r) + in);
-    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
-    r.pos = 10;
-    int at10 = g.SliderTop(r) + in;
-    r.pos = 25;
-    int at25 = g.SliderTop(r) + in;
-    Mouse(WM_MOUSEMOVE, at10);
-    Mouse(WM_MOUSEMOVE, at10);
-    Mouse(WM_MOUSEMOVE, at25);
-    EXPECT_EQ(Pos(), 0);
-    int beyondLastEnd = Horizontal() ? 5000 : -500;
-    Mouse(WM_MOUSEMOVE, beyondLastEnd);
-    int beyondFirstEnd = Horizontal() ? -500 : 5000;
-    Mouse(WM_MOUSEMOVE, beyondFirstEnd);
-    Mouse(WM_BUTTON1UP, beyondFirstEnd);
-    std::vector<std::pair<SHORT, USHORT>> want = {{10, SB_SLIDERTRACK},
-                                                  {25, SB_SLIDERTRACK},
-                                                  {40, SB_SLIDERTRACK},
-                                                  {0, SB_SLIDERTRACK},
-                                                  {0, SB_SLIDERPOSITION}};
-    EXPECT_EQ(Scrolls(), want);
-    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
+    const int in = Horizontal() ? 4 : -4;
+    const auto at = [&](SHORT pos) { return g.SliderTop({pos, 0, 40}) + in; };
+    const int beyondLastEnd = Horizontal() ? 5000 : -500, beyondFirstEnd = Horizontal() ? -500 : 5000;
+    for (const Case& c : cases) {
+        support::ClearRecorded();
+        Mouse(WM_BUTTON1DOWN, at(0));
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
+        Mouse(WM_MOUSEMOVE, at(10));
+        Mouse(WM_MOUSEMOVE, at(10));
+        Mouse(WM_MOUSEMOVE, at(25));
+        EXPECT_EQ(Pos(), 0);  // not moved by the drag itself
+        Mouse(WM_MOUSEMOVE, beyondLastEnd);
+        if (c.backPastTheFirstEnd) Mouse(WM_MOUSEMOVE, beyondFirstEnd);
+        Mouse(WM_BUTTON1UP, c.backPastTheFirstEnd ? beyondFirstEnd : beyondLastEnd);
+        EXPECT_EQ(Scrolls(), c.want) << c.backPastTheFirstEnd;
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
+    }
 }
 
 gfx::Rgb Sys(LONG index) { return static_cast<gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, index, 0)); }

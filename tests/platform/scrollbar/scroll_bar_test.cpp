@@ -1,9 +1,9 @@
-// The vertical scroll bar: its range, keys, arrows, page areas and slider,
-// as the owner sees them in WM_VSCROLL.
+// The vertical scroll bar: its range, keys, arrows and page areas, as the
+// owner sees them in WM_VSCROLL (the keys along the bar, repeat and
+// dragging, on either axis, are in scroll_bar_axes_test.cpp).
 #include <gtest/gtest.h>
 #include <utility>
-#include "desk.h"
-#include "scrollbar/scroll_bar.h"
+#include "owned_bar.h"
 
 namespace menutest {
 namespace {
@@ -20,30 +20,13 @@ MRESULT EXPENTRY FollowLineDown(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return followed(hwnd, msg, mp1, mp2);
 }
 
-class ScrollBar : public ::testing::Test {
+class ScrollBar : public ::testing::Test, protected OwnedBar {
 protected:
-    void SetUp() override {
-        support::TheDesk().Hab();
-        owner = CreateOwner();
-        sb = WinCreateWindow(owner, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 380, 0, 20, 280,
-                             owner, HWND_TOP, kId, nullptr, nullptr);
-        ASSERT_NE(sb, 0u);
-        WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
-        support::Pump();
-        support::ClearRecorded();
-    }
-    void TearDown() override {
-        WinDestroyWindow(owner);
-        support::Pump();
-    }
+    void SetUp() override { MakeBar(SBS_VERT, {380, 0, 400, 280}, kId); }
+    void TearDown() override { DestroyBar(); }
 
-    // (position, command) of every WM_VSCROLL the owner got.
-    std::vector<std::pair<SHORT, USHORT>> Scrolls() { return ScrollReports(owner, kId, WM_VSCROLL); }
-    SHORT Pos() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, 0, 0))); }
+    std::vector<std::pair<SHORT, USHORT>> Scrolls() { return Reports(WM_VSCROLL); }
     void Mouse(USHORT msg, int y) { WinSendMsg(sb, msg, MPFROM2SHORT(10, y), 0); }
-    pm::scrollbar::ScrollGeometry Geometry() { return pm::scrollbar::GeometryOf(sb); }
-
-    HWND owner = 0, sb = 0;
 };
 
 TEST_F(ScrollBar, RangeAndPositionAreClamped) {
@@ -66,22 +49,6 @@ TEST_F(ScrollBar, RangeAndPositionAreClamped) {
     WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(99), 0);
     EXPECT_EQ(Pos(), 10);
     EXPECT_TRUE(Scrolls().empty());  // setting the bar reports nothing
-}
-
-TEST_F(ScrollBar, KeysBecomeScrollCommandsThenEndScroll) {
-    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(12), 0);
-    struct Case {
-        USHORT vk, cmd;
-    } cases[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PAGEUP, SB_PAGEUP},
-                 {VK_PAGEDOWN, SB_PAGEDOWN}};
-    for (const Case& c : cases) {
-        support::ClearRecorded();
-        Key k = Virtual(c.vk);
-        EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));
-        std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
-        EXPECT_EQ(Scrolls(), want) << c.vk;
-        EXPECT_EQ(Pos(), 12);  // the owner moves the slider, not the bar
-    }
 }
 
 TEST_F(ScrollBar, KeyReleasesAndOtherKeysGiveNoScrolling) {
@@ -134,46 +101,6 @@ TEST_F(ScrollBar, ArrowsAndPageAreas) {
         std::vector<std::pair<SHORT, USHORT>> want = {{20, c.cmd}, {20, SB_ENDSCROLL}};
         EXPECT_EQ(Scrolls(), want) << c.y;
     }
-}
-
-TEST_F(ScrollBar, AHeldArrowRepeatsOnItsTimerUntilReleased) {
-    pm::scrollbar::ScrollGeometry g = Geometry();
-    int y = g.DownArrow().yTop - 2;
-    Mouse(WM_BUTTON1DOWN, y);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
-    // Off the arrow the repeat pauses.
-    WinSendMsg(sb, WM_MOUSEMOVE, MPFROM2SHORT(10, 150), 0);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
-    Mouse(WM_BUTTON1UP, y);
-    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0);
-    std::vector<std::pair<SHORT, USHORT>> want = {
-        {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
-    EXPECT_EQ(Scrolls(), want);
-}
-
-TEST_F(ScrollBar, DraggingTheSliderTracksThenPositions) {
-    pm::scrollbar::ScrollGeometry g = Geometry();
-    pm::scrollbar::ScrollRange r{0, 0, 40};
-    int grabY = g.SliderTop(r) - 4;
-    Mouse(WM_BUTTON1DOWN, grabY);
-    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
-    // Down to where position 10, then 25 lies; a move within one position
-    // reports nothing new.
-    r.pos = 10;
-    int at10 = g.SliderTop(r) - 4;
-    r.pos = 25;
-    int at25 = g.SliderTop(r) - 4;
-    Mouse(WM_MOUSEMOVE, at10);
-    Mouse(WM_MOUSEMOVE, at10);
-    Mouse(WM_MOUSEMOVE, at25);
-    EXPECT_EQ(Pos(), 0);  // not moved by the drag itself
-    Mouse(WM_MOUSEMOVE, -500);  // far below: held at the end
-    Mouse(WM_BUTTON1UP, -500);
-    std::vector<std::pair<SHORT, USHORT>> want = {
-        {10, SB_SLIDERTRACK}, {25, SB_SLIDERTRACK}, {40, SB_SLIDERTRACK}, {40, SB_SLIDERPOSITION}};
-    EXPECT_EQ(Scrolls(), want);
-    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
 }
 
 }  // namespace
