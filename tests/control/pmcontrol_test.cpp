@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -22,8 +23,8 @@ constexpr int kClickTestX = 510, kClickTestY = 180;      // the double-click tes
 // border width: two steps right of 4.
 const std::string kEdit = "key alt+p\nkey right\nkey alt+w\nkey right\nkey right\n";
 
-int Count(const e2e::Run& run, const std::string& prefix) {
-    return static_cast<int>(e2e::Calls(run, prefix).size());
+int Count(const support::ProgramRun& run, const std::string& prefix) {
+    return static_cast<int>(support::StartingIn(run.trace, prefix).size());
 }
 
 std::uint32_t Pixel(const std::string& png, int x, int y) {
@@ -32,10 +33,10 @@ std::uint32_t Pixel(const std::string& png, int x, int y) {
 }
 
 TEST(ControlPanel, EditingChangesOnlyThePreview) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     const auto before = desk.Show();
     const std::string shot = desk.Path("edited.png");
-    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "screenshot " + shot + "\nkey esc\n");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "screenshot " + shot + "\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0xFF0000u);
     EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xCCCCCCu);
@@ -48,10 +49,10 @@ TEST(ControlPanel, EditingChangesOnlyThePreview) {
 // Apply sets the session as a restore does; a Varnek started on it then
 // saves exactly those settings under a new name.
 TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     desk.UseSamples();
     const std::string shot = desk.Path("applied.png");
-    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nscreenshot " + shot + "\nkey esc\n");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nscreenshot " + shot + "\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto shown = desk.Show();
     EXPECT_EQ(shown["SYSCLR -24"], "255 0 0");
@@ -60,7 +61,7 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     EXPECT_EQ(shown["SYSCLR -23"], "0 64 128");
     EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xFF0000u);  // its own desktop repainted
     ASSERT_EQ(Count(run, "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -41, 32, "), 1);
-    const auto values = e2e::Calls(run, "WinSetSysValue(");
+    const auto values = support::StartingIn(run.trace, "WinSetSysValue(");
     EXPECT_EQ(values, (std::vector<std::string>{
                           "WinSetSysValue(HWND_DESKTOP, 4, 6) = 1", "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1",
                           "WinSetSysValue(HWND_DESKTOP, 6, 1) = 1", "WinSetSysValue(HWND_DESKTOP, 9, 700) = 1",
@@ -69,7 +70,7 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     EXPECT_EQ(Count(run, "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, "), 7);
 
     const std::string varnekShot = desk.Path("varnek.png");
-    e2e::Run varnek = desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
+    support::ProgramRun varnek = desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
     ASSERT_EQ(varnek.exitCode, 0) << varnek.err;
     EXPECT_EQ(Pixel(varnekShot, 2, 2), 0xFF0000u);
     const std::string file = desk.Read("work/varnek.ini");
@@ -81,12 +82,12 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
 }
 
 TEST(ControlPanel, RevertGoesBackToTheOpeningSettings) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     const auto before = desk.Show();
-    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nkey alt+v\nkey esc\n");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nkey alt+v\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(desk.Show(), before);
-    const auto colours = e2e::Calls(run, "WinSetSysColors(");
+    const auto colours = support::StartingIn(run.trace, "WinSetSysColors(");
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_NE(colours[0].find(" 0xFF0000 "), std::string::npos);
     EXPECT_EQ(colours[1].find(" 0xFF0000 "), std::string::npos);
@@ -95,8 +96,8 @@ TEST(ControlPanel, RevertGoesBackToTheOpeningSettings) {
 // Save writes the profile as "make permanent" does, so a system start
 // brings the settings back.
 TEST(ControlPanel, SaveMakesThemTheDesktopsStart) {
-    e2e::Desk desk;
-    e2e::Run run = desk.Exec({Pmcontrol()}, kEdit + "key alt+s\nkey esc\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Count(run, "WinWriteProfileString("), 38);
     const std::string profile = desk.Pmdesk("profile").out;
@@ -112,20 +113,20 @@ TEST(ControlPanel, SaveMakesThemTheDesktopsStart) {
 // Under 10.10 the colours before SYSCLR_WINDOWSTATICTEXT and the task-list
 // value are shown but not offered, set or saved.
 TEST(ControlPanel, VersionTenTenOffersItsSubset) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_VERSION", "10.10");
     const auto before = desk.Show();
     const std::string shot = desk.Path("subset.png");
     // "Button highlight", the first element, takes neither a palette colour
     // nor a typed one; the border width still changes.
-    e2e::Run run = desk.Exec({Pmcontrol()}, "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
                                             "screenshot " + shot + "\nkey alt+w\nkey right\nkey right\n"
                                             "key alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto colours = e2e::Calls(run, "WinSetSysColors(");
+    const auto colours = support::StartingIn(run.trace, "WinSetSysColors(");
     ASSERT_EQ(colours.size(), 1u);
     EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -26, 17, ", 0), 0u);
-    const auto values = e2e::Calls(run, "WinSetSysValue(");
+    const auto values = support::StartingIn(run.trace, "WinSetSysValue(");
     EXPECT_EQ(values.size(), 6u);
     for (const std::string& v : values) EXPECT_EQ(v.find(", 67, "), std::string::npos);
     EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_Colors\""), 17);
@@ -142,15 +143,15 @@ TEST(ControlPanel, VersionTenTenOffersItsSubset) {
 // Two clicks count as a double click by the interval being edited, not the
 // live one; the verdict is the test area's text.
 TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     const std::string clicks = "click " + std::to_string(kClickTestX) + " " + std::to_string(kClickTestY) + "\n";
-    e2e::Run run = desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
                                                 "key alt+d\nkey tab\nkey end\nkey backspace\nkey backspace\n"
                                                 "key backspace\ntype 200\n" +
                                                 clicks + "wait 300\n" + clicks + "key esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> verdicts;
-    for (const std::string& line : e2e::Calls(run, "WinSetWindowText("))
+    for (const std::string& line : support::StartingIn(run.trace, "WinSetWindowText("))
         for (const char* v : {"One click", "Double click (300 ms)", "Two clicks: too slow"})
             if (line.find(std::string("\"") + v + "\"") != std::string::npos) verdicts.push_back(v);
     EXPECT_EQ(verdicts, (std::vector<std::string>{"One click", "Double click (300 ms)", "One click",
@@ -159,17 +160,17 @@ TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
 }
 
 TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     const std::string shot = desk.Path("help.png");
-    e2e::Run run = desk.Exec({Pmcontrol()}, "key f1\nscreenshot " + shot + "\nkey enter\nkey alt+h\nkey esc\nkey esc\n");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key f1\nscreenshot " + shot + "\nkey enter\nkey alt+h\nkey esc\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto boxes = e2e::Calls(run, "WinDlgBox(HWND_DESKTOP, ");
+    const auto boxes = support::StartingIn(run.trace, "WinDlgBox(HWND_DESKTOP, ");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find(", 0, 2) = 1"), std::string::npos);  // closed with OK
     EXPECT_NE(boxes[1].find(", 0, 2) = 2"), std::string::npos);  // closed with Esc
     // The list has the focus: its help is the colours' text.
     bool coloursText = false;
-    for (const std::string& line : e2e::Calls(run, "WinSetWindowText("))
+    for (const std::string& line : support::StartingIn(run.trace, "WinSetWindowText("))
         coloursText = coloursText || line.find("\"Screen colours: choose an element") != std::string::npos;
     EXPECT_TRUE(coloursText);
     EXPECT_TRUE(support::ReadPng(shot).has_value());
@@ -192,11 +193,11 @@ TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
         {{"scheme"}, 2, false, "unexpected argument \"scheme\""},
     };
     for (const OptionCase& c : cases) {
-        e2e::Desk desk;
+        support::ProgramDesk desk;
         std::filesystem::remove_all(desk.Path("session"));
         std::vector<std::string> argv = {Pmcontrol()};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        e2e::Run run = desk.Exec(argv);
+        support::ProgramRun run = desk.Exec(argv);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE((c.onStdout ? run.out : run.err).find(c.text), std::string::npos);

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 
 namespace {
 
 std::string PmdeskPath() { return std::string(VARNEK_BIN_DIR) + "/pmdesk"; }
 
-e2e::Run Pmdesk(e2e::Desk& desk, std::vector<std::string> args) {
+support::ProgramRun Pmdesk(support::ProgramDesk& desk, std::vector<std::string> args) {
     args.insert(args.begin(), PmdeskPath());
     return desk.Exec(args);
 }
@@ -48,12 +49,12 @@ TEST(PmdeskSet, BadKeysAndValuesChangeNothing) {
         {{"BorderWidth", "6", "Backgrund", "1", "2", "3"}, "unknown key \"Backgrund\""},
         {{}, "set needs KEY VALUE pairs"},
     };
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     const auto before = desk.Show();
     for (const BadSet& c : cases) {
         std::vector<std::string> args = {"set"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        e2e::Run run = Pmdesk(desk, args);
+        support::ProgramRun run = Pmdesk(desk, args);
         SCOPED_TRACE(run.err);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(LineCount(run.err), 1);
@@ -66,8 +67,8 @@ TEST(PmdeskSet, BadKeysAndValuesChangeNothing) {
 // Key names in any letter case and indices as show prints them, colours in
 // both forms and words split or joined: one command, all of it shown after.
 TEST(PmdeskSet, EveryFormTakesEffect) {
-    e2e::Desk desk;
-    e2e::Run run = Pmdesk(desk, {"set", "background", "255", "0", "0", "SYSCLR", "-10", "#00ff80",
+    support::ProgramDesk desk;
+    support::ProgramRun run = Pmdesk(desk, {"set", "background", "255", "0", "0", "SYSCLR", "-10", "#00ff80",
                                  "MENUTEXT", "1 2 3", "SV 9", "250", "BorderWidth", "7", "beep", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty());
@@ -92,14 +93,14 @@ TEST(PmdeskSet, EveryFormTakesEffect) {
 // A section as Varnek writes one, appended to the preference file, is a
 // preference that Varnek restores to exactly those settings.
 TEST(PmdeskShowIni, RoundTripsThroughVarneksReader) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     desk.UseSamples();
     ASSERT_EQ(Pmdesk(desk, {"set", "Background", "10", "20", "30", "HelpHilite", "#A0B0C0",
                             "BorderWidth", "9", "CursorBlinkRate", "333", "TaskListMouseAccess", "115"})
                   .exitCode,
               0);
     const auto made = desk.Show();
-    e2e::Run ini = Pmdesk(desk, {"show", "--ini", "My scheme"});
+    support::ProgramRun ini = Pmdesk(desk, {"show", "--ini", "My scheme"});
     ASSERT_EQ(ini.exitCode, 0);
     EXPECT_EQ(ini.out.rfind("[My scheme]\r\nButtonLight: 255 255 255\r\n", 0), 0u);
     EXPECT_NE(ini.out.find("\r\nBackground: 10 20 30\r\n"), std::string::npos);
@@ -110,19 +111,19 @@ TEST(PmdeskShowIni, RoundTripsThroughVarneksReader) {
 
     ASSERT_EQ(desk.Pmdesk("reset").exitCode, 0);
     EXPECT_NE(desk.Show(), made);
-    e2e::Run restore = desk.Varnek({"my SCHEME"});
+    support::ProgramRun restore = desk.Varnek({"my SCHEME"});
     ASSERT_EQ(restore.exitCode, 0) << restore.err;
     EXPECT_EQ(desk.Show(), made);
     // The default name, and the same bytes once more from the restored desktop.
-    e2e::Run current = Pmdesk(desk, {"show", "--ini"});
+    support::ProgramRun current = Pmdesk(desk, {"show", "--ini"});
     EXPECT_EQ(current.out, "[Current]" + ini.out.substr(std::string("[My scheme]").size()));
 }
 
 TEST(PmdeskShowIni, RefusesNamesTheFileCannotHold) {
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     for (std::string name : {std::string(), std::string(100, 'x'), std::string("a]b"),
                              std::string("line\nbreak"), std::string(" lead"), std::string("trail ")}) {
-        e2e::Run run = Pmdesk(desk, {"show", "--ini", name});
+        support::ProgramRun run = Pmdesk(desk, {"show", "--ini", name});
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find("bad preference name"), std::string::npos);
@@ -134,8 +135,8 @@ TEST(PmdeskShowIni, RefusesNamesTheFileCannotHold) {
 
 // `show` keeps the lines scripts read: 32 colours then 7 values.
 TEST(PmdeskShow, KeepsItsLines) {
-    e2e::Desk desk;
-    e2e::Run run = Pmdesk(desk, {"show"});
+    support::ProgramDesk desk;
+    support::ProgramRun run = Pmdesk(desk, {"show"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("SYSCLR -41 255 255 255\nSYSCLR -40 204 204 204\n", 0), 0u);
     EXPECT_NE(run.out.find("SYSCLR -10 0 127 127\nSV 0 0\nSV 1 500\nSV 4 4\nSV 5 4\nSV 6 1\n"
@@ -165,9 +166,9 @@ TEST(PmdeskOptions, AnswerWithoutTouchingTheSession) {
         {{"reset", "now"}, 2, false, "reset takes no arguments"},
     };
     for (const OptionCase& c : cases) {
-        e2e::Desk desk;
+        support::ProgramDesk desk;
         std::filesystem::remove_all(desk.Path("session"));
-        e2e::Run run = Pmdesk(desk, c.args);
+        support::ProgramRun run = Pmdesk(desk, c.args);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(run.exitCode, c.exitCode);
         const std::string& shown = c.onStdout ? run.out : run.err;

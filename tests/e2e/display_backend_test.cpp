@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ bool PngSize(const std::string& png, unsigned* width, unsigned* height) {
 
 TEST(DisplayBackend, WindowRunsScriptAndTakesScreenshot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (CI starts Xvfb)";
-    e2e::Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_DISPLAY", "window");
-    e2e::Run run = desk.Varnek({}, "wait 100\nscreenshot shot.png\nkey alt+f4\n");
+    support::ProgramRun run = desk.Varnek({}, "wait 100\nscreenshot shot.png\nkey alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     unsigned width = 0, height = 0;
     ASSERT_TRUE(PngSize(desk.Read("work/shot.png"), &width, &height));
     EXPECT_EQ(width, 640u);
     EXPECT_EQ(height, 480u);
-    EXPECT_NE(e2e::Find(run, "WinShowWindow("), -1);
+    EXPECT_NE(support::IndexStarting(run.trace, "WinShowWindow("), -1);
 }
 
 }  // namespace

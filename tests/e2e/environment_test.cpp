@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -30,16 +31,16 @@ class EnvironmentBadValue : public testing::TestWithParam<BadValueCase> {};
 
 // The program does not start: nothing is shown, applied or written.
 TEST_P(EnvironmentBadValue, EndsWithExitTwoBeforeAnythingHappens) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
     const BadValueCase& c = GetParam();
     if (std::string(c.variable) != "PM_SCRIPT") desk.Set(c.variable, c.value);
-    e2e::Run run = desk.Varnek({"night"}, c.script);
+    support::ProgramRun run = desk.Varnek({"night"}, c.script);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_TRUE(Calls(run, "WinSetSysColors(").empty());
-    EXPECT_TRUE(Calls(run, "WinCreateStdWindow(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinSetSysColors(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinCreateStdWindow(").empty());
     EXPECT_EQ(desk.Read("work/varnek.ini"), twoPreferences);
     EXPECT_FALSE(desk.Exists("os2.ini"));
 }
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fails with its box (the session cannot take it), and the program goes on
 // with the settings of a system start.
 TEST(EnvironmentUnwritableDesktop, SettingsCallsFailAndNothingIsLost) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
     for (const char* dir : {"", "/work", "/dpath"}) chmod((desk.Dir() + dir).c_str(), 0777);
     chmod(desk.Path("work/varnek.ini").c_str(), 0666);
@@ -69,7 +70,7 @@ TEST(EnvironmentUnwritableDesktop, SettingsCallsFailAndNothingIsLost) {
     desk.Set("PM_SESSION", desk.Path("locked/session"));
     desk.Set("USER_INI", desk.Path("locked/profile/os2.ini"));
     // Restore Night permanently (eight boxes), then Save As "Late" and Exit.
-    e2e::Run run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+    support::ProgramRun run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                               std::string(VARNEK_BIN_DIR) + "/varnek"},
                              "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\n"
                              "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n"
@@ -80,12 +81,12 @@ TEST(EnvironmentUnwritableDesktop, SettingsCallsFailAndNothingIsLost) {
         << run.err;
     EXPECT_NE(run.err.find("the user profile cannot be written"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
-    const std::vector<std::string> boxes = Calls(run, "WinMessageBox(");
+    const std::vector<std::string> boxes = support::StartingIn(run.trace, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 8u);
     for (const std::string& box : boxes)
         EXPECT_NE(box.find("\"Error number 7937 has occurred.\""), std::string::npos) << box;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - Night", "Varnek - Late"}));
-    EXPECT_EQ(Calls(run, "WinWriteProfileString(").size(), 38u);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinWriteProfileString(").size(), 38u);
     EXPECT_FALSE(desk.Exists("locked/session"));
     EXPECT_FALSE(desk.Exists("locked/profile"));
     // The settings the desktop kept (a system start's) reached the file it may write.

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "help_support.h"
 
 namespace e2e {
@@ -19,12 +20,12 @@ struct MenuHelpCase {
 class HelpFromMenu : public testing::TestWithParam<MenuHelpCase> {};
 
 TEST_P(HelpFromMenu, LoadsTheTopicOfWhatIsHighlighted) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, GetParam().keys + "key f1\nkey esc\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, GetParam().keys + "key f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), std::vector<int>{GetParam().topic});
     EXPECT_EQ(HelpFrames(run).size(), 1u);
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
 }
 
 std::string Down(int times) {
@@ -48,23 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MenuHelpCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpMenu, ChoosingVarnekHelpShowsTheProgramsHelp) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+h\nkey enter\nkey esc\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), std::vector<int>{513});
     EXPECT_EQ(HelpPlacements(run), std::vector<std::string>{"316, 120, 320, 298, 0x008F"});
 }
 
 TEST(HelpMenu, SameItemTwiceReloadsInTheSameWindowFromTheTop) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+h\nkey enter\nkey pagedown\n" + std::string(ActivateMain()) +
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\nkey pagedown\n" + std::string(ActivateMain()) +
                                   "key alt+h\nkey enter\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), (std::vector<int>{513, 513}));
     ASSERT_EQ(HelpFrames(run).size(), 1u);
     EXPECT_EQ(HelpPlacements(run).size(), 1u);  // shown once, never moved again
     // Page down reached line 18; the reload set the scroll bar back to 0.
-    auto positions = Calls(run, "WinSendMsg(");
+    auto positions = support::StartingIn(run.trace, "WinSendMsg(");
     std::vector<std::string> bar;
     for (auto& line : positions)
         if (line.find(", SBM_SETPOS, ") != std::string::npos || line.find(", SBM_SETSCROLLBAR, ") != std::string::npos)
@@ -75,8 +76,8 @@ TEST(HelpMenu, SameItemTwiceReloadsInTheSameWindowFromTheTop) {
 }
 
 TEST(HelpMenu, AnotherTopicReplacesTheTextWhereTheWindowWasMoved) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\n" + std::string(ActivateMain()) +
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\n" + std::string(ActivateMain()) +
                                   "key alt+p\nkey down\nkey f1\nscreenshot " + desk.Path("moved.png") +
                                   "\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -84,27 +85,27 @@ TEST(HelpMenu, AnotherTopicReplacesTheTextWhereTheWindowWasMoved) {
     ASSERT_EQ(HelpFrames(run).size(), 1u);
     EXPECT_EQ(HelpPlacements(run).size(), 1u);
     std::string frame = HelpFrames(run)[0];
-    int second = Find(run, "DosGetResource(0, 1024, 258)");
-    EXPECT_LT(Find(run, "WinSetWindowPos(" + frame + ", ", second), 0);  // not moved by the new topic
-    EXPECT_GE(Find(run, "GpiCharStringAt(", second), 0);
+    int second = support::IndexStarting(run.trace, "DosGetResource(0, 1024, 258)");
+    EXPECT_LT(support::IndexStarting(run.trace, "WinSetWindowPos(" + frame + ", ", second), 0);  // not moved by the new topic
+    EXPECT_GE(support::IndexStarting(run.trace, "GpiCharStringAt(", second), 0);
     EXPECT_TRUE(desk.Exists("moved.png"));
 }
 
 TEST(HelpMenu, F1InTheMainClientShowsTheProgramsHelp) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key f1\nkey esc\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), std::vector<int>{513});
 }
 
 // The system menu's items other than Close have no topic.
 TEST(HelpMenu, UnlistedItemShowsNothing) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+space\nkey f1\nkey down\nkey f1\nkey esc\nkey esc\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+space\nkey f1\nkey down\nkey f1\nkey esc\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(TopicsLoaded(run).empty());
     EXPECT_TRUE(HelpFrames(run).empty());
-    EXPECT_EQ(Calls(run, "DosExit(").size(), 1u);
+    EXPECT_EQ(support::StartingIn(run.trace, "DosExit(").size(), 1u);
 }
 
 struct CloseCase {
@@ -117,36 +118,36 @@ class HelpCloseKey : public testing::TestWithParam<CloseCase> {};
 // The key closes help and only help: the next F1 needs a new window, and the
 // main window's F3 still ends the program afterwards.
 TEST_P(HelpCloseKey, ClosesTheHelpWindowOnly) {
-    Desk desk;
+    support::ProgramDesk desk;
     std::string key = std::string("key ") + GetParam().key + "\n";
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\n" + key + "key alt+p\nkey down\nkey f1\n" + key + "key f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\n" + key + "key alt+p\nkey down\nkey f1\n" + key + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), (std::vector<int>{257, 258}));
     EXPECT_EQ(HelpFrames(run).size(), 2u);
-    EXPECT_EQ(Calls(run, "DosExit(").size(), 1u);
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_EQ(support::StartingIn(run.trace, "DosExit(").size(), 1u);
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpCloseKey, testing::Values(CloseCase{"Esc", "esc"}, CloseCase{"F3", "f3"}),
                          [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpMenu, UnloadableTopicClosesTheWindowWithoutAMessage) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_FAIL", "DosGetResource@5");  // menu, accelerators, icon, then two help texts
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\n" + std::string(ActivateMain()) +
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\n" + std::string(ActivateMain()) +
                                   "key alt+p\nkey down\nkey f1\nkey alt+p\nkey down\nkey down\nkey f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TopicsLoaded(run), (std::vector<int>{257, 258, 259}));
     EXPECT_EQ(HelpFrames(run).size(), 2u);  // the failed load closed the first
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
 }
 
 TEST(HelpMenu, FrameThatCannotBeMadeIsTriedAgainNextTime) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_FAIL", "WinCreateStdWindow@2");
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\nkey esc\nkey alt+p\nkey f1\nkey esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\nkey esc\nkey alt+p\nkey f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Calls(run, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"").size(), 2u);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"").size(), 2u);
     EXPECT_EQ(TopicsLoaded(run), std::vector<int>{257});
 }
 

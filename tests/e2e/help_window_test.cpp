@@ -2,7 +2,8 @@
 // run, the slider by system version, and new help colours.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "help_support.h"
 #include "window_support.h"
 
@@ -10,8 +11,8 @@ namespace e2e {
 namespace {
 
 TEST(HelpWindow, ReopensWhereItWasMovedAndResized) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\ndrag 534 21 500 50\nkey esc\n"
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\ndrag 534 21 500 50\nkey esc\n"
                                    "key alt+p\nkey f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto placed = HelpPlacements(run);
@@ -22,8 +23,8 @@ TEST(HelpWindow, ReopensWhereItWasMovedAndResized) {
 }
 
 TEST(HelpWindow, ReopensMaximizedWithTheSizeFromBefore) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\nclick 622 404\nkey esc\nkey alt+p\nkey f1\n"
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\nclick 622 404\nkey esc\nkey alt+p\nkey f1\n"
                                    "screenshot " + desk.Path("max.png") + "\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // Shown; maximized by its button (the frame's own call, not the
@@ -34,9 +35,9 @@ TEST(HelpWindow, ReopensMaximizedWithTheSizeFromBefore) {
 }
 
 TEST(HelpWindow, NewRunStartsFromTheFirstGeometryAgain) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\nkey esc\nkey f3\n");
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey f1\nkey esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(HelpPlacements(run), std::vector<std::string>{"316, 120, 320, 298, 0x008F"});
 }
@@ -50,20 +51,20 @@ struct SliderCase {
 class HelpSlider : public testing::TestWithParam<SliderCase> {};
 
 TEST_P(HelpSlider, IsSetDuringTheDragOnlyWhenLive) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_VERSION", GetParam().version);
-    e2e::Run run = desk.Varnek({}, "key alt+h\nkey enter\ndrag 624 373 624 300\nkey esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\ndrag 624 373 624 300\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::size_t steps = Calls(run, "WinScrollWindow(").size();
+    std::size_t steps = support::StartingIn(run.trace, "WinScrollWindow(").size();
     ASSERT_GE(steps, 2u);
     std::vector<std::string> sets;
-    for (auto& line : Calls(run, "WinSendMsg("))
+    for (auto& line : support::StartingIn(run.trace, "WinSendMsg("))
         if (line.find(", SBM_SETPOS, ") != std::string::npos) sets.push_back(line);
     EXPECT_EQ(sets.size(), GetParam().live ? steps : 1u);
     // Either way the slider ends on the line the text reached.
-    int last = Find(run, "WinScrollWindow(");
+    int last = support::IndexStarting(run.trace, "WinScrollWindow(");
     ASSERT_GE(last, 0);
-    EXPECT_GT(Find(run, sets.back()), last);
+    EXPECT_GT(support::IndexStarting(run.trace, sets.back()), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, HelpSlider,
@@ -72,15 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Versions, HelpSlider,
                          [](const testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpWindow, RestoredHelpColoursPaintTheOpenWindow) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", "[Dusk]\r\nHelpBackground: 0 0 128\r\nHelpText: 255 255 0\r\n\r\n");
-    e2e::Run run = desk.Varnek({}, "key alt+h\nkey enter\n" + std::string(ActivateMain()) +
+    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\n" + std::string(ActivateMain()) +
                                    "key ctrl+r\nkey enter\nscreenshot " + desk.Path("dusk.png") +
                                    "\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    int restored = Find(run, "WinSetSysColors(");
+    int restored = support::IndexStarting(run.trace, "WinSetSysColors(");
     ASSERT_GE(restored, 0);
-    int repainted = Find(run, "GpiCreateLogColorTable(", restored);
+    int repainted = support::IndexStarting(run.trace, "GpiCreateLogColorTable(", restored);
     ASSERT_GE(repainted, 0);
     EXPECT_NE(run.trace[repainted].find("[0x000080 0xFFFF00 "), std::string::npos) << run.trace[repainted];
     EXPECT_TRUE(desk.Exists("dusk.png"));

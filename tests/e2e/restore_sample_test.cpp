@@ -6,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 
 namespace e2e {
 namespace {
@@ -47,19 +48,19 @@ std::map<std::string, std::string> SampleSection(const std::string& name) {
 }
 
 TEST(RestoreSample, NameInOtherCaseTakesEffectWithoutAWindow) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.UseSamples();
     std::map<std::string, std::string> expected = SampleSection("Night Work");
     ASSERT_EQ(expected.size(), 39u);  // 32 colours, 7 values
     std::string fileBefore = desk.Read("work/varnek.ini");
     std::string profileBefore = desk.Pmdesk("profile").out;
 
-    e2e::Run run = desk.Varnek({"night work"});
+    support::ProgramRun run = desk.Varnek({"night work"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
-    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());
     std::map<std::string, std::string> shown = desk.Show();
     for (const auto& [entry, value] : expected) EXPECT_EQ(shown[entry], value) << entry;
     EXPECT_EQ(desk.Read("work/varnek.ini"), fileBefore);
@@ -67,21 +68,21 @@ TEST(RestoreSample, NameInOtherCaseTakesEffectWithoutAWindow) {
 }
 
 TEST(RestoreSample, OnOs2Version11OnlyTheSmallerSetChanges) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.UseSamples();
     desk.Set("PM_VERSION", "10.10");
     std::map<std::string, std::string> before = desk.Show();
     std::map<std::string, std::string> expected = SampleSection("Night Work");
 
-    e2e::Run run = desk.Varnek({"NIGHT WORK"});
+    support::ProgramRun run = desk.Varnek({"NIGHT WORK"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> colours = Calls(run, "WinSetSysColors(");
+    std::vector<std::string> colours = support::StartingIn(run.trace, "WinSetSysColors(");
     ASSERT_EQ(colours.size(), 1u);
     EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -26, 17, [", 0), 0u)
         << colours[0];
-    EXPECT_EQ(Calls(run, "WinSetSysValue(").size(), 6u);
-    EXPECT_TRUE(Calls(run, "WinSetSysValue(HWND_DESKTOP, 67,").empty());
+    EXPECT_EQ(support::StartingIn(run.trace, "WinSetSysValue(").size(), 6u);
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinSetSysValue(HWND_DESKTOP, 67,").empty());
     std::map<std::string, std::string> shown = desk.Show();
     for (int index = -41; index <= -27; ++index) {
         std::string entry = "SYSCLR " + std::to_string(index);
@@ -97,26 +98,26 @@ TEST(RestoreSample, OnOs2Version11OnlyTheSmallerSetChanges) {
 }
 
 TEST(RestoreSample, EverySampleRestoresByName) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.UseSamples();
     for (const char* name : {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue",
                              "Forest Green"}) {
         SCOPED_TRACE(name);
-        e2e::Run run = desk.Varnek({name});
+        support::ProgramRun run = desk.Varnek({name});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+        EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(").empty());
         std::map<std::string, std::string> shown = desk.Show();
         for (const auto& [entry, value] : SampleSection(name)) EXPECT_EQ(shown[entry], value) << entry;
     }
 }
 
 TEST(RestoreSample, FileFoundAlongDpathIsRestoredFrom) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("dpath/varnek.ini", "[Far Away]\r\nBackground: 1 2 3\r\n");
     desk.Set("DPATH", desk.Path("nowhere") + ";" + desk.Path("dpath"));
-    e2e::Run run = desk.Varnek({"far away"});
+    support::ProgramRun run = desk.Varnek({"far away"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinShowWindow(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(").empty());
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "1 2 3");
     EXPECT_FALSE(desk.Exists("work/varnek.ini"));
 }

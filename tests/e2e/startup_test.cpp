@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -13,16 +14,16 @@ namespace {
 const std::string twoPreferences = PreferenceFile({{"Work", "1 2 3"}, {"Night", "0 0 128"}});
 
 TEST(Startup, RunsInOrderAndEndsWithExitZero) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+f4\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    int version = Find(run, "DosGetVersion(");
-    int wait = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_WAIT)");
-    int create = Find(run, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"Varnek\", \"Varnek\"");
-    int sw = Find(run, "WinAddSwitchEntry(\"Varnek\", hwnd:");
-    int show = Find(run, "WinShowWindow(" + MainFrame(run));
-    int arrow = Find(run, "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)");
-    int exit = Find(run, "DosExit(EXIT_PROCESS, 0)");
+    int version = support::IndexStarting(run.trace, "DosGetVersion(");
+    int wait = support::IndexStarting(run.trace, "WinSetPointer(HWND_DESKTOP, SPTR_WAIT)");
+    int create = support::IndexStarting(run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"Varnek\", \"Varnek\"");
+    int sw = support::IndexStarting(run.trace, "WinAddSwitchEntry(\"Varnek\", hwnd:");
+    int show = support::IndexStarting(run.trace, "WinShowWindow(" + MainFrame(run));
+    int arrow = support::IndexStarting(run.trace, "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)");
+    int exit = support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)");
     ASSERT_GE(version, 0);
     EXPECT_LT(version, wait);
     EXPECT_LT(wait, create);
@@ -41,50 +42,50 @@ TEST(Startup, RunsInOrderAndEndsWithExitZero) {
 // painting the frame's controls and passing the title on to the title bar
 // are the desktop's own doing and leave nothing.
 TEST(Startup, TraceHoldsOnlyTheProgramsCalls) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+f4\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_GE(Find(run, "WinCreateStdWindow("), 0);
+    ASSERT_GE(support::IndexStarting(run.trace, "WinCreateStdWindow("), 0);
     for (const char* own : {"WinSetWindowPos(", "WinInvalidateRect(", "DosGetResource(",
                             "WinLoadMenu(", "WinLoadAccelTable(", "WinSetWindowText("})
-        EXPECT_TRUE(Calls(run, own).empty()) << own << " " << Calls(run, own)[0];
+        EXPECT_TRUE(support::StartingIn(run.trace, own).empty()) << own << " " << support::StartingIn(run.trace, own)[0];
     for (const auto& line : run.trace) {
         EXPECT_EQ(line.find("MM_INSERTITEM"), std::string::npos) << line;
         EXPECT_EQ(line.find(", ptr"), std::string::npos) << line;
     }
     // The client paints itself; the frame's controls paint untraced.
-    EXPECT_EQ(Calls(run, "WinBeginPaint(").size(), 1u);
-    EXPECT_EQ(Calls(run, "WinShowWindow(").size(), 1u);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinBeginPaint(").size(), 1u);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinShowWindow(").size(), 1u);
 }
 
 TEST(Startup, EachRetitleIsOneLine) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+f4\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Calls(run, "WinSetWindowText(").size(), 1u);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinSetWindowText(").size(), 1u);
     EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Work"});
     // The Restore dialog's procedure filled its list inside WinDlgBox.
-    int first = Find(run, "WinSendMsg(hwnd:");
+    int first = support::IndexStarting(run.trace, "WinSendMsg(hwnd:");
     ASSERT_GE(first, 0);
-    EXPECT_LT(first, Find(run, "WinDlgBox("));
-    auto sent = Calls(run, "WinSendMsg(");
+    EXPECT_LT(first, support::IndexStarting(run.trace, "WinDlgBox("));
+    auto sent = support::StartingIn(run.trace, "WinSendMsg(");
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& line) {
         return line.ends_with(", LM_INSERTITEM, 65535, \"Work\")");
     }));
 }
 
 TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Set("PM_FAIL", "DosAllocSeg");
-    e2e::Run run = desk.Varnek({}, "key enter\n");
+    support::ProgramRun run = desk.Varnek({}, "key enter\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto boxes = Calls(run, "WinMessageBox(HWND_DESKTOP, hwnd:");
+    auto boxes = support::StartingIn(run.trace, "WinMessageBox(HWND_DESKTOP, hwnd:");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"),
               std::string::npos);
-    EXPECT_TRUE(Calls(run, "WinShowWindow(" + MainFrame(run)).empty());
-    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).empty());
+    EXPECT_GE(support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
 
 struct VersionCase {
@@ -101,13 +102,13 @@ class StartupVersion : public testing::TestWithParam<VersionCase> {};
 // With the extended settings all 32 colours are set from -41; without, the
 // 17 from SYSCLR_WINDOWSTATICTEXT (-26).
 TEST_P(StartupVersion, DecidesTheExtendedSettings) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
     desk.Set("PM_VERSION", GetParam().version);
-    e2e::Run run = desk.Varnek({"night"});
+    support::ProgramRun run = desk.Varnek({"night"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto sets = Calls(run, "WinSetSysColors(");
-    EXPECT_EQ(Calls(run, "WinShowWindow(" + MainFrame(run)).size(), 0u);
+    auto sets = support::StartingIn(run.trace, "WinSetSysColors(");
+    EXPECT_EQ(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).size(), 0u);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_NE(sets[0].find(GetParam().extended ? ", -41, 32, [" : ", -26, 17, ["), std::string::npos) << sets[0];
 }
@@ -118,16 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupVersion,
                          [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    e2e::Run run = desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
+    support::ProgramRun run = desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinShowWindow(" + MainFrame(run)).empty());
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
     EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Night"});
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "0 0 128");
     EXPECT_EQ(desk.Read("work/varnek.ini"), twoPreferences);  // never written
-    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());  // never permanent
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());  // never permanent
 }
 
 struct UnknownNameCase {
@@ -142,15 +143,15 @@ void PrintTo(const UnknownNameCase& c, std::ostream* os) { *os << c.name; }
 class StartupUnknownName : public testing::TestWithParam<UnknownNameCase> {};
 
 TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    e2e::Run run = desk.Varnek({GetParam().typed}, "key enter\nkey alt+f4\n");
+    support::ProgramRun run = desk.Varnek({GetParam().typed}, "key enter\nkey alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto boxes = Calls(run, "WinMessageBox(");
+    auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(", \"" + GetParam().notice + "\", \"Varnek\", 0, 0x4000)"), std::string::npos)
         << boxes[0];
-    EXPECT_LT(Find(run, "WinMessageBox("), Find(run, "WinShowWindow(" + MainFrame(run)));
+    EXPECT_LT(support::IndexStarting(run.trace, "WinMessageBox("), support::IndexStarting(run.trace, "WinShowWindow(" + MainFrame(run)));
     EXPECT_TRUE(Titles(run).empty());
 }
 
@@ -166,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnknownNameCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameIsIgnoredWithoutPreferences) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({"Work"}, "key alt+f4\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({"Work"}, "key alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
-    EXPECT_EQ(Calls(run, "WinShowWindow(" + MainFrame(run)).size(), 1u);
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
+    EXPECT_EQ(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).size(), 1u);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -29,12 +30,12 @@ void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 class WindowCloseQuestion : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(WindowCloseQuestion, AnswersDecide) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileABC);
-    e2e::Run run = desk.Varnek({}, deleteAC + GetParam().answers);
+    support::ProgramRun run = desk.Varnek({}, deleteAC + GetParam().answers);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(BoxTexts(run), std::vector<std::string>(GetParam().questions, question));
-    for (auto& box : Calls(run, "WinMessageBox("))
+    for (auto& box : support::StartingIn(run.trace, "WinMessageBox("))
         EXPECT_NE(box.find(", 0, 0x0015)"), std::string::npos) << box;
     std::string file = desk.Read("work/varnek.ini");
     if (GetParam().written)
@@ -52,33 +53,33 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowCloseQuestion,
                          [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowDelete, DeletingTheCurrentPreferenceRetitles) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileABC);
     // Restore B, then delete B (second in the list).
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\nkey ctrl+d\nkey down\nkey space\nkey enter\nkey f3\nkey n\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\nkey ctrl+d\nkey down\nkey space\nkey enter\nkey f3\nkey n\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - B", "Varnek"}));
 }
 
 TEST(WindowDelete, DeletingEveryPreferenceDisablesRestoreAndDelete) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileABC);
-    e2e::Run run = desk.Varnek({}, "key ctrl+d\nkey space\nkey down\nkey space\nkey down\nkey space\nkey enter\n"
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+d\nkey space\nkey down\nkey space\nkey down\nkey space\nkey enter\n"
                               "key alt+p\nkey esc\nkey esc\nkey ctrl+r\nkey f3\nkey y\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto states = MenuStates(run);
     ASSERT_EQ(states.size(), 4u);  // Ctrl+D, the opening, Ctrl+R, F3
     EXPECT_EQ(states[1].disabled, (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(Calls(run, "WinDlgBox(").size(), 1u);  // Ctrl+R did nothing
+    EXPECT_EQ(support::StartingIn(run.trace, "WinDlgBox(").size(), 1u);  // Ctrl+R did nothing
     EXPECT_EQ(desk.Read("work/varnek.ini"), "");     // an empty list is an empty file
 }
 
 TEST(WindowDelete, SaveAfterDeleteWritesAndExitNoLongerAsks) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileABC);
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\n" + deleteAC + "key ctrl+s\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey down\nkey enter\n" + deleteAC + "key ctrl+s\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
     EXPECT_EQ(SectionNames(desk.Read("work/varnek.ini")), std::vector<std::string>{"B"});
 }
 
@@ -86,19 +87,19 @@ TEST(WindowDelete, SaveAfterDeleteWritesAndExitNoLongerAsks) {
 class WindowReadOnlyFile : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileABC);
     for (const char* dir : {"", "/work", "/session", "/dpath"}) chmod((desk.Dir() + dir).c_str(), 0777);
     chmod(desk.Path("work/varnek.ini").c_str(), 0444);
     chmod(desk.Path("work").c_str(), 0555);
     ASSERT_EQ(chown(desk.Path("session").c_str(), 65534, 65534), 0);
-    e2e::Run run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+    support::ProgramRun run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                          std::string(VARNEK_BIN_DIR) + "/varnek"},
                         deleteAC + GetParam().answers);
     chmod(desk.Path("work").c_str(), 0777);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     int questions = 0, errors = 0;
-    for (auto& box : Calls(run, "WinMessageBox(")) {
+    for (auto& box : support::StartingIn(run.trace, "WinMessageBox(")) {
         if (box.find("\"" + question + "\"") != std::string::npos) ++questions;
         if (box.find("\"The preference file " + desk.Path("work/varnek.ini") +
                      " cannot be written.\", \"Varnek Error\", 0, 0x4020)") != std::string::npos)
@@ -107,7 +108,7 @@ TEST_P(WindowReadOnlyFile, FailureAsksAgainAndLosesNothing) {
     EXPECT_EQ(questions, GetParam().questions);
     EXPECT_EQ(errors, GetParam().questions - 1);  // every Yes but the last answer failed
     EXPECT_EQ(desk.Read("work/varnek.ini"), fileABC);
-    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+    EXPECT_GE(support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
 
 // Yes fails (Enter takes the error box) and asks again: No ends; Yes tries again; Cancel in the inner

@@ -3,7 +3,8 @@
 
 #include <ostream>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -12,22 +13,22 @@ namespace {
 const std::vector<int> itemOrder = {257, 261, 258, 259};  // Restore, Delete, Undo, Save
 
 TEST(WindowMenu, RightAfterStartupOnlySaveAsAndExitAreEnabled) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto states = MenuStates(run);
     ASSERT_EQ(states.size(), 3u);  // the three openings of the pull-down
     EXPECT_EQ(states[0].ids, itemOrder);
     EXPECT_EQ(states[0].disabled, (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(Titles(run).empty());  // still "Varnek", as created
-    EXPECT_EQ(Calls(run, "WinDlgBox(HWND_DESKTOP, hwnd:").size(), 1u);  // Save As opened
-    EXPECT_NE(Calls(run, "WinDlgBox(")[0].find(", 0, 512) = 0"), std::string::npos);
-    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);  // and Exit ended it
+    EXPECT_EQ(support::StartingIn(run.trace, "WinDlgBox(HWND_DESKTOP, hwnd:").size(), 1u);  // Save As opened
+    EXPECT_NE(support::StartingIn(run.trace, "WinDlgBox(")[0].find(", 0, 512) = 0"), std::string::npos);
+    EXPECT_GE(support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)"), 0);  // and Exit ended it
 }
 
 TEST(WindowMenu, SaveAsIntoAnEmptyList) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string file = desk.Read("work/varnek.ini");
     EXPECT_EQ(SectionNames(file), std::vector<std::string>{"Work"});
@@ -38,15 +39,15 @@ TEST(WindowMenu, SaveAsIntoAnEmptyList) {
     auto states = MenuStates(run);
     ASSERT_EQ(states.size(), 3u);  // two openings, then F3 asks before it acts
     EXPECT_EQ(states[1].disabled, (std::vector<bool>{false, false, false, false}));
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());  // written, so no question at Exit
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());  // written, so no question at Exit
 }
 
 TEST(WindowMenu, SaveAsOverAnotherLetterCaseAsksAndYesReplaces) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}, {"Night", "0 0 128"}}));
-    e2e::Run run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey y\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey y\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto boxes = Calls(run, "WinMessageBox(");
+    auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("\"Replace existing 'WORK'?\", \"Varnek\", 0, 0x0014) = 6"), std::string::npos)
         << boxes[0];
@@ -57,10 +58,10 @@ TEST(WindowMenu, SaveAsOverAnotherLetterCaseAsksAndYesReplaces) {
 }
 
 TEST(WindowMenu, SaveAsOverAnotherLetterCaseNoChangesNothing) {
-    Desk desk;
+    support::ProgramDesk desk;
     std::string original = PreferenceFile({{"Work", "1 2 3"}});
     desk.Write("work/varnek.ini", original);
-    e2e::Run run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey n\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type WORK\nkey enter\nkey n\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(desk.Read("work/varnek.ini"), original);
     EXPECT_TRUE(Titles(run).empty());
@@ -80,11 +81,11 @@ class WindowDisabledCommand : public testing::TestWithParam<DisabledKeyCase> {};
 // With no named preference (nor a current one) these commands' items are
 // disabled, so their keys do nothing: no dialog, no capture, no file.
 TEST_P(WindowDisabledCommand, IsIgnored) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, std::string("key ") + GetParam().key + "\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, std::string("key ") + GetParam().key + "\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinDlgBox(").empty());
-    EXPECT_TRUE(Calls(run, "WinSetSysColors(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinDlgBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinSetSysColors(").empty());
     EXPECT_FALSE(desk.Exists("work/varnek.ini"));
     EXPECT_TRUE(Titles(run).empty());
 }
@@ -96,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowDisabledCommand,
                          [](const testing::TestParamInfo<DisabledKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, SaveWithAPreferenceCurrentWritesTheFile) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+s\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+s\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string file = desk.Read("work/varnek.ini");
     EXPECT_EQ(SectionNames(file), std::vector<std::string>{"Work"});
@@ -118,11 +119,11 @@ void PrintTo(const AcceleratorCase& c, std::ostream* os) { *os << c.name; }
 class WindowAccelerator : public testing::TestWithParam<AcceleratorCase> {};
 
 TEST_P(WindowAccelerator, ActsAsItsMenuItem) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
-    e2e::Run run = desk.Varnek({}, std::string(GetParam().keys) + "key esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, std::string(GetParam().keys) + "key esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    auto boxes = Calls(run, "WinDlgBox(");
+    auto boxes = support::StartingIn(run.trace, "WinDlgBox(");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(GetParam().dialog), std::string::npos) << boxes[0];
 }
@@ -135,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowAccelerator,
                          [](const testing::TestParamInfo<AcceleratorCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, UndoKeyAndF3ActAsTheirItems) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+backspace\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey alt+backspace\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - Work", "Varnek"}));
-    EXPECT_GE(Find(run, "DosExit(EXIT_PROCESS, 0)"), 0);
+    EXPECT_GE(support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
 
 }  // namespace

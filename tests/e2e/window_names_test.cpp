@@ -3,7 +3,8 @@
 
 #include <ostream>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -21,8 +22,8 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 class WindowSaveAsName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(WindowSaveAsName, IsStoredAsTyped) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string file = desk.Read("work/varnek.ini");
     EXPECT_EQ(file.rfind("[" + GetParam().stored + "]\r\n", 0), 0u) << file.substr(0, 120);
@@ -40,30 +41,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowSaveAs, EmptyFieldEndsWithoutSaving) {
-    Desk desk;
-    e2e::Run run = desk.Varnek({}, Menu('a') + "key enter\nkey f3\n");
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Varnek({}, Menu('a') + "key enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(desk.Exists("work/varnek.ini"));
     EXPECT_TRUE(Titles(run).empty());
 }
 
 TEST(WindowSaveAs, FieldOffersTheCurrentNameSelected) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
     // Typing replaces the proposal; Save As of the same name asks first.
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+a\nkey end\ntype 2\nkey enter\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+a\nkey end\ntype 2\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(SectionNames(desk.Read("work/varnek.ini")), (std::vector<std::string>{"Work", "Work2"}));
 }
 
 TEST(WindowKeys, KeysNoControlUsesChangeNothing) {
-    Desk desk;
+    support::ProgramDesk desk;
     std::string original = PreferenceFile({{"Work", "1 2 3"}});
     desk.Write("work/varnek.ini", original);
-    e2e::Run run = desk.Varnek({}, "key f5\nkey ctrl+q\nkey z\nkey insert\nkey f12\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key f5\nkey ctrl+q\nkey z\nkey insert\nkey f12\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Calls(run, "WinDlgBox(").empty());
-    EXPECT_TRUE(Calls(run, "WinMessageBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinDlgBox(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
     EXPECT_EQ(desk.Read("work/varnek.ini"), original);
 }
 

@@ -1,7 +1,8 @@
 // Restore, Undo Restore, the start-up settings and permanence.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -13,9 +14,9 @@ const std::string restoreSecond = "key ctrl+r\nkey down\nkey enter\n";
 const std::string undo = "key alt+backspace\n";
 
 // The Background colour (-24) of each WinSetSysColors call, as "r g b".
-std::vector<std::string> BackgroundsApplied(const Run& run) {
+std::vector<std::string> BackgroundsApplied(const support::ProgramRun& run) {
     std::vector<std::string> found;
-    for (auto& line : Calls(run, "WinSetSysColors(")) {
+    for (auto& line : support::StartingIn(run.trace, "WinSetSysColors(")) {
         std::size_t table = line.find('[');
         if (table == std::string::npos) continue;
         int first = 0;
@@ -30,9 +31,9 @@ std::vector<std::string> BackgroundsApplied(const Run& run) {
 }
 
 // The values written into the profile for Background, in order.
-std::vector<std::string> ProfileBackgrounds(const Run& run) {
+std::vector<std::string> ProfileBackgrounds(const support::ProgramRun& run) {
     std::vector<std::string> found;
-    for (auto& line : Calls(run, "WinWriteProfileString(")) {
+    for (auto& line : support::StartingIn(run.trace, "WinWriteProfileString(")) {
         const std::string key = "\"PM_Colors\", \"Background\", \"";
         std::size_t at = line.find(key);
         if (at == std::string::npos) continue;
@@ -43,22 +44,22 @@ std::vector<std::string> ProfileBackgrounds(const Run& run) {
 }
 
 TEST(WindowRestore, TwoRestoresThenUndoTwiceSwitchesBetweenThem) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
-    e2e::Run run = desk.Varnek({}, restoreFirst + restoreSecond + undo + undo + "key f3\n");
+    support::ProgramRun run = desk.Varnek({}, restoreFirst + restoreSecond + undo + undo + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30", "40 50 60"}));
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek - B", "Varnek - A", "Varnek - B"}));
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "40 50 60");
-    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());
     EXPECT_EQ(desk.Read("work/varnek.ini"), fileAB);
 }
 
 TEST(WindowRestore, UndoAfterTheFirstRestoreReturnsToTheStartupSettings) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
     std::string before = desk.Show()["SYSCLR -24"];
-    e2e::Run run = desk.Varnek({}, restoreFirst + undo + "key alt+p\nkey esc\nkey esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, restoreFirst + undo + "key alt+p\nkey esc\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", before}));
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek"}));
@@ -69,11 +70,11 @@ TEST(WindowRestore, UndoAfterTheFirstRestoreReturnsToTheStartupSettings) {
 }
 
 TEST(WindowRestore, OriginalPreferenceTickedWritesTheStartupSettingsIntoTheProfile) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
     std::string before = desk.Show()["SYSCLR -24"];
     // Tab order: list, check box, OK, Cancel, Original Preference.
-    e2e::Run run = desk.Varnek({}, restoreSecond + "key ctrl+r\nkey tab\nkey space\nkey tab\nkey tab\nkey tab\nkey space\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({}, restoreSecond + "key ctrl+r\nkey tab\nkey space\nkey tab\nkey tab\nkey tab\nkey space\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - B", "Varnek"}));
     EXPECT_EQ(ProfileBackgrounds(run), std::vector<std::string>{before});
@@ -81,10 +82,10 @@ TEST(WindowRestore, OriginalPreferenceTickedWritesTheStartupSettingsIntoTheProfi
 }
 
 TEST(WindowRestore, PermanentStaysSetSoUndoWritesThePreferenceItReturnsTo) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
     // Ticked once; the box then opens ticked for the second restore.
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey enter\n" + restoreSecond + undo + "key f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey enter\n" + restoreSecond + undo + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ProfileBackgrounds(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30"}));
     std::string profile = desk.Pmdesk("profile").out;
@@ -92,13 +93,13 @@ TEST(WindowRestore, PermanentStaysSetSoUndoWritesThePreferenceItReturnsTo) {
 }
 
 TEST(WindowRestore, TickingThenCancelChangesNothing) {
-    Desk desk;
+    support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
-    e2e::Run run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey esc\n" + restoreFirst + "key f3\n");
+    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey esc\n" + restoreFirst + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(BackgroundsApplied(run), std::vector<std::string>{"10 20 30"});  // only the second run restored
-    EXPECT_TRUE(Calls(run, "WinWriteProfileString(").empty());
-    auto dialogs = Calls(run, "WinDlgBox(");
+    EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());
+    auto dialogs = support::StartingIn(run.trace, "WinDlgBox(");
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_NE(dialogs[0].find(", 0, 256) = 0"), std::string::npos);
     EXPECT_NE(dialogs[1].find(", 0, 256) = 1"), std::string::npos);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "support/program_desk.h"
+#include "support/trace.h"
 
 namespace e2e {
 
@@ -46,7 +47,7 @@ struct MenuState {
 
 // Each group of four MM_SETITEMATTR the window sent, in order.  The window
 // readies the menu when its pull-down opens and before an accelerator acts.
-inline std::vector<MenuState> MenuStates(const Run& run) {
+inline std::vector<MenuState> MenuStates(const support::ProgramRun& run) {
     std::vector<MenuState> states;
     for (auto& line : run.trace) {
         std::size_t at = line.find(", MM_SETITEMATTR, ");
@@ -61,24 +62,24 @@ inline std::vector<MenuState> MenuStates(const Run& run) {
 }
 
 // The main frame: what WinCreateStdWindow returned.
-inline std::string MainFrame(const Run& run) {
-    auto created = Calls(run, "WinCreateStdWindow(");
+inline std::string MainFrame(const support::ProgramRun& run) {
+    auto created = support::StartingIn(run.trace, "WinCreateStdWindow(");
     return created.empty() ? "" : created[0].substr(created[0].rfind("= ") + 2);
 }
 
 // The titles the program gave its frame with WinSetWindowText, in order.
-inline std::vector<std::string> Titles(const Run& run) {
+inline std::vector<std::string> Titles(const support::ProgramRun& run) {
     std::vector<std::string> titles;
     std::string prefix = "WinSetWindowText(" + MainFrame(run) + ", \"";
-    for (auto& line : Calls(run, prefix))
+    for (auto& line : support::StartingIn(run.trace, prefix))
         titles.push_back(line.substr(prefix.size(), line.rfind('"') - prefix.size()));
     return titles;
 }
 
 // The message boxes shown, as their text.
-inline std::vector<std::string> BoxTexts(const Run& run) {
+inline std::vector<std::string> BoxTexts(const support::ProgramRun& run) {
     std::vector<std::string> texts;
-    for (auto& line : Calls(run, "WinMessageBox(")) {
+    for (auto& line : support::StartingIn(run.trace, "WinMessageBox(")) {
         std::size_t open = line.find(", \"");
         std::size_t close = line.find("\", \"", open + 3);
         if (open != std::string::npos && close != std::string::npos)

@@ -1,5 +1,6 @@
 #include "support/trace.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -30,10 +31,7 @@ std::vector<std::string> Trace::Calls(std::string_view name, std::size_t mark) c
 }
 
 std::vector<std::string> Trace::Starting(std::string_view prefix, std::size_t mark) const {
-    std::vector<std::string> picked;
-    for (std::string& line : Since(mark))
-        if (line.starts_with(prefix)) picked.push_back(std::move(line));
-    return picked;
+    return StartingIn(Since(mark), prefix);
 }
 
 std::vector<std::string> CallsIn(const std::vector<std::string>& lines, std::string_view name) {
@@ -42,6 +40,19 @@ std::vector<std::string> CallsIn(const std::vector<std::string>& lines, std::str
         if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == '(')
             picked.push_back(line);
     return picked;
+}
+
+std::vector<std::string> StartingIn(const std::vector<std::string>& lines, std::string_view prefix) {
+    std::vector<std::string> picked;
+    for (const std::string& line : lines)
+        if (line.starts_with(prefix)) picked.push_back(line);
+    return picked;
+}
+
+int IndexStarting(const std::vector<std::string>& lines, std::string_view prefix, int from) {
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+        if (lines[i].starts_with(prefix)) return i;
+    return -1;
 }
 
 }  // namespace support

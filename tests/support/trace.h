@@ -27,7 +27,11 @@ private:
     std::string path_;
 };
 
-// The lines of a trace held as text (a run's trace read back).
+// The same over the lines of a trace held as text (a run's trace read back).
 std::vector<std::string> CallsIn(const std::vector<std::string>& lines, std::string_view name);
+std::vector<std::string> StartingIn(const std::vector<std::string>& lines, std::string_view prefix);
+// The index of the first of `lines` at or after `from` that starts with
+// `prefix`; -1 if none does.
+int IndexStarting(const std::vector<std::string>& lines, std::string_view prefix, int from = 0);
 
 }  // namespace support
