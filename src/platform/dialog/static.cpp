@@ -142,6 +142,10 @@ MRESULT EXPENTRY StaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_PAINT:
         Paint(hwnd);
         return 0;
+    case WM_HITTEST:
+        // A static takes no input: a click on a label, an icon or a group
+        // box goes to the control or dialog below it.
+        return MRFROMSHORT(HT_TRANSPARENT);
     case WM_SETWINDOWPARAMS:
     case WM_ENABLE:
         WinInvalidateRect(hwnd, nullptr, FALSE);

@@ -52,7 +52,7 @@ extern "C" {
 #define WM_CALCVALIDRECTS 0x0009
 #define WM_SETWINDOWPARAMS 0x000A
 #define WM_QUERYWINDOWPARAMS 0x000B
-#define WM_HITTEST 0x000C
+#define WM_HITTEST 0x000C       /* mp1: the point; answers an HT_ value */
 #define WM_ACTIVATE 0x000D      /* mp1: TRUE when activated */
 #define WM_SETFOCUS 0x000F      /* mp1: other window, mp2: TRUE when gaining */
 #define WM_SETSELECTION 0x0010
@@ -88,6 +88,13 @@ extern "C" {
 #define WM_QUERYTRACKINFO 0x004D
 #define WM_MINMAXFRAME 0x0046
 #define WM_USER 0x1000
+
+/* WM_HITTEST answers, to a window of a CS_HITTEST class: take the pointer,
+   let the window below have it, drop the input, or refuse it with a beep. */
+#define HT_NORMAL 0
+#define HT_TRANSPARENT (-1)
+#define HT_DISCARD (-2)
+#define HT_ERROR (-3)
 
 /* Sources of WM_COMMAND (mp2 low 16 bits). */
 #define CMDSRC_OTHER 0

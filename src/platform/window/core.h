@@ -76,6 +76,14 @@ void HandleInput(const input::Event& e);
 // Translates a keyboard or mouse message as it is taken; false to drop it.
 bool TranslateInput(PQMSG q);
 
+// hittest.cpp
+struct PointerHit {
+    HWND hwnd = 0;             // 0 off the desktop
+    SHORT answer = HT_NORMAL;  // its WM_HITTEST answer
+};
+// The window that takes the pointer at `at` (desktop coordinates).
+PointerHit HitTest(POINTL at);
+
 // wait.cpp
 void WaitForInput();
 void OnSettingsChange(const settings::Changes& changes, bool local);

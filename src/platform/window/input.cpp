@@ -62,10 +62,11 @@ void Mouse(const input::Event& e) {
     d.pointerY = e.y;
     int button = e.button;
     if (settings::Value(SV_SWAPBUTTON) && (button == 1 || button == 2)) button = 3 - button;
-    POINTL at{e.x, e.y};
-    HWND target = d.capture ? d.capture : WinWindowFromPoint(HWND_DESKTOP, &at, TRUE, FALSE);
-    if (!target || target == HWND_DESKTOP) return;
-    bool enabled = IsEnabledDeep(target);
+    // The window that holds the capture has the pointer without being asked.
+    const PointerHit hit = d.capture ? PointerHit{d.capture, HT_NORMAL} : HitTest({e.x, e.y});
+    HWND target = hit.hwnd;
+    if (!target || target == HWND_DESKTOP || hit.answer == HT_DISCARD) return;
+    bool enabled = hit.answer != HT_ERROR && IsEnabledDeep(target);
     USHORT msg = WM_MOUSEMOVE;
     if (e.kind == input::Kind::ButtonDown) {
         d.loneKey = 0;
@@ -111,8 +112,7 @@ void Wheel(const input::Event& e) {
     Desktop& d = TheDesktop();
     d.pointerX = e.x;
     d.pointerY = e.y;
-    POINTL at{e.x, e.y};
-    HWND bar = WheelBar(WinWindowFromPoint(HWND_DESKTOP, &at, TRUE, FALSE));
+    HWND bar = WheelBar(HitTest({e.x, e.y}).hwnd);
     if (!bar || !IsEnabledDeep(bar) || e.notches == 0) return;
     Post(bar, scrollbar::kWheelMessage, MPFROMSHORT(e.notches), MPVOID, true);
 }

@@ -137,6 +137,9 @@ MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
         case WM_PAINT:
             w->update = {};
             return nullptr;
+        case WM_HITTEST:
+            // A disabled window refuses the pointer.
+            return MRFROMSHORT((w->style & WS_DISABLED) ? HT_ERROR : HT_NORMAL);
         default:
             NoteUnanswered(*w, msg);
             return nullptr;

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include "harness.h"
+#include "window/core.h"
 
 namespace dialog_test {
 namespace {
 
 constexpr USHORT kGroups = 320;
 constexpr USHORT kFirst = 21, kSecond = 22, kThird = 23, kManual = 24, kLabelled = 25, kBox = 26,
-                 kAfter = 27;
+                 kAfter = 27, kLabel = 28;
 
 // Three auto radio buttons in one group, a hand-checked radio button in a
 // group of its own, a labelled entry field and a push button.
@@ -23,7 +24,7 @@ Win GroupsDialog() {
         {"#3", "T~wo", visible | BS_AUTORADIOBUTTON, kSecond, 8, 82, 80, 10, 0, {}},
         {"#3", "T~hree", visible | BS_AUTORADIOBUTTON, kThird, 8, 70, 80, 10, 0, {}},
         {"#3", "~Manual", visible | tab | group | BS_RADIOBUTTON, kManual, 8, 50, 80, 10, 0, {}},
-        {"#5", "~Name:", visible | group | SS_TEXT | DT_MNEMONIC, -1, 130, 100, 60, 8, 0, {}},
+        {"#5", "~Name:", visible | group | SS_TEXT | DT_MNEMONIC, kLabel, 130, 100, 60, 8, 0, {}},
         {"#6", "", visible | tab | group, kLabelled, 130, 88, 60, 8, 0, {}},
         {"#3", "OK", visible | tab | group | BS_PUSHBUTTON | BS_DEFAULT, kAfter, 8, 4, 38, 12, 0, {}},
     };
@@ -67,6 +68,19 @@ protected:
         support::Pump();
         return std::exchange(notes, {});
     }
+    // A press and release of button 1 at (x, y) of `hwnd`, as the mouse makes it.
+    void Click(HWND hwnd, LONG x, LONG y) {
+        POINTL at{x, y};
+        WinMapWindowPoints(hwnd, HWND_DESKTOP, &at, 1);
+        for (auto kind : {pm::input::Kind::ButtonDown, pm::input::Kind::ButtonUp}) {
+            pm::input::Event e;
+            e.kind = kind;
+            e.x = static_cast<int>(at.x);
+            e.y = static_cast<int>(at.y);
+            pm::win::HandleInput(e);
+        }
+        support::Pump();
+    }
     void Press(USHORT vk, USHORT ch = 0, USHORT flags = 0) {
         PostVirtualKey(Focus(), vk, ch, flags);
         support::Pump();
@@ -109,6 +123,29 @@ TEST_F(GroupsTest, PlainRadioButtonOnlyNotifies) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(Item(kManual), BM_QUERYCHECKINDEX, 0, 0)), 0);
     // A check box or push button has no check index.
     EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Item(kAfter), BM_QUERYCHECKINDEX, 0, 0))), -1);
+}
+
+// The box is listed before the buttons it frames, so it lies over them; a
+// click inside it still reaches the button under the pointer, and one on a
+// part of the box with nothing under it, or on a label, changes nothing.
+TEST_F(GroupsTest, AClickInsideAGroupBoxReachesTheControlUnderIt) {
+    HWND box = Item(kBox);
+    POINTL inButton{3, 3};
+    WinMapWindowPoints(Item(kSecond), dialog, &inButton, 1);
+    ASSERT_EQ(WinWindowFromPoint(dialog, &inButton, FALSE, FALSE), box) << "the box lies over the button";
+    Click(Item(kSecond), 3, 3);
+    EXPECT_EQ(Notes(), (NoteList{{kSecond, BN_CLICKED}}));
+    EXPECT_TRUE(Checked(kSecond));
+    EXPECT_EQ(Focus(), Item(kSecond));
+
+    RECTL r{};
+    WinQueryWindowRect(box, &r);
+    Click(box, r.xRight - 4, r.yBottom + 4);  // right of the buttons, low in the box
+    Click(box, r.xRight - 4, r.yTop - 2);     // on its title line
+    Click(Item(kLabel), 2, 2);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(Checked(kSecond));
+    EXPECT_EQ(Focus(), Item(kSecond));
 }
 
 // Arrows move round the group and check what they reach; they never leave it.
