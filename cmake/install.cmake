@@ -1,5 +1,5 @@
 # What a user gets: the programs, the sample preferences, the manual pages,
-# the desktop entry with its icon and the bash completion, installed under
+# the desktop entries with their icons and the bash completion, installed under
 # the GNU directories, and the same as a Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 
@@ -7,44 +7,44 @@ file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/version.h version_line REGEX "define PR
 string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VARNEK_VERSION "${version_line}")
 
 # `cmake --build build --target programs` builds the programs without the
-# tests and benchmarks.  Which programs there are is settled at the end of
-# the configuration, so one added in any folder is built and installed.
+# tests and benchmarks.
+set(programs varnek pmdesk pmcontrol)
 add_custom_target(programs)
-function(varnek_install_programs)
-  set(programs varnek pmdesk)
-  if(TARGET pmcontrol)
-    list(APPEND programs pmcontrol)
-  endif()
-  add_dependencies(programs ${programs})
-  install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL varnek_install_programs)
+add_dependencies(programs ${programs})
+install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(VARNEK_SAMPLES_FILE ${CMAKE_INSTALL_FULL_DATADIR}/varnek/varnek.ini)
 install(FILES ${CMAKE_SOURCE_DIR}/samples/varnek.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/varnek)
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 configure_file(${packaging}/varnek.1.in ${CMAKE_BINARY_DIR}/man/varnek.1 @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/man/varnek.1 ${packaging}/pmdesk.1
+install(FILES ${CMAKE_BINARY_DIR}/man/varnek.1 ${packaging}/pmdesk.1 ${packaging}/pmcontrol.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${packaging}/varnek.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/completion/varnek ${packaging}/completion/pmdesk
+install(FILES ${packaging}/varnek.desktop ${packaging}/pmcontrol.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/completion/varnek ${packaging}/completion/pmdesk ${packaging}/completion/pmcontrol
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# The icon in the sizes the menus ask for, made from the program's icon
+# The icons in the sizes the menus ask for, made from each program's icon
 # resource; the programs target makes them, so scripts/run leaves none out.
-set(icon_source ${CMAKE_SOURCE_DIR}/res/varnek.ico.txt)
 set(icon_files)
-foreach(size 32 64 128)
-  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/varnek.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-    COMMAND iconpng ${icon_source} ${size} ${png}
-    DEPENDS iconpng ${icon_source}
-    COMMENT "Making the ${size}x${size} icon"
-    VERBATIM)
-  list(APPEND icon_files ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+foreach(program varnek pmcontrol)
+  if(program STREQUAL varnek)
+    set(icon_source ${CMAKE_SOURCE_DIR}/res/varnek.ico.txt)
+  else()
+    set(icon_source ${CMAKE_SOURCE_DIR}/src/control/res/pmcontrol.ico.txt)
+  endif()
+  foreach(size 32 64 128)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${program}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+      COMMAND iconpng ${icon_source} ${size} ${png}
+      DEPENDS iconpng ${icon_source}
+      COMMENT "Making the ${size}x${size} icon of ${program}"
+      VERBATIM)
+    list(APPEND icon_files ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_files})
 add_dependencies(programs icons)

@@ -89,16 +89,15 @@ std::string* Installed::deb_ = new std::string;
 
 TEST_F(Installed, PackageHoldsExactlyTheInstalledFiles) {
     const std::set<std::string> installed = FilesBelow(Prefix());
-    for (const char* expected : {"bin/varnek", "bin/pmdesk", "share/varnek/varnek.ini", "share/man/man1/varnek.1",
-                                 "share/man/man1/pmdesk.1", "share/applications/varnek.desktop",
-                                 "share/icons/hicolor/32x32/apps/varnek.png",
-                                 "share/icons/hicolor/128x128/apps/varnek.png",
-                                 "share/bash-completion/completions/varnek",
-                                 "share/bash-completion/completions/pmdesk", "share/doc/varnek/copyright"})
+    for (const char* expected :
+         {"bin/varnek", "bin/pmdesk", "bin/pmcontrol", "share/varnek/varnek.ini", "share/man/man1/varnek.1",
+          "share/man/man1/pmdesk.1", "share/man/man1/pmcontrol.1", "share/applications/varnek.desktop",
+          "share/applications/pmcontrol.desktop", "share/icons/hicolor/32x32/apps/varnek.png",
+          "share/icons/hicolor/128x128/apps/varnek.png", "share/icons/hicolor/32x32/apps/pmcontrol.png",
+          "share/icons/hicolor/128x128/apps/pmcontrol.png", "share/bash-completion/completions/varnek",
+          "share/bash-completion/completions/pmdesk", "share/bash-completion/completions/pmcontrol",
+          "share/doc/varnek/copyright"})
         EXPECT_TRUE(installed.count(expected)) << expected;
-    if (fs::exists(VARNEK_BUILD_TREE "/pmcontrol")) {
-        EXPECT_TRUE(installed.count("bin/pmcontrol"));
-    }
 
     const support::Ran listing = Sh("dpkg-deb -c " + Quote(Deb()));
     ASSERT_EQ(listing.exitCode, 0) << listing.Output();
@@ -137,12 +136,15 @@ TEST_F(Installed, UnpackedProgramsRunOnTheInstalledSamples) {
     EXPECT_EQ(Lines(list.out), SampleNames());
     EXPECT_GE(SampleNames().size(), 2u);
 
-    const support::Ran desk = Sh(Quote(Unpacked("bin/pmdesk")) + " --version");
-    EXPECT_EQ(desk.exitCode, 0) << desk.err;
+    for (const char* program : {"pmdesk", "pmcontrol"}) {
+        const support::Ran version = Sh(Quote(Unpacked("bin/") + program) + " --version");
+        EXPECT_EQ(version.exitCode, 0) << program << ": " << version.err;
+        EXPECT_EQ(version.out, std::string(program) + " " VARNEK_VERSION "\n");
+    }
 }
 
 TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
-    for (const char* page : {"varnek", "pmdesk"}) {
+    for (const char* page : {"varnek", "pmdesk", "pmcontrol"}) {
         const support::Ran man = Sh("man --warnings -l " + Quote(Unpacked("share/man/man1/") + page + ".1"),
                                     {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
         EXPECT_EQ(man.exitCode, 0) << page;
@@ -155,20 +157,33 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
 }
 
 TEST_F(Installed, DesktopEntryAndIconsAreValid) {
-    const std::string entry = Unpacked("share/applications/varnek.desktop");
-    const support::Ran validate = Sh("desktop-file-validate " + Quote(entry));
-    EXPECT_EQ(validate.exitCode, 0) << validate.Output();
-    EXPECT_EQ(validate.Output(), "");
-    const std::string text = support::ReadFile(entry);
-    EXPECT_NE(text.find("\nExec=varnek\n"), std::string::npos);
-    EXPECT_NE(text.find("\nIcon=varnek\n"), std::string::npos);
-    for (int size : {32, 64, 128}) {
-        const std::string s = std::to_string(size);
-        const auto png = support::ReadPng(Unpacked("share/icons/hicolor/" + s + "x" + s + "/apps/varnek.png"));
-        ASSERT_TRUE(png) << size;
-        EXPECT_EQ(png->width, size);
-        EXPECT_EQ(png->height, size);
+    // The class is the one the program's X window carries, so a desktop
+    // matches the window to its entry.
+    const struct {
+        const char* program;
+        const char* windowClass;
+    } entries[] = {{"varnek", "Varnek"}, {"pmcontrol", "Pmcontrol"}};
+    for (const auto& e : entries) {
+        const std::string p = e.program;
+        const std::string entry = Unpacked("share/applications/" + p + ".desktop");
+        const support::Ran validate = Sh("desktop-file-validate " + Quote(entry));
+        EXPECT_EQ(validate.exitCode, 0) << validate.Output();
+        EXPECT_EQ(validate.Output(), "") << p;
+        const std::string text = support::ReadFile(entry);
+        EXPECT_NE(text.find("\nExec=" + p + "\n"), std::string::npos) << p;
+        EXPECT_NE(text.find("\nIcon=" + p + "\n"), std::string::npos) << p;
+        EXPECT_NE(text.find("\nStartupWMClass=" + std::string(e.windowClass) + "\n"), std::string::npos) << p;
+        for (int size : {32, 64, 128}) {
+            const std::string s = std::to_string(size);
+            const auto png = support::ReadPng(Unpacked("share/icons/hicolor/" + s + "x" + s + "/apps/" + p + ".png"));
+            ASSERT_TRUE(png) << p << " " << size;
+            EXPECT_EQ(png->width, size);
+            EXPECT_EQ(png->height, size);
+        }
     }
+    // Each program's own icon, not one picture twice.
+    EXPECT_NE(support::ReadFile(Unpacked("share/icons/hicolor/32x32/apps/varnek.png")),
+              support::ReadFile(Unpacked("share/icons/hicolor/32x32/apps/pmcontrol.png")));
 }
 
 // bash's completion as it runs at a prompt: COMP_WORDS and COMP_CWORD set,
@@ -214,6 +229,27 @@ TEST_F(Installed, VarnekCompletesTheListedNamesQuoted) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Complete(script, "_varnek", c.words, env, work), c.expected) << c.words[1];
+}
+
+TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmcontrol");
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"pmcontrol", ""}, {"--help", "--version"}},
+        {{"pmcontrol", "--v"}, {"--version"}},
+        {{"pmcontrol", "-x"}, {}},
+        {{"pmcontrol", "--help", ""}, {}},
+        {{"pmcontrol", "--version", "--"}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Complete(script, "_pmcontrol", c.words), c.expected) << c.words.back();
+    // The options it offers are the ones it takes.
+    for (const std::string& option : Complete(script, "_pmcontrol", {"pmcontrol", ""})) {
+        const support::Ran run = Sh(Quote(Unpacked("bin/pmcontrol")) + " " + option);
+        EXPECT_EQ(run.exitCode, 0) << option << ": " << run.err;
+    }
 }
 
 TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
