@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -166,30 +167,41 @@ Program::Program(const XServer& server, const std::vector<std::string>& args,
     : Program(server.Display(), args, env) {}
 
 Program::Program(const std::string& display, const std::vector<std::string>& args,
-                 const std::map<std::string, std::string>& env) {
-    dir_ = Scratch("desk");
+                 const std::map<std::string, std::string>& env)
+    : dir_(Scratch("desk")), display_(display), files_(dir_ + "/") {
     fs::create_directories(dir_ + "/work");
     fs::copy_file(VARNEK_SOURCE_DIR "/samples/varnek.ini", dir_ + "/work/varnek.ini");
+    Start("varnek", args, env);
+}
+
+Program::Program(const Program& beside, const std::string& program, const std::vector<std::string>& args,
+                 const std::map<std::string, std::string>& env)
+    : dir_(beside.dir_), display_(beside.display_), files_(dir_ + "/" + program + "-"), ownsDesk_(false) {
+    Start(program, args, env);
+}
+
+void Program::Start(const std::string& program, const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& env) {
     std::vector<std::string> vars = CleanEnvironment();
-    vars.push_back("DISPLAY=" + display);
+    vars.push_back("DISPLAY=" + display_);
     vars.push_back("PM_SESSION=" + dir_ + "/session");
     vars.push_back("USER_INI=" + dir_ + "/os2.ini");
     vars.push_back("DPATH=" + dir_ + "/work");
-    vars.push_back("PM_TRACE=" + dir_ + "/trace");
+    vars.push_back("PM_TRACE=" + files_ + "trace");
     for (const auto& [name, value] : env) vars.push_back(name + "=" + value);
 #ifdef VARNEK_SANITIZE
     // SDL and the X libraries keep allocations of their own past exit.
     vars.push_back("ASAN_OPTIONS=detect_leaks=0");
 #endif
-    std::vector<std::string> argv = {VARNEK_BIN_DIR "/varnek"};
+    std::vector<std::string> argv = {VARNEK_BIN_DIR "/" + program};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = Spawn(argv, vars, dir_ + "/work", dir_ + "/out", dir_ + "/err");
+    pid_ = Spawn(argv, vars, dir_ + "/work", files_ + "out", files_ + "err");
 }
 
 Program::~Program() {
     if (Running()) Stop(pid_);
     std::error_code ec;
-    fs::remove_all(dir_, ec);
+    if (ownsDesk_) fs::remove_all(dir_, ec);
 }
 
 bool Program::Running() { return Wait(0) < 0 && pid_ > 0; }
@@ -208,11 +220,11 @@ int Program::Wait(int ms) {
     }
 }
 
-std::string Program::Err() const { return ReadAll(dir_ + "/err"); }
+std::string Program::Err() const { return ReadAll(files_ + "err"); }
 
 std::vector<std::string> Program::Trace() const {
     std::vector<std::string> lines;
-    std::istringstream in(ReadAll(dir_ + "/trace"));
+    std::istringstream in(ReadAll(files_ + "trace"));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
@@ -238,22 +250,28 @@ bool Eventually(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-std::string VarnekWindow(const XServer& server, int ms) {
-    // The window list itself, which holds still while the tree changes.
+std::string VarnekWindow(const XServer& server, int ms) { return ProgramWindow(server, "varnek", ms); }
+
+std::string ProgramWindow(const XServer& server, const std::string& program, int ms) {
+    // The window list itself, which holds still while the tree changes; the
+    // class is the instance with a capital.
+    std::string windowClass = program;
+    windowClass[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(windowClass[0])));
+    const std::string pattern = "\\(\"" + program + "\" \"" + windowClass + "\"\\)";
     std::string id;
     Eventually([&] {
-        id = server.Shell("xwininfo -root -tree | awk '/\\(\"varnek\" \"Varnek\"\\)/ {print $1; exit}'");
+        id = server.Shell("xwininfo -root -tree | awk '/" + pattern + "/ {print $1; exit}'");
         return !id.empty() && server.Shell("xwininfo -id " + id).find("IsViewable") != std::string::npos;
     }, ms);
     if (id.empty()) {
-        std::fprintf(stderr, "no Varnek window on %s\n", server.Display().c_str());
+        std::fprintf(stderr, "no %s window on %s\n", windowClass.c_str(), server.Display().c_str());
         return id;
     }
     id = std::to_string(std::stoul(id, nullptr, 16));  // as xdotool writes ids
     // Under a window manager: once it manages the window and has given it
     // the keyboard, as it does a new window.
     if (server.Managed() &&
-        !Eventually([&] { return server.Shell("xdotool getwindowfocus") == id && server.Shell("wmctrl -l").find("Varnek") != std::string::npos; }, ms))
+        !Eventually([&] { return server.Shell("xdotool getwindowfocus") == id && server.Shell("wmctrl -l").find(" " + server.Shell("xdotool getwindowname " + id)) != std::string::npos; }, ms))
         std::fprintf(stderr, "the window manager did not take window %s on (focus %s; managing: %s)\n", id.c_str(),
                      server.Shell("xdotool getwindowfocus").c_str(), server.Shell("wmctrl -l").c_str());
     return id;

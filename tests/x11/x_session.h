@@ -48,6 +48,11 @@ public:
     // The same on any DISPLAY.
     Program(const std::string& display, const std::vector<std::string>& args,
             const std::map<std::string, std::string>& env = {});
+    // Another program of the build (pmcontrol...) on the display and in the
+    // desk of `beside`: the same session, profile and preference folder,
+    // with a trace and output of its own.  `beside` must outlive it.
+    Program(const Program& beside, const std::string& program, const std::vector<std::string>& args,
+            const std::map<std::string, std::string>& env = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -62,7 +67,12 @@ public:
     std::string Path(const std::string& relative) const { return dir_ + "/" + relative; }
 
 private:
-    std::string dir_;
+    void Start(const std::string& program, const std::vector<std::string>& args,
+               const std::map<std::string, std::string>& env);
+
+    std::string dir_, display_;
+    std::string files_;  // where its trace, out and err go: dir_ + "/" or dir_ + "/pmcontrol-"
+    bool ownsDesk_ = true;
     pid_t pid_ = -1;
     int exitCode_ = -1;
 };
@@ -72,6 +82,8 @@ bool Eventually(const std::function<bool()>& done, int ms = 10000);
 
 // The id of the X window whose WM_CLASS class is "Varnek", once it is mapped; empty if none came.
 std::string VarnekWindow(const XServer& server, int ms = 10000);
+// The same for the program whose WM_CLASS instance is `program` ("pmcontrol").
+std::string ProgramWindow(const XServer& server, const std::string& program, int ms = 10000);
 
 // The fixture of the X window tests: a test is skipped when Xvfb or one of
 // the tools it drives the server with is missing, and otherwise gets an X
