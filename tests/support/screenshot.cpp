@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <fstream>
+
 namespace support {
 
 std::optional<Image> ReadPng(const std::string& path) {
@@ -17,6 +19,13 @@ std::optional<Image> ReadPng(const std::string& path) {
     image.pixels.resize(rgb.size() / 3);
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
         image.pixels[i] = std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+    // The header's own fields, which the reader above converts away: after
+    // the signature, the chunk's length and type, width and height.
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[26] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    image.bitDepth = header[24];
+    image.colourType = header[25];
     return image;
 }
 

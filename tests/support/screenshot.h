@@ -9,6 +9,7 @@ namespace support {
 
 struct Image {
     int width = 0, height = 0;
+    int bitDepth = 0, colourType = -1;  // as the file's header gives them
     std::vector<std::uint32_t> pixels;  // 0xRRGGBB, top row first
     std::uint32_t At(int x, int yFromTop) const { return pixels[yFromTop * width + x]; }
     // In desktop coordinates: origin at the lower-left corner.

@@ -1,53 +1,19 @@
 #include <png.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "gfx/surface.h"
+#include "support/desk.h"
+#include "support/process.h"
+#include "support/screenshot.h"
 
 namespace pm::gfx {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/pm-png-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
-// Reads a PNG with libpng's own reader into a surface; false if it is not one.
-bool ReadPng(const std::string& path, Surface* out, int* bitDepth, int* colourType) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return false;
-    *out = Surface(static_cast<int>(image.width), static_cast<int>(image.height));
-    for (int row = 0; row < out->Height(); ++row)
-        for (int x = 0; x < out->Width(); ++x) {
-            const png_byte* p = bytes.data() + (static_cast<std::size_t>(row) * out->Width() + x) * 3;
-            out->SetPixel(x, out->Height() - 1 - row, static_cast<Rgb>(p[0] << 16 | p[1] << 8 | p[2]));
-        }
-    // The header itself: 8 bits per channel, RGB without alpha.
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[26] = {};
-    file.read(reinterpret_cast<char*>(header), sizeof header);
-    *bitDepth = header[24];
-    *colourType = header[25];
-    return true;
-}
 
 Surface Picture() {
     Surface s(37, 23);
@@ -59,80 +25,77 @@ Surface Picture() {
     return s;
 }
 
+std::size_t Entries(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 TEST(WritePng, RoundTripsPixelForPixel) {
-    TempDir dir;
+    const std::string folder = support::TheDesk().NewFolder("png");
     const Surface s = Picture();
-    const std::string path = (dir.path / "shot.png").string();
+    const std::string path = folder + "/shot.png";
     std::string error;
     ASSERT_TRUE(WritePng(s, path, &error)) << error;
-    Surface back(0, 0);
-    int depth = 0, type = -1;
-    ASSERT_TRUE(ReadPng(path, &back, &depth, &type));
-    EXPECT_EQ(depth, 8);
-    EXPECT_EQ(type, PNG_COLOR_TYPE_RGB);
-    ASSERT_EQ(back.Width(), s.Width());
-    ASSERT_EQ(back.Height(), s.Height());
+    const auto back = support::ReadPng(path);
+    ASSERT_TRUE(back);
+    // 8 bits per channel, RGB without alpha.
+    EXPECT_EQ(back->bitDepth, 8);
+    EXPECT_EQ(back->colourType, PNG_COLOR_TYPE_RGB);
+    ASSERT_EQ(back->width, s.Width());
+    ASSERT_EQ(back->height, s.Height());
     for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x) ASSERT_EQ(back.Pixel(x, y), s.Pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+        for (int x = 0; x < s.Width(); ++x) ASSERT_EQ(back->AtDesk(x, y), s.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(Entries(folder), 1u) << "no temporary file is left behind";
 }
 
 TEST(WritePng, MissingFolderIsAnErrorNamingThePath) {
-    TempDir dir;
-    const std::string path = (dir.path / "no-such-folder" / "shot.png").string();
+    const std::string path = support::TheDesk().NewFolder("png") + "/no-such-folder/shot.png";
     std::string error;
     EXPECT_FALSE(WritePng(Picture(), path, &error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
-// Runs `body` in a child process and returns its exit code.
-template <class F>
-int InChild(F body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+// Run in a child with a file size limit far below the picture's.
+CHILD_TEST(PngChild, FullDiskFails) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::string error;
+    const bool written = WritePng(Picture(), support::ChildSetting("PNG_PATH"), &error);
+    // Lifted again, so that the child's own report reaches its parent.
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
 }
 
 TEST(WritePng, FullDiskFailsAndKeepsTheOldPicture) {
-    TempDir dir;
-    const std::string path = (dir.path / "shot.png").string();
-    { std::ofstream(path) << "older picture"; }
-    const int code = InChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::string error;
-        if (WritePng(Picture(), path, &error)) return 1;
-        return error.find("File too large") != std::string::npos ? 0 : 2;
-    });
-    EXPECT_EQ(code, 0);
-    std::ifstream file(path);
-    std::string content((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_EQ(content, "older picture");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    const std::string folder = support::TheDesk().NewFolder("png");
+    const std::string path = folder + "/shot.png";
+    support::WriteFile(path, "older picture");
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("PngChild.FullDiskFails", {{"PNG_PATH", path}})));
+    EXPECT_EQ(support::ReadFile(path), "older picture");
+    EXPECT_EQ(Entries(folder), 1u);
+}
+
+// Run as nobody: root writes anywhere.
+CHILD_TEST(PngChild, ReadOnlyFolderIsAnError) {
+    ASSERT_NE(getuid(), 0u);
+    std::string error;
+    EXPECT_FALSE(WritePng(Picture(), support::ChildSetting("PNG_PATH"), &error));
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
 }
 
 TEST(WritePng, ReadOnlyFolderIsAnError) {
-    TempDir dir;
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec |
-                                  fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    const std::string path = (dir.path / "shot.png").string();
-    // Root writes anywhere; as nobody the folder really is read-only.
-    const int code = InChild([&] {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
-        std::string error;
-        if (WritePng(Picture(), path, &error)) return 1;
-        return error.find("Permission denied") != std::string::npos ? 0 : 2;
-    });
-    EXPECT_EQ(code, 0);
+    const std::string folder = support::TheDesk().NewFolder("png");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string path = folder + "/shot.png";
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("PngChild.ReadOnlyFolderIsAnError", {{"PNG_PATH", path}}, true)));
     EXPECT_FALSE(fs::exists(path));
-    fs::permissions(dir.path, fs::perms::owner_all);
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 }  // namespace

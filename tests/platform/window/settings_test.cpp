@@ -1,13 +1,25 @@
 // Settings changed in this process or another reach the frames and repaint.
-#include "settings/settings.h"
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdlib>
 #include "desk.h"
+#include "support/process.h"
 #include "window/core.h"
 
 namespace {
 
 using desk::DeskTest;
+
+// The changes made by another process of the same session: each its own
+// run of this program, on the parent's session and profile.
+CHILD_TEST(SettingsChild, SetsTheBackground) {
+    support::TheDesk().Hab();
+    LONG colour = 0x102030;
+    EXPECT_TRUE(WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, SYSCLR_BACKGROUND, 1, &colour));
+}
+
+CHILD_TEST(SettingsChild, SetsTheCursorRate) {
+    support::TheDesk().Hab();
+    EXPECT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_CURSORRATE, 321));
+}
 
 class SettingsTest : public DeskTest {
 protected:
@@ -30,17 +42,11 @@ protected:
         pm::win::LoadScript("");
         DeskTest::TearDown();
     }
-    // Another process of the same session changes a setting.
-    static void InAnotherProcess(void (*change)()) {
-        pid_t child = fork();
-        if (child == 0) {
-            change();
-            pm::settings::CommitBurst();  // what ending the process does; _exit skips it
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Another process of the same session changes a setting: the child
+    // body `change` (a SettingsChild) runs and ends.
+    static void InAnotherProcess(const char* change) {
+        ASSERT_TRUE(support::ChildPassed(support::RunChild(
+            change, {{"PM_SESSION", std::getenv("PM_SESSION")}, {"USER_INI", std::getenv("USER_INI")}})));
     }
     // Lets the queue wait once, so that it looks at the session.
     void WaitOnce() {
@@ -60,10 +66,7 @@ protected:
 
 TEST_F(SettingsTest, ColourChangeInAnotherProcessReachesFramesAndRepaintsEverything) {
     LONG old = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0);
-    InAnotherProcess([] {
-        LONG colour = 0x102030;
-        WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, SYSCLR_BACKGROUND, 1, &colour);
-    });
+    InAnotherProcess("SettingsChild.SetsTheBackground");
     WaitOnce();
     EXPECT_EQ(support::Recorded().Of(frame_).Only({WM_SYSCOLORCHANGE}).Names(), "WM_SYSCOLORCHANGE");
     EXPECT_TRUE(support::Recorded().Of(plain_).Only({WM_SYSCOLORCHANGE}).Messages().empty());
@@ -74,7 +77,7 @@ TEST_F(SettingsTest, ColourChangeInAnotherProcessReachesFramesAndRepaintsEveryth
 
 TEST_F(SettingsTest, ValueChangeInAnotherProcessIsSentWithItsIndex) {
     LONG old = WinQuerySysValue(HWND_DESKTOP, SV_CURSORRATE);
-    InAnotherProcess([] { WinSetSysValue(HWND_DESKTOP, SV_CURSORRATE, 321); });
+    InAnotherProcess("SettingsChild.SetsTheCursorRate");
     WaitOnce();
     EXPECT_TRUE(support::Follows(support::Recorded().Only({WM_SYSVALUECHANGED}),
                                  {{WM_SYSVALUECHANGED, support::sent | support::hasMp1 | support::hasMp2,
