@@ -20,11 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-support::Ran Sh(const std::string& command, const support::Env& env = {}, const std::string& dir = {}) {
+support::Ran Sh(const std::string& command, const support::Env& env = {}, const std::string& dir = {},
+               const char* shell = "/bin/sh") {
     support::RunOptions options;
     options.env = env;
     options.dir = dir;
-    return support::Run({"/bin/sh", "-c", command}, options);
+    return support::Run({shell, "-c", command}, options);
 }
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -195,7 +196,7 @@ std::vector<std::string> Complete(const std::string& script, const std::string& 
     for (const std::string& w : words) command += Quote(w) + " ";
     command += "); COMP_CWORD=" + std::to_string(words.size() - 1) + "; " + function +
                "; printf '%s\\n' \"${COMPREPLY[@]}\"";
-    const support::Ran run = support::Run({"/bin/bash", "-c", command}, {env, dir, false, {}});
+    const support::Ran run = Sh(command, env, dir, "/bin/bash");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> lines = Lines(run.out);
     lines.erase(std::remove(lines.begin(), lines.end(), ""), lines.end());

@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <tuple>
 
 #include "support/desk.h"
 
@@ -32,16 +36,16 @@ std::map<std::string, ChildEntry>& Children() {
     return children;
 }
 
-std::vector<std::string> Environment(const Env& env, bool forChild) {
+std::vector<std::string> Environment(const Env& env, bool ownDesk, bool forChild) {
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
         const std::string name = v.substr(0, v.find('='));
         if (env.count(name)) continue;
         // A child makes a desk of its own from what the parent hands it.
-        if (forChild && (name.rfind("PM_", 0) == 0 || name == "USER_INI" || name == "DPATH" ||
-                         name == kChildVariable))
+        if ((ownDesk || forChild) && (name.rfind("PM_", 0) == 0 || name == "USER_INI" || name == "DPATH"))
             continue;
+        if (forChild && name == kChildVariable) continue;
         vars.push_back(v);
     }
     for (const auto& [name, value] : env)
@@ -49,13 +53,20 @@ std::vector<std::string> Environment(const Env& env, bool forChild) {
     return vars;
 }
 
-Ran Spawn(std::vector<std::string> argv, const RunOptions& options, bool forChild) {
+// The files a run's standard output and error go to.
+std::pair<std::string, std::string> OutputFiles() {
     static std::atomic<int> serial = 0;
     const std::string base = TheDesk().Scratch() + "/run" + std::to_string(++serial);
-    const std::string outPath = base + ".out", errPath = base + ".err";
+    return {base + ".out", base + ".err"};
+}
+
+// Starts `argv` with its output going to `outPath` and `errPath`; -1 when
+// it cannot be started.
+pid_t Start(std::vector<std::string> argv, const RunOptions& options, bool forChild, const std::string& outPath,
+            const std::string& errPath) {
     if (options.asNobody)
         argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    std::vector<std::string> vars = Environment(options.env, forChild);
+    std::vector<std::string> vars = Environment(options.env, options.ownDesk, forChild);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -70,16 +81,24 @@ Ran Spawn(std::vector<std::string> argv, const RunOptions& options, bool forChil
     for (auto& v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
 
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+Ran Spawn(const std::vector<std::string>& argv, const RunOptions& options, bool forChild) {
+    const auto [outPath, errPath] = OutputFiles();
     Ran ran;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
+    if (const pid_t pid = Start(argv, options, forChild, outPath, errPath); pid > 0) {
         int status = 0;
         waitpid(pid, &status, 0);
-        ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        ran.exitCode = ExitCode(status);
     } else {
         ran.err = "cannot start " + argv[0];
     }
-    posix_spawn_file_actions_destroy(&actions);
     ran.out += ReadFile(outPath);
     ran.err += ReadFile(errPath);
     return ran;
@@ -105,6 +124,40 @@ Ran RunWithEnv(const std::vector<std::string>& argv, const Env& env) {
     options.env = env;
     return Spawn(argv, options, false);
 }
+
+Started::Started(const std::vector<std::string>& argv, const RunOptions& options) {
+    std::tie(outPath_, errPath_) = OutputFiles();
+    pid_ = Start(argv, options, false, outPath_, errPath_);
+}
+
+Started::~Started() { Stop(); }
+
+bool Started::Running() { return Ok() && Wait(0) < 0; }
+
+int Started::Wait(int ms) {
+    if (!Ok() || exitCode_ >= 0) return exitCode_;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) return exitCode_ = ExitCode(status);
+        if (std::chrono::steady_clock::now() >= end) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void Started::Stop() {
+    if (!Running()) return;
+    kill(pid_, SIGTERM);
+    if (Wait(2000) >= 0) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exitCode_ = ExitCode(status);
+}
+
+std::string Started::Out() const { return ReadFile(outPath_); }
+
+std::string Started::Err() const { return ReadFile(errPath_); }
 
 Ran RunChild(const std::string& name, const Env& env, bool asNobody) {
     if (!Children().count(name)) {

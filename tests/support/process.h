@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +22,9 @@ struct RunOptions {
     std::string dir;        // the current directory of the run; empty: this one
     bool asNobody = false;  // run as user and group 65534 (the suite runs as root)
     std::string input;      // file for standard input; empty: /dev/null
+    // None of this program's desk (PM_*, USER_INI, DPATH) reaches the run:
+    // it has a desk of its own, which `env` gives.
+    bool ownDesk = false;
 };
 
 struct Ran {
@@ -32,6 +37,31 @@ struct Ran {
 Ran Run(const std::vector<std::string>& argv, const RunOptions& options = {});
 // The same with only the environment changed.
 Ran RunWithEnv(const std::vector<std::string>& argv, const Env& env);
+
+// A program started in the background (a server, a program driven by the
+// test while it runs), its output kept; stopped (SIGTERM, then SIGKILL)
+// when this goes, unless it ended.
+class Started {
+public:
+    explicit Started(const std::vector<std::string>& argv, const RunOptions& options = {});
+    ~Started();
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    bool Ok() const { return pid_ > 0; }  // it could be started
+    bool Running();
+    // The exit code (128 + signal when killed) once it ended within `ms`;
+    // -1 while it still runs.
+    int Wait(int ms);
+    void Stop();
+    std::string Out() const;
+    std::string Err() const;
+
+private:
+    pid_t pid_ = -1;
+    int exitCode_ = -1;
+    std::string outPath_, errPath_;
+};
 
 // Runs the child body `name` ("Suite.Name") of this test program in a new
 // process in "/", which makes a desk of its own; only the stand-in's

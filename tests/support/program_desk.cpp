@@ -44,9 +44,8 @@ ProgramRun ProgramDesk::Exec(const std::vector<std::string>& argv, const std::st
     options.dir = Work();
     // Nothing of the real desktop, nor of the test program's own desk, is
     // reachable from a run.
-    for (const char* name : {"PM_SCRIPT", "PM_FAIL", "PM_VERSION", "PM_SCREEN", "DPATH", "XDG_CONFIG_HOME",
-                             "XDG_RUNTIME_DIR"})
-        options.env[name] = std::nullopt;
+    options.ownDesk = true;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) options.env[name] = std::nullopt;
     options.env["USER_INI"] = Path("os2.ini");
     options.env["PM_SESSION"] = Path("session");
     options.env["PM_DISPLAY"] = "headless";

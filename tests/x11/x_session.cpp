@@ -1,9 +1,5 @@
 #include "x_session.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,72 +7,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "support/desk.h"
+#include "support/trace.h"
 
 namespace xtest {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir,
-            const std::string& out, const std::string& err) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    std::vector<char*> args, vars;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const std::string& v : env) vars.push_back(const_cast<char*>(v.c_str()));
-    vars.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), vars.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// This process's environment without the display and desk variables, which
-// each run sets for itself.
-std::vector<std::string> CleanEnvironment() {
-    std::vector<std::string> vars;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        const std::string name = v.substr(0, v.find('='));
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name.rfind("PM_", 0) == 0 || name == "USER_INI" ||
-            name == "DPATH" || name == "XAUTHORITY" || name == "ASAN_OPTIONS")
-            continue;
-        vars.push_back(v);
-    }
-    return vars;
-}
-
-void Stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-std::string Scratch(const char* what) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("varnek-x11-") + what + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
+// What every run here leaves out of this process's environment: its desk
+// and its display, which each run sets for itself.
+support::RunOptions OwnDeskAndDisplay() {
+    support::RunOptions options;
+    options.ownDesk = true;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "ASAN_OPTIONS"})
+        options.env[name] = std::nullopt;
+    return options;
 }
 
 }  // namespace
@@ -100,19 +49,21 @@ XServer::XServer(bool windowManager) {
     // -displayfd: the server picks a free number and writes it to the pipe.
     // -noreset: as a desktop's server, it does not start over whenever its
     // last client leaves (the tools here connect and leave all the time).
-    server_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                    CleanEnvironment(), "", "/dev/null", "/dev/null");
+    server_ = std::make_unique<support::Started>(
+        std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"},
+        OwnDeskAndDisplay());
     close(pipeFds[1]);
     std::string number;
     char c = 0;
     while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipeFds[0]);
-    if (server_ < 0 || number.empty()) return;
+    if (!server_->Ok() || number.empty()) return;
     display_ = ":" + number;
     if (windowManager) {
-        std::vector<std::string> env = CleanEnvironment();
-        env.push_back("DISPLAY=" + display_);
-        manager_ = Spawn({"openbox"}, env, "", "/dev/null", "/dev/null");
+        support::RunOptions options = OwnDeskAndDisplay();
+        options.env["DISPLAY"] = display_;
+        manager_ = std::make_unique<support::Started>(std::vector<std::string>{"openbox"}, options);
         // Managing once it has named itself on the screen; a busy machine
         // may take a while.
         // A window of xev's, managed and then gone, shows it has begun its work.
@@ -131,14 +82,11 @@ XServer::XServer(bool windowManager) {
 }
 
 XServer::~XServer() {
-    Stop(manager_);
+    manager_.reset();
     Kill();
 }
 
-void XServer::Kill() {
-    Stop(server_);
-    server_ = -1;
-}
+void XServer::Kill() { server_.reset(); }
 
 std::string XServer::Shell(const std::string& command) const {
     const std::string line = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
@@ -168,7 +116,7 @@ Program::Program(const XServer& server, const std::vector<std::string>& args,
 
 Program::Program(const std::string& display, const std::vector<std::string>& args,
                  const std::map<std::string, std::string>& env)
-    : dir_(Scratch("desk")), display_(display), files_(dir_ + "/") {
+    : dir_(support::TheDesk().NewFolder("x11-desk")), display_(display), files_(dir_ + "/") {
     fs::create_directories(dir_ + "/work");
     fs::copy_file(VARNEK_SOURCE_DIR "/samples/varnek.ini", dir_ + "/work/varnek.ini");
     Start("varnek", args, env);
@@ -182,52 +130,36 @@ Program::Program(const Program& beside, const std::string& program, const std::v
 
 void Program::Start(const std::string& program, const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env) {
-    std::vector<std::string> vars = CleanEnvironment();
-    vars.push_back("DISPLAY=" + display_);
-    vars.push_back("PM_SESSION=" + dir_ + "/session");
-    vars.push_back("USER_INI=" + dir_ + "/os2.ini");
-    vars.push_back("DPATH=" + dir_ + "/work");
-    vars.push_back("PM_TRACE=" + files_ + "trace");
-    for (const auto& [name, value] : env) vars.push_back(name + "=" + value);
+    support::RunOptions options = OwnDeskAndDisplay();
+    options.dir = dir_ + "/work";
+    options.env["DISPLAY"] = display_;
+    options.env["PM_SESSION"] = dir_ + "/session";
+    options.env["USER_INI"] = dir_ + "/os2.ini";
+    options.env["DPATH"] = dir_ + "/work";
+    options.env["PM_TRACE"] = files_ + "trace";
+    for (const auto& [name, value] : env) options.env[name] = value;
 #ifdef VARNEK_SANITIZE
     // SDL and the X libraries keep allocations of their own past exit.
-    vars.push_back("ASAN_OPTIONS=detect_leaks=0");
+    options.env["ASAN_OPTIONS"] = "detect_leaks=0";
 #endif
     std::vector<std::string> argv = {VARNEK_BIN_DIR "/" + program};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = Spawn(argv, vars, dir_ + "/work", files_ + "out", files_ + "err");
+    run_ = std::make_unique<support::Started>(argv, options);
 }
 
 Program::~Program() {
-    if (Running()) Stop(pid_);
+    run_.reset();
     std::error_code ec;
     if (ownsDesk_) fs::remove_all(dir_, ec);
 }
 
-bool Program::Running() { return Wait(0) < 0 && pid_ > 0; }
+bool Program::Running() { return run_->Running(); }
 
-int Program::Wait(int ms) {
-    if (pid_ <= 0 || exitCode_ >= 0) return exitCode_;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            return exitCode_;
-        }
-        if (std::chrono::steady_clock::now() >= end) return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
+int Program::Wait(int ms) { return run_->Wait(ms); }
 
-std::string Program::Err() const { return ReadAll(files_ + "err"); }
+std::string Program::Err() const { return run_->Err(); }
 
-std::vector<std::string> Program::Trace() const {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadAll(files_ + "trace"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+std::vector<std::string> Program::Trace() const { return support::Trace(files_ + "trace").Since(); }
 
 int Program::Count(const std::string& prefix) const {
     int n = 0;

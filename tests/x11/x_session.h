@@ -3,7 +3,6 @@
 // build/varnek started on it in a scratch desk, and X tools run against it.
 #pragma once
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
 #include <functional>
 #include <map>
@@ -11,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/process.h"
 
 namespace xtest {
 
@@ -34,7 +35,7 @@ public:
     void Kill();  // the server ends, as when a session is logged out
 
 private:
-    pid_t server_ = -1, manager_ = -1;
+    std::unique_ptr<support::Started> server_, manager_;
     std::string display_;
     bool managed_ = false;
 };
@@ -71,10 +72,9 @@ private:
                const std::map<std::string, std::string>& env);
 
     std::string dir_, display_;
-    std::string files_;  // where its trace, out and err go: dir_ + "/" or dir_ + "/pmcontrol-"
+    std::string files_;  // its trace is files_ + "trace": dir_ + "/" or dir_ + "/pmcontrol-"
     bool ownsDesk_ = true;
-    pid_t pid_ = -1;
-    int exitCode_ = -1;
+    std::unique_ptr<support::Started> run_;
 };
 
 // Asks `done` every 20 ms until it holds or `ms` ran out.
