@@ -1,5 +1,6 @@
 // The X window names the program: found by its title and class, titled
-// after the main frame as it changes, with the program's icon.
+// after the main frame as it changes (or after the main dialog of a program
+// that has no other), with the program's icon.
 #include <gtest/gtest.h>
 
 #include "x_session.h"
@@ -37,6 +38,21 @@ TEST_F(Identity, TitleFollowsTheMainFrame) {
         << server().Shell("xdotool getwindowname " + window);
     EXPECT_EQ(server().Shell("xdotool search --name 'Night Work'"), window);
     ExitWithF3(run);
+}
+
+TEST_F(Identity, AProgramWhoseMainWindowIsADialogIsTitledAfterIt) {
+    xtest::Program varnek(server(), {});
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << varnek.Err();
+    xtest::Program panel(varnek, "pmcontrol", {});
+    const std::string window = xtest::ProgramWindow(server(), "pmcontrol");
+    ASSERT_FALSE(window.empty()) << panel.Err();
+    EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("xdotool getwindowname " + window) == "Control Panel"; }))
+        << server().Shell("xdotool getwindowname " + window);
+    EXPECT_EQ(server().Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"pmcontrol\", \"Pmcontrol\"");
+    // The window manager's close ends it as its Close button would.
+    server().Shell("xdotool windowactivate --sync " + window + " key alt+F4");
+    EXPECT_EQ(panel.Wait(10000), 0) << panel.Err();
+    ExitWithF3(varnek);
 }
 
 }  // namespace
