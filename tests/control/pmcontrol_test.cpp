@@ -161,8 +161,10 @@ TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
 
 TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     support::ProgramDesk desk;
-    const std::string shot = desk.Path("help.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key f1\nscreenshot " + shot + "\nkey enter\nkey alt+h\nkey esc\nkey esc\n");
+    const std::string shot = desk.Path("help.png"), before = desk.Path("before.png"), after = desk.Path("after.png");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, "screenshot " + before + "\nkey f1\nscreenshot " + shot +
+                                                           "\nkey enter\nscreenshot " + after +
+                                                           "\nkey alt+h\nkey esc\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto boxes = support::StartingIn(run.trace, "WinDlgBox(HWND_DESKTOP, ");
     ASSERT_EQ(boxes.size(), 2u);
@@ -173,7 +175,19 @@ TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     for (const std::string& line : support::StartingIn(run.trace, "WinSetWindowText("))
         coloursText = coloursText || line.find("\"Screen colours: choose an element") != std::string::npos;
     EXPECT_TRUE(coloursText);
-    EXPECT_TRUE(support::ReadPng(shot).has_value());
+    // The window turning inactive under help and active again keeps its
+    // controls: the screen colours' half (left of the blinking sample
+    // caret) looks as it did before F1.
+    const auto opened = support::ReadPng(before), shown = support::ReadPng(shot), closed = support::ReadPng(after);
+    ASSERT_TRUE(opened && shown && closed);
+    int differing = 0;
+    for (int y = 0; y < opened->height; ++y)
+        for (int x = 0; x < opened->width / 2; ++x) differing += opened->At(x, y) != closed->At(x, y);
+    EXPECT_EQ(differing, 0);
+    // Below the help window, the push buttons still show while it is open.
+    int buttonsChanged = 0;
+    for (int x = 10; x < 300; ++x) buttonsChanged += shown->AtDesk(x, 15) != opened->AtDesk(x, 15);
+    EXPECT_EQ(buttonsChanged, 0);
 }
 
 struct OptionCase {

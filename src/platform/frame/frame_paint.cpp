@@ -71,6 +71,13 @@ void PaintFrame(HWND frame, const FrameState& state) {
 
 void InvalidateBorder(HWND frame, const FrameState& state) {
     if (state.border == Border::None) return;
+    // A frame without a client (a dialog) paints its inside with its
+    // border, and the update is one rectangle round the four strips: the
+    // controls must paint again over that inside too.
+    if (!win::ChildFromId(frame, FID_CLIENT)) {
+        WinInvalidateRect(frame, nullptr, TRUE);
+        return;
+    }
     RECTL whole{};
     WinQueryWindowRect(frame, &whole);
     RECTL strips[4];

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "frame/frame.h"
 #include "gfx/canvas.h"
+#include "window/core.h"
 
 namespace {
 
@@ -20,6 +21,38 @@ TEST(FrameAppearance, ActivationRepaintsTitleAndBorderButNotTheClient) {
         EXPECT_TRUE(WinQueryUpdateRect(WinWindowFromID(frame, FID_TITLEBAR), &r)) << active;
         EXPECT_TRUE(WinQueryUpdateRect(frame, &r)) << active;
         EXPECT_FALSE(WinQueryUpdateRect(client, &r)) << active;
+    }
+    WinDestroyWindow(frame);
+}
+
+// A frame without a client, as a dialog is, fills its inside when it
+// paints its border: turning inactive under a box of its own and active
+// again, its controls paint again over that fill and still show.
+TEST(FrameAppearance, ActivationOfAFrameWithoutClientRepaintsItsControls) {
+    HWND none = 0;
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_DLGBORDER, &none, nullptr);
+    ASSERT_EQ(none, 0u);
+    WinSetWindowPos(frame, HWND_TOP, 50, 50, 300, 200, 0x008F);
+    HWND control = WinCreateWindow(frame, WC_STATIC, "Label", SS_TEXT | WS_VISIBLE, 100, 80, 80, 20, frame,
+                                   HWND_TOP, 1, nullptr, nullptr);
+    ASSERT_TRUE(control);
+    support::Pump();
+    const pm::gfx::Surface& screen = pm::win::ComposedScreen();
+    const auto inside = static_cast<pm::gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0));
+    auto labelInk = [&] {
+        int ink = 0;
+        for (int y = 130; y < 150; ++y)
+            for (int x = 150; x < 230; ++x) ink += screen.Pixel(x, y) != inside;
+        return ink;
+    };
+    const int shown = labelInk();
+    ASSERT_GT(shown, 0) << "the label's text shows";
+    for (bool active : {false, true}) {
+        WinSendMsg(frame, WM_ACTIVATE, MPFROMSHORT(active), 0);
+        RECTL r{};
+        EXPECT_TRUE(WinQueryUpdateRect(control, &r)) << active;
+        support::Pump();
+        EXPECT_EQ(labelInk(), shown) << active;
     }
     WinDestroyWindow(frame);
 }
