@@ -3,6 +3,8 @@
 #include "control_ids.h"
 #include "panel.h"
 
+#define ROW_INDENT 3 /* the text's place in a row, as the list box puts its own */
+
 static const USHORT colourEditors[] = {
     IDC_RED_LABEL,  IDC_RED_BAR,  IDC_RED_ENTRY,  IDC_GREEN_LABEL,   IDC_GREEN_BAR, IDC_GREEN_ENTRY,
     IDC_BLUE_LABEL, IDC_BLUE_BAR, IDC_BLUE_ENTRY, IDC_PALETTE_LABEL, IDC_PALETTE};
@@ -13,6 +15,28 @@ VOID FillElementList(VOID) {
                           MPFROMP(ElementName(slot)));
     WinSendDlgItemMsg(panel.dialog, IDC_ELEMENTS, LM_SELECTITEM, MPFROMSHORT(panel.element),
                       MPFROMSHORT(TRUE));
+}
+
+/* The list's rows are as tall as a line of the desktop font.  Asked while
+   the dialog is being made, before WM_INITDLG. */
+SHORT MeasureElement(HWND dialog) {
+    HPS ps = WinGetPS(dialog);
+    LONG height = LineHeight(ps);
+    WinReleasePS(ps);
+    return (SHORT)height;
+}
+
+/* An element this version does not have is drawn greyed, as a disabled
+   menu item is; the list box draws the others itself. */
+BOOL DrawElement(const OWNERITEM *item) {
+    if (ColourInSet(item->idItem)) return FALSE;
+    const RECTL *r = &item->rclItem;
+    UseRgb(item->hps);
+    FillBox(item->hps, r->xLeft, r->yBottom, r->xRight, r->yTop,
+            LiveColour(item->fsState ? SYSCLR_HILITEBACKGROUND : SYSCLR_WINDOW));
+    DrawTextInRow(item->hps, r->xLeft + ROW_INDENT, r->yBottom, r->yTop, ElementName(item->idItem),
+                  LiveColour(SYSCLR_BUTTONDARK));
+    return TRUE;
 }
 
 /* The editors follow the chosen element; one this version does not have is

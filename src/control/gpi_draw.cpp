@@ -64,4 +64,17 @@ VOID DrawTextCentred(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, PCSZ text, LONG
     DrawText(ps, x, y, text, rgb);
 }
 
+LONG LineHeight(HPS ps) {
+    FONTMETRICS metrics;
+    GpiQueryFontMetrics(ps, sizeof metrics, &metrics);
+    return metrics.lMaxBaselineExt;
+}
+
+/* From x, the line centred between y0 and y1 as a list box centres its rows. */
+VOID DrawTextInRow(HPS ps, LONG x, LONG y0, LONG y1, PCSZ text, LONG rgb) {
+    FONTMETRICS metrics;
+    GpiQueryFontMetrics(ps, sizeof metrics, &metrics);
+    DrawText(ps, x, y0 + (y1 - y0 - metrics.lMaxBaselineExt) / 2 + metrics.lMaxDescender, text, rgb);
+}
+
 LONG LiveColour(LONG index) { return WinQuerySysColor(HWND_DESKTOP, index, 0); }

@@ -54,6 +54,8 @@ VOID NumberRowTyped(USHORT entry, USHORT note);
 
 /* colour_controls.cpp and value_controls.cpp. */
 VOID FillElementList(VOID);
+SHORT MeasureElement(HWND dialog);
+BOOL DrawElement(const OWNERITEM *item);
 VOID ShowElement(VOID);
 VOID PickColour(LONG rgb);
 VOID ShowValueSwitches(VOID);
@@ -87,6 +89,8 @@ VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark);
 LONG TextWidth(HPS ps, PCSZ text);
 VOID DrawText(HPS ps, LONG x, LONG y, PCSZ text, LONG rgb);
 VOID DrawTextCentred(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, PCSZ text, LONG rgb);
+LONG LineHeight(HPS ps); /* of the font, as the list box's rows */
+VOID DrawTextInRow(HPS ps, LONG x, LONG y0, LONG y1, PCSZ text, LONG rgb);
 LONG LiveColour(LONG index);
 
 #endif

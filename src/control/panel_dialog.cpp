@@ -38,6 +38,15 @@ static MRESULT OnControl(HWND dialog, MPARAM mp1, MPARAM mp2) {
     }
 }
 
+static MRESULT OnMeasureItem(HWND dialog, MPARAM mp1) {
+    return MRFROMSHORT(SHORT1FROMMP(mp1) == IDC_ELEMENTS ? MeasureElement(dialog) : 0);
+}
+
+static MRESULT OnDrawItem(MPARAM mp1, MPARAM mp2) {
+    if (SHORT1FROMMP(mp1) != IDC_ELEMENTS) return MRFROMSHORT(FALSE);
+    return MRFROMSHORT(DrawElement((const OWNERITEM *)PVOIDFROMMP(mp2)));
+}
+
 static MRESULT OnHScroll(MPARAM mp1, MPARAM mp2) {
     return NumberRowScrolled(SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), (SHORT)SHORT1FROMMP(mp2));
 }
@@ -79,6 +88,10 @@ MRESULT EXPENTRY PANELDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp
             return OnInitDialog(dialog);
         case WM_CONTROL:
             return OnControl(dialog, mp1, mp2);
+        case WM_MEASUREITEM:
+            return OnMeasureItem(dialog, mp1);
+        case WM_DRAWITEM:
+            return OnDrawItem(mp1, mp2);
         case WM_HSCROLL:
             return OnHScroll(mp1, mp2);
         case WM_COMMAND:

@@ -18,6 +18,8 @@ std::string Pmcontrol() { return std::string(VARNEK_BIN_DIR) + "/pmcontrol"; }
 constexpr int kPreviewDeskX = 330, kPreviewDeskY = 275;  // the preview's own desktop
 constexpr int kScreenX = 636, kScreenY = 240;            // the real desktop, beside the window
 constexpr int kClickTestX = 510, kClickTestY = 180;      // the double-click test area
+// The colour list's text, rows two to nine (left of its scroll bar).
+constexpr int kListTextX0 = 30, kListTextX1 = 250, kListRowsY0 = 275, kListRowsY1 = 394;
 
 // Desktop background: red from the palette (right of the pale grey it has);
 // border width: two steps right of 4.
@@ -138,6 +140,38 @@ TEST(ControlPanel, VersionTenTenOffersItsSubset) {
         EXPECT_EQ(shown[key], before.at(key)) << key;
     }
     EXPECT_EQ(shown["SV 4"], "6");
+}
+
+// The list's rows below the first (the chosen "Button highlight"), whose
+// elements 10.10 lacks, are drawn in the disabled colour (SYSCLR_BUTTONDARK,
+// grey) instead of the window text's black; with every colour on offer,
+// they are black as usual.
+TEST(ControlPanel, TheListGreysTheColoursTheVersionLacks) {
+    struct Case {
+        const char* version;
+        bool greyed;
+    } cases[] = {{"10.10", true}, {"10.20", false}};
+    for (const Case& c : cases) {
+        support::ProgramDesk desk;
+        desk.Set("PM_VERSION", c.version);
+        const std::string shot = desk.Path("list.png");
+        support::ProgramRun run = desk.Exec({Pmcontrol()}, "key home\nscreenshot " + shot + "\nkey esc\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto image = support::ReadPng(shot);
+        ASSERT_TRUE(image) << c.version;
+        int grey = 0, black = 0;
+        for (int y = kListRowsY0; y < kListRowsY1; ++y)
+            for (int x = kListTextX0; x < kListTextX1; ++x) {
+                grey += image->AtDesk(x, y) == 0x808080u;
+                black += image->AtDesk(x, y) == 0x000000u;
+            }
+        if (c.greyed) {
+            EXPECT_GT(grey, 50) << c.version;
+            EXPECT_EQ(black, 0) << c.version;
+        } else {
+            EXPECT_GT(black, 50) << c.version;
+        }
+    }
 }
 
 // Two clicks count as a double click by the interval being edited, not the

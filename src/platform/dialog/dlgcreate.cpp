@@ -62,6 +62,9 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& la
     DialogState* made = Dialogs::Make(dialog);
     if (!made) return 0;
     DialogState& state = *made;
+    // The dialog procedure is in place before the controls are made: an
+    // owner-drawn list asks it for its item height as it is created.
+    state.frameProc = WinSubclassWindow(dialog, dlgProc ? dlgProc : WinDefDlgProc);
     for (const auto& c : layout.controls) {
         HWND control = WinCreateWindow(dialog, c.className.c_str(), c.text.c_str(), c.style,
                                        static_cast<SHORT>(c.rect.x), static_cast<SHORT>(c.rect.y),
@@ -73,7 +76,6 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& la
         }
         state.controls.push_back(control);
     }
-    state.frameProc = WinSubclassWindow(dialog, dlgProc ? dlgProc : WinDefDlgProc);
 
     HWND focus = FirstTabStop(state);
     if (!SHORT1FROMMR(WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), createParams)))

@@ -1,5 +1,7 @@
 // WC_LISTBOX: one or many selections, a cursor, a child scroll bar when
 // the items do not fit, LN_SELECT, LN_ENTER and LN_SCROLL to the owner.
+// Its height is kept to a whole number of items (unless LS_NOADJUSTPOS),
+// and an LS_OWNERDRAW list lets its owner measure and draw the items.
 #include <algorithm>
 #include "common/copy_terminated.h"
 #include "controls.h"
@@ -19,25 +21,61 @@ constexpr int kTextIndent = 3;
 struct ListState {
     ListModel model;
     HWND bar = 0;  // a WC_SCROLLBAR child, shown while the items do not all fit
+    int itemHeight = 0;
 };
 
 using States = win::WindowState<ListState>;
 
-int ItemHeight() { return gfx::Font::Desktop().BaselineExt(); }
+ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
+
+// The font's line, or what the owner of an owner-drawn list answers.
+int AskItemHeight(HWND hwnd) {
+    const int line = gfx::Font::Desktop().BaselineExt();
+    if (!(Style(hwnd) & LS_OWNERDRAW)) return line;
+    const SHORT asked = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(
+        OwnerOf(hwnd), WM_MEASUREITEM, MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMSHORT(0))));
+    return asked > 0 ? asked : line;
+}
+
+// The height nearest `cy` (not above it) that holds a whole number of
+// items; one too low for a single item is left as it is.
+int WholeItems(int cy, int itemHeight) {
+    const int rows = (cy - 2 * kBorder) / itemHeight;
+    return rows < 1 ? cy : rows * itemHeight + 2 * kBorder;
+}
+
+// A new size keeps the top edge where it was asked for and drops the part
+// of a row that would not show whole.
+void AdjustHeight(HWND hwnd, const ListState& s, SWP* swp) {
+    if (!swp || !(swp->fs & SWP_SIZE) || (Style(hwnd) & LS_NOADJUSTPOS)) return;
+    const SHORT cy = static_cast<SHORT>(WholeItems(swp->cy, std::max(1, s.itemHeight)));
+    if (cy == swp->cy) return;
+    if (!(swp->fs & SWP_MOVE)) {
+        SWP now{};
+        WinQueryWindowPos(hwnd, &now);
+        swp->x = now.x;
+        swp->y = now.y;
+        swp->fs |= SWP_MOVE;
+    }
+    swp->y = static_cast<SHORT>(swp->y + swp->cy - cy);
+    swp->cy = cy;
+}
 
 struct Geometry {
-    RECTL items;      // where the rows are drawn
-    int rows = 0;     // whole rows that fit
-    bool bar = false; // the scroll bar stands at the right of the rows
+    RECTL items;         // where the rows are drawn
+    int itemHeight = 1;
+    int rows = 0;        // whole rows that fit
+    bool bar = false;    // the scroll bar stands at the right of the rows
 };
 
-Geometry Measure(HWND hwnd, const ListModel& m) {
+Geometry Measure(HWND hwnd, const ListState& s) {
     RECTL r;
     WinQueryWindowRect(hwnd, &r);
     Geometry g;
     g.items = {r.xLeft + kBorder, r.yBottom + kBorder, r.xRight - kBorder, r.yTop - kBorder};
-    g.rows = std::max(1, static_cast<int>(g.items.yTop - g.items.yBottom) / ItemHeight());
-    g.bar = m.Count() > g.rows;
+    g.itemHeight = std::max(1, s.itemHeight);
+    g.rows = std::max(1, static_cast<int>(g.items.yTop - g.items.yBottom) / g.itemHeight);
+    g.bar = s.model.Count() > g.rows;
     if (g.bar) g.items.xRight -= WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     return g;
 }
@@ -46,7 +84,7 @@ Geometry Measure(HWND hwnd, const ListModel& m) {
 // list, or hides it when every item shows.
 void PlaceBar(HWND hwnd, const ListState& s) {
     const ListModel& m = s.model;
-    Geometry g = Measure(hwnd, m);
+    Geometry g = Measure(hwnd, s);
     if (!g.bar) {
         WinShowWindow(s.bar, FALSE);
         return;
@@ -58,8 +96,8 @@ void PlaceBar(HWND hwnd, const ListState& s) {
 }
 
 RECTL RowRect(const Geometry& g, int row) {
-    LONG top = g.items.yTop - row * ItemHeight();
-    return {g.items.xLeft, top - ItemHeight(), g.items.xRight, top};
+    LONG top = g.items.yTop - row * g.itemHeight;
+    return {g.items.xLeft, top - g.itemHeight, g.items.xRight, top};
 }
 
 void Notify(HWND hwnd, USHORT code) {
@@ -79,7 +117,7 @@ void CursorTo(HWND hwnd, ListState& s, int i) {
     ListModel& m = s.model;
     if (m.Count() == 0) return;
     m.SetCursor(i);
-    m.ShowCursor(Measure(hwnd, m).rows);
+    m.ShowCursor(Measure(hwnd, s).rows);
     if (!m.Multiple() && !m.Selected(m.Cursor())) {
         m.Select(m.Cursor(), true);
         Repaint(hwnd, s);
@@ -94,43 +132,54 @@ void Toggle(HWND hwnd, ListState& s, int i) {
     Notify(hwnd, LN_SELECT);
 }
 
+// The owner of an owner-drawn list draws the item if it answers TRUE.
+bool OwnerDrew(HWND hwnd, PaintScope& p, const RECTL& full, int i, bool selected) {
+    if (!(Style(hwnd) & LS_OWNERDRAW)) return false;
+    OWNERITEM item{hwnd, p.Hps(), static_cast<USHORT>(selected), full, static_cast<SHORT>(i)};
+    return SHORT1FROMMR(WinSendMsg(OwnerOf(hwnd), WM_DRAWITEM,
+                                   MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMP(&item))) != 0;
+}
+
 void Paint(HWND hwnd, ListState& s) {
     PaintScope p(hwnd);
     if (!p.Ok()) return;
     auto& c = p.Canvas();
     const ListModel& m = s.model;
-    Geometry g = Measure(hwnd, m);
+    Geometry g = Measure(hwnd, s);
     c.Fill(p.Rect(), SysColour(SYSCLR_WINDOW));
     c.Frame(p.Rect(), SysColour(SYSCLR_WINDOWFRAME), kBorder);
     bool focused = HasFocus(hwnd);
-    const gfx::Rect clip = c.Clip();
-    c.SetClip(c.ToScreen(g.items).Intersect(clip));
+    const gfx::Rect clip = c.ToScreen(g.items).Intersect(c.Clip());
     for (int row = 0; row <= g.rows && m.Top() + row < m.Count(); ++row) {
         int i = m.Top() + row;
         const RECTL full = RowRect(g, row);
         RECTL r = full;
-        r.yBottom = std::max(r.yBottom, g.items.yBottom);  // the last row may show in part
+        r.yBottom = std::max(r.yBottom, g.items.yBottom);  // with LS_NOADJUSTPOS the last row may show in part
         if (r.yTop <= r.yBottom) break;
+        // Each row is clipped to itself, so an owner cannot draw over the others.
+        c.SetClip(c.ToScreen(r).Intersect(clip));
         bool sel = m.Selected(i);
-        if (sel) c.Fill(r, SysColour(SYSCLR_HILITEBACKGROUND));
-        const std::string& t = m.Text(i);
         gfx::Rgb ink = SysColour(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
-        // Names are shown as they are: every byte is a glyph of the font.
-        c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(full.yBottom, full.yTop),
-               t.data(), t.size(), ink);
+        if (!OwnerDrew(hwnd, p, full, i, sel)) {
+            if (sel) c.Fill(r, SysColour(SYSCLR_HILITEBACKGROUND));
+            const std::string& t = m.Text(i);
+            // Names are shown as they are: every byte is a glyph of the font.
+            c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(full.yBottom, full.yTop),
+                   t.data(), t.size(), ink);
+        }
         if (focused && i == m.Cursor()) FocusMark(c, r, ink);
     }
 }
 
 int RowAt(const Geometry& g, LONG y) {
     if (y >= g.items.yTop || y < g.items.yBottom) return -1;
-    return static_cast<int>((g.items.yTop - 1 - y) / ItemHeight());
+    return static_cast<int>((g.items.yTop - 1 - y) / g.itemHeight);
 }
 
 // Makes `top` the first row shown, as far as the items reach.
 void ScrollTo(HWND hwnd, ListState& s, int top) {
     ListModel& m = s.model;
-    top = std::clamp(top, 0, m.MaxTop(Measure(hwnd, m).rows));
+    top = std::clamp(top, 0, m.MaxTop(Measure(hwnd, s).rows));
     if (top == m.Top()) return;
     m.SetTop(top);
     Repaint(hwnd, s);
@@ -140,7 +189,7 @@ void ScrollTo(HWND hwnd, ListState& s, int top) {
 // The scroll bar's requests: a row for an arrow, a page for the shaft,
 // the slider's row while it is dragged.
 MRESULT Scroll(HWND hwnd, ListState& s, MPARAM mp2) {
-    const int rows = Measure(hwnd, s.model).rows, top = s.model.Top();
+    const int rows = Measure(hwnd, s).rows, top = s.model.Top();
     switch (SHORT2FROMMP(mp2)) {
     case SB_LINEUP: ScrollTo(hwnd, s, top - 1); break;
     case SB_LINEDOWN: ScrollTo(hwnd, s, top + 1); break;
@@ -156,7 +205,7 @@ MRESULT Scroll(HWND hwnd, ListState& s, MPARAM mp2) {
 MRESULT Click(HWND hwnd, ListState& s, MPARAM mp1, bool dbl) {
     WinSetFocus(HWND_DESKTOP, hwnd);
     LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1)), y = static_cast<SHORT>(SHORT2FROMMP(mp1));
-    Geometry g = Measure(hwnd, s.model);
+    Geometry g = Measure(hwnd, s);
     if (x >= g.items.xRight) return MRFROMSHORT(TRUE);
     int row = RowAt(g, y);
     int i = row < 0 ? -1 : s.model.Top() + row;
@@ -177,7 +226,7 @@ MRESULT Click(HWND hwnd, ListState& s, MPARAM mp1, bool dbl) {
 MRESULT Char(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
     Key key = Key::From(mp1, mp2);
     ListModel& m = s.model;
-    const int rows = Measure(hwnd, m).rows;
+    const int rows = Measure(hwnd, s).rows;
     const int cursor = std::max(m.Cursor(), 0);
     int to = -2;
     if (key.Virtual(VK_UP)) to = cursor - 1;
@@ -226,7 +275,7 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case LM_SELECTITEM: {
         bool ok = m.Select(Short(mp1), SHORT1FROMMP(mp2) != 0);
         if (ok) {
-            if (!m.Multiple()) m.ShowCursor(Measure(hwnd, m).rows);
+            if (!m.Multiple()) m.ShowCursor(Measure(hwnd, s).rows);
             Repaint(hwnd, s);
             Notify(hwnd, LN_SELECT);
         }
@@ -250,7 +299,7 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     }
     case LM_SETTOPINDEX:
         if (!m.Valid(Short(mp1))) return MRFROMSHORT(FALSE);
-        m.SetTop(std::min(static_cast<int>(Short(mp1)), m.MaxTop(Measure(hwnd, m).rows)));
+        m.SetTop(std::min(static_cast<int>(Short(mp1)), m.MaxTop(Measure(hwnd, s).rows)));
         Repaint(hwnd, s);
         return MRFROMSHORT(TRUE);
     case LM_QUERYTOPINDEX:
@@ -269,6 +318,11 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         // the wheel as every other one does; it reports to the list box.
         s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                                 FID_VERTSCROLL, nullptr, nullptr);
+        s->itemHeight = AskItemHeight(hwnd);
+        // The size it was made with is adjusted as any later one is.
+        SWP now{};
+        WinQueryWindowPos(hwnd, &now);
+        WinSetWindowPos(hwnd, 0, now.x, now.y, now.cx, now.cy, SWP_MOVE | SWP_SIZE);
         return 0;
     }
     ListState* s = States::Find(hwnd);
@@ -289,8 +343,11 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         Repaint(hwnd, *s);
         Notify(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
         return 0;
+    case WM_ADJUSTWINDOWPOS:
+        AdjustHeight(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1)));
+        return 0;
     case WM_SIZE:
-        s->model.SetRows(Measure(hwnd, s->model).rows);
+        s->model.SetRows(Measure(hwnd, *s).rows);
         Repaint(hwnd, *s);
         break;
     case WM_ENABLE:

@@ -19,6 +19,7 @@ public:
     PaintScope& operator=(const PaintScope&) = delete;
 
     bool Ok() const { return canvas_ != nullptr; }
+    HPS Hps() const { return hps_; }
     gfx::Canvas& Canvas() { return *canvas_; }
     const RECTL& Rect() const { return rect_; }  // the whole window
 

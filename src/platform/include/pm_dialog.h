@@ -135,8 +135,26 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
 #define EN_MEMERROR 0x0010
 #define EN_OVERFLOW 0x0020
 
-/* List boxes. */
+/* List boxes.  LS_OWNERDRAW: the owner is asked for the item height
+   (WM_MEASUREITEM, once, as the list box is made) and may draw each item
+   (WM_DRAWITEM); LS_NOADJUSTPOS keeps a height that is not a whole number
+   of items. */
 #define LS_MULTIPLESEL 0x00000001L
+#define LS_OWNERDRAW 0x00000002L
+#define LS_NOADJUSTPOS 0x00000004L
+
+/* WM_DRAWITEM's item: the owner paints the whole of rclItem through hps
+   (clipped to it) in the state fsState says and answers TRUE, or answers
+   FALSE and the list box draws it; the list box draws the cursor's mark
+   over it either way. */
+typedef struct _OWNERITEM {
+    HWND hwnd;        /* the list box */
+    HPS hps;          /* its presentation space */
+    USHORT fsState;   /* TRUE when the item is selected */
+    RECTL rclItem;    /* in the list box's coordinates */
+    SHORT idItem;     /* the item's index */
+} OWNERITEM;
+typedef OWNERITEM* POWNERITEM;
 
 #define LIT_END (-1)
 #define LIT_SORTASCENDING (-2)

@@ -71,6 +71,8 @@ extern "C" {
 #define WM_INITMENU 0x0033      /* mp1: menu id; mp2: menu window */
 #define WM_MENUSELECT 0x0034
 #define WM_MENUEND 0x0035
+#define WM_DRAWITEM 0x0036     /* mp1: control id; mp2: POWNERITEM; TRUE when drawn */
+#define WM_MEASUREITEM 0x0037  /* mp1: control id; mp2: item; answers its height */
 #define WM_INITDLG 0x003B
 #define WM_CONTROLPOINTER 0x003C
 #define WM_MOUSEMOVE 0x0070

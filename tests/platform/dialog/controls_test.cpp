@@ -204,7 +204,7 @@ TEST_F(ControlTest, ListBoxEnterClickAndDoubleClick) {
 }
 
 TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
-    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 64);
+    HWND l = Make(WC_LISTBOX, "", WS_TABSTOP, 120, 62);  // 4 rows
     for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(10), 0)), TRUE);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 10);
@@ -220,7 +220,7 @@ TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
         WinMapWindowPoints(l, hit, &pt, 1);
         Click(hit, static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y));
     };
-    clickAt(115, 62);
+    clickAt(115, 60);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 25);
     clickAt(115, 2);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);

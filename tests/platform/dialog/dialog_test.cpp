@@ -2,6 +2,7 @@
 // dismissal, the modal loop and its owner.
 #include <gtest/gtest.h>
 #include "dialog/dlgunits.h"
+#include "gfx/font.h"
 #include "harness.h"
 #include "resources/resources.h"
 
@@ -261,8 +262,18 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
         u.x = c.x; u.y = c.y; u.cx = c.cx; u.cy = c.cy;
         auto px = pm::dialog::UnitsToPixels(u);
         EXPECT_EQ(swp.x, px.x) << c.text;
-        EXPECT_EQ(swp.y, px.y) << c.text;
         EXPECT_EQ(swp.cx, px.cx) << c.text;
+        if (c.id == kList) {
+            const int kItemHeight = pm::gfx::Font::Desktop().BaselineExt();
+            // The list box keeps its top edge and drops the part of a row
+            // that would not show whole.
+            EXPECT_EQ(swp.y + swp.cy, px.y + px.cy);
+            EXPECT_LE(swp.cy, px.cy);
+            EXPECT_GT(swp.cy, px.cy - kItemHeight);
+            EXPECT_EQ((swp.cy - 2) % kItemHeight, 0) << swp.cy;
+            continue;
+        }
+        EXPECT_EQ(swp.y, px.y) << c.text;
         EXPECT_EQ(swp.cy, px.cy) << c.text;
     }
     // The entry field's margin lies outside its template rectangle.

@@ -15,7 +15,7 @@ protected:
         support::TheDesk().Hab();
         owner = MakeOwner();
         // Four rows of 15 pixels inside a 1-pixel border.
-        list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 64, owner,
+        list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 62, owner,
                                HWND_TOP, 7, nullptr, nullptr);
         bar = WinWindowFromID(list, FID_VERTSCROLL);
         support::Pump();
@@ -54,7 +54,7 @@ TEST_F(ListBoxScroll, TheBarShowsOnlyWhileItemsAreHidden) {
     WinQueryWindowPos(bar, &at);
     EXPECT_EQ(at.x + at.cx, 120 - 1);
     EXPECT_EQ(at.y, 1);
-    EXPECT_EQ(at.cy, 64 - 2);
+    EXPECT_EQ(at.cy, 62 - 2);
     EXPECT_EQ(at.cx, WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL));
     WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), 0);
     EXPECT_FALSE(WinIsWindowVisible(bar));
