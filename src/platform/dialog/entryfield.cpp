@@ -1,5 +1,6 @@
 // WC_ENTRYFIELD: one line of 8-bit text with a selection, a blinking
-// cursor, a length limit and horizontal scrolling.
+// cursor, a length limit and horizontal scrolling; a text that fits is
+// placed left, right (ES_RIGHT) or centred (ES_CENTER).
 #include <algorithm>
 #include <string>
 #include "controls.h"
@@ -52,12 +53,30 @@ int Width(const std::string& s, std::size_t from, std::size_t to) {
     return gfx::Canvas::TextWidth(s.data() + from, to - from);
 }
 
+// The width the text is shown in, the cursor after its last glyph included.
+int Room(HWND hwnd) {
+    const RECTL a = TextArea(hwnd);
+    return std::max<int>(1, a.xRight - a.xLeft - 2 * kInset - 1);
+}
+
+// Where the shown text starts: scrolled left by what lies before the first
+// character shown, or, when it fits whole, placed as the style asks.
+int TextLeft(HWND hwnd, const FieldState& s) {
+    const std::string text = Shown(hwnd, s.line);
+    const int left = TextArea(hwnd).xLeft + kInset;
+    const int spare = Room(hwnd) - Width(text, 0, text.size());
+    if (s.first == 0 && spare > 0) {
+        if (Style(hwnd) & ES_RIGHT) return left + spare;
+        if (Style(hwnd) & ES_CENTER) return left + spare / 2;
+    }
+    return left - Width(text, 0, s.first);
+}
+
 // Scrolls as little as keeps the cursor in view, and no further right
 // than the text needs.
 void FollowCursor(HWND hwnd, FieldState& s) {
     const std::string text = Shown(hwnd, s.line);
-    RECTL a = TextArea(hwnd);
-    const int room = std::max<int>(1, a.xRight - a.xLeft - 2 * kInset - 1);
+    const int room = Room(hwnd);
     const std::size_t cursor = s.line.Cursor();
     if (cursor < s.first) s.first = cursor;
     while (s.first < cursor && Width(text, s.first, cursor) > room) ++s.first;
@@ -118,7 +137,7 @@ void Paint(HWND hwnd, FieldState& s) {
     const std::string text = Shown(hwnd, s.line);
     const bool focused = HasFocus(hwnd);
     const int base = gfx::Font::Desktop().CentredBaseline(a.yBottom, a.yTop);
-    const int x0 = a.xLeft + kInset - Width(text, 0, s.first);
+    const int x0 = TextLeft(hwnd, s);
     const std::size_t f = s.line.SelFirst(), l = s.line.SelLast();
     int x = c.Text(x0, base, text.data(), f, SysColour(SYSCLR_WINDOWTEXT));
     if (focused && l > f) {
@@ -139,7 +158,7 @@ void Paint(HWND hwnd, FieldState& s) {
 
 std::size_t CharAt(HWND hwnd, const FieldState& s, LONG x) {
     const std::string text = Shown(hwnd, s.line);
-    LONG at = TextArea(hwnd).xLeft + kInset;
+    LONG at = TextLeft(hwnd, s) + Width(text, 0, s.first);
     for (std::size_t i = s.first; i < text.size(); ++i) {
         int w = Width(text, i, i + 1);
         if (x < at + w / 2) return i;

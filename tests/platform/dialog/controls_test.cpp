@@ -399,5 +399,75 @@ TEST_F(ControlTest, StaticIconTakesTheIconsSize) {
     EXPECT_EQ(swp.cx, 2);
 }
 
+// A text that fits stands where the style says: at the left, at the right
+// (ES_RIGHT) or centred (ES_CENTER); one too long for the field scrolls
+// from the left whatever the style.  Where the text is shows twice: in the
+// pixels painted and in where a click puts the cursor.
+class EntryAlignment : public ControlTest {
+protected:
+    static constexpr SHORT kWidth = 120, kHeight = 20;
+    HWND Field(ULONG style, const char* text) {
+        HWND e = Make(WC_ENTRYFIELD, text, style, kWidth, kHeight);
+        support::Pump();
+        return e;
+    }
+    // Where a click at `x` (window coordinate) puts the cursor.
+    static USHORT CursorAfterClickAt(HWND e, SHORT x) {
+        Click(e, x, kHeight / 2);
+        return SHORT1FROMMR(WinSendMsg(e, EM_QUERYSEL, 0, 0));
+    }
+    // The leftmost and rightmost window columns holding text-coloured
+    // pixels (the glyphs, and the cursor after them).
+    static std::pair<int, int> Ink(HWND e) {
+        POINTL origin{0, 0};
+        WinMapWindowPoints(e, HWND_DESKTOP, &origin, 1);
+        const auto text = static_cast<pm::gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWTEXT, 0));
+        int first = -1, last = -1;
+        for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < kHeight; ++y)
+                if (pm::win::ComposedScreen().Pixel(origin.x + x, origin.y + y) == text) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return {first, last};
+    }
+};
+
+TEST_F(EntryAlignment, AFittingTextStandsWhereTheStyleSays) {
+    struct Case {
+        const char* name;
+        ULONG style;
+        USHORT atLeft, atMiddle, atRight;  // the cursor after a click there
+        int inkFrom, inkTo;                // the columns the text's ink lies in
+    } cases[] = {
+        {"left", ES_LEFT, 0, 4, 4, 0, kWidth / 3},
+        {"right", ES_RIGHT, 0, 0, 4, 2 * kWidth / 3, kWidth},
+        {"centred", ES_CENTER, 0, 2, 4, kWidth / 3, 2 * kWidth / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND e = Field(c.style, "1234");
+        const auto [first, last] = Ink(e);
+        EXPECT_GE(first, c.inkFrom);
+        EXPECT_LE(last, c.inkTo);
+        EXPECT_GT(last, first);
+        EXPECT_EQ(CursorAfterClickAt(e, 2), c.atLeft);
+        EXPECT_EQ(CursorAfterClickAt(e, kWidth / 2), c.atMiddle);
+        EXPECT_EQ(CursorAfterClickAt(e, kWidth - 2), c.atRight);
+        WinDestroyWindow(e);
+    }
+}
+
+TEST_F(EntryAlignment, ATextTooLongForTheFieldStartsAtTheLeft) {
+    const std::string longText(40, '8');
+    for (ULONG style : {ES_LEFT, ES_RIGHT, ES_CENTER}) {
+        SCOPED_TRACE(style);
+        HWND e = Field(style, longText.c_str());
+        EXPECT_LE(Ink(e).first, 4);
+        EXPECT_EQ(CursorAfterClickAt(e, 1), 0);
+        WinDestroyWindow(e);
+    }
+}
+
 }  // namespace
 }  // namespace dialog_test
