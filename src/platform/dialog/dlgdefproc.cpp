@@ -4,6 +4,7 @@
 #include <string>
 #include "dlgmanager.h"
 #include "dlgstate.h"
+#include "frame/frame.h"
 #include "groups.h"
 #include "keys.h"
 #include "gfx/mnemonic.h"
@@ -149,8 +150,14 @@ MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_INITDLG:
         return MRFROMSHORT(FALSE);
-    case WM_CHAR:
-        return DialogChar(hwnd, *state, Key::From(mp1, mp2));
+    case WM_CHAR: {
+        const MRESULT used = DialogChar(hwnd, *state, Key::From(mp1, mp2));
+        // The keys no control uses that open a frame's system menu
+        // (Alt+Space, F10 or a lone Alt) open the dialog's, if it has one.
+        MRESULT result = 0;
+        if (!SHORT1FROMMR(used) && pm::frame::FrameKey(hwnd, mp1, mp2, &result)) return result;
+        return used;
+    }
     case WM_COMMAND:
         WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
         return 0;

@@ -18,6 +18,23 @@ bool Fail(USHORT error) {
     return false;
 }
 
+// The system menu offers only what the frame can do: Size with a sizing
+// border, Minimize and Maximize with their buttons, Restore with either.
+void TrimSystemMenu(HWND sysMenu, const FrameState& state) {
+    const ULONG flags = state.createFlags;
+    const struct {
+        USHORT command;
+        bool offered;
+    } items[] = {
+        {SC_SIZE, state.border == Border::Sizing},
+        {SC_MINIMIZE, (flags & FCF_MINBUTTON) != 0},
+        {SC_MAXIMIZE, (flags & FCF_MAXBUTTON) != 0},
+        {SC_RESTORE, (flags & FCF_MINMAX) != 0},
+    };
+    for (const auto& item : items)
+        if (!item.offered) WinSendMsg(sysMenu, MM_DELETEITEM, MPFROM2SHORT(item.command, TRUE), MPVOID);
+}
+
 }  // namespace
 
 USHORT TakeCreateError() {
@@ -29,7 +46,7 @@ USHORT TakeCreateError() {
 bool MakeControls(HWND frame, FrameState& state, HMODULE hmod, USHORT id) {
     const ULONG flags = state.createFlags;
     if (flags & FCF_TITLEBAR) Control(frame, WC_TITLEBAR, TitleOf(frame).c_str(), 0, FID_TITLEBAR);
-    if (flags & FCF_SYSMENU) pm::menu::CreateSystemMenu(frame);
+    if (flags & FCF_SYSMENU) TrimSystemMenu(pm::menu::CreateSystemMenu(frame), state);
     if (flags & FCF_MINMAX) Control(frame, WC_MINMAX, "", 0, FID_MINMAX);
     // A program asking for its menu or keys cannot work without them; an
     // icon it can do without (a plain one stands in when minimised).

@@ -65,4 +65,34 @@ TEST_F(SystemMenuState, ItemsFollowTheFrameState) {
     }
 }
 
+// The system menu holds only what the frame's flags let it do.
+TEST(SystemMenuItems, AreThoseTheFlagsAllow) {
+    Hab();
+    const ULONG base = FCF_TITLEBAR | FCF_SYSMENU;
+    struct Case {
+        const char* frame;
+        ULONG flags;
+        std::vector<bool> present;  // Restore, Move, Size, Minimize, Maximize, Close
+    } cases[] = {
+        {"everything", kFlags, {true, true, true, true, true, true}},
+        {"a dialog border only", base | FCF_DLGBORDER, {false, true, false, false, false, true}},
+        {"a minimise button", base | FCF_DLGBORDER | FCF_MINBUTTON, {true, true, false, true, false, true}},
+        {"sizing and maximise", base | FCF_SIZEBORDER | FCF_MAXBUTTON, {true, true, true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        HWND client = 0;
+        HWND frame = StdWindow(c.flags, &client);
+        HWND sys = WinWindowFromID(frame, FID_SYSMENU);
+        ASSERT_NE(sys, 0u) << c.frame;
+        std::vector<bool> present;
+        for (USHORT id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
+            MENUITEM mi{};
+            present.push_back(SHORT1FROMMR(WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(id, TRUE), MPFROMP(&mi))) != 0);
+        }
+        EXPECT_EQ(present, c.present) << c.frame;
+        WinDestroyWindow(frame);
+    }
+    support::Pump();
+}
+
 }  // namespace
