@@ -18,6 +18,8 @@ std::string Pmcontrol() { return std::string(VARNEK_BIN_DIR) + "/pmcontrol"; }
 constexpr int kPreviewDeskX = 330, kPreviewDeskY = 275;  // the preview's own desktop
 constexpr int kScreenX = 636, kScreenY = 240;            // the real desktop, beside the window
 constexpr int kClickTestX = 510, kClickTestY = 180;      // the double-click test area
+constexpr int kTealSwatchX = 195, kTealSwatchY = 79;     // in the palette
+constexpr int kBeepX = 314, kBeepY = 125;                // the Beep check box's box
 // The colour list's text, rows two to nine (left of its scroll bar).
 constexpr int kListTextX0 = 30, kListTextX1 = 250, kListRowsY0 = 275, kListRowsY1 = 394;
 
@@ -46,6 +48,21 @@ TEST(ControlPanel, EditingChangesOnlyThePreview) {
     EXPECT_EQ(Count(run, "WinSetSysColors("), 0);
     EXPECT_EQ(Count(run, "WinSetSysValue("), 0);
     EXPECT_EQ(Count(run, "Unanswered("), 0);
+}
+
+// The group boxes come before the controls they frame in the window's
+// template, so they lie over them; clicks still reach the controls: a
+// palette swatch, and the Beep check box, which Apply then sets.
+TEST(ControlPanel, ClicksInsideTheGroupBoxesReachTheirControls) {
+    support::ProgramDesk desk;
+    const std::string shot = desk.Path("clicked.png");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, "click " + std::to_string(kTealSwatchX) + " " +
+                                                           std::to_string(kTealSwatchY) + "\nclick " +
+                                                           std::to_string(kBeepX) + " " + std::to_string(kBeepY) +
+                                                           "\nscreenshot " + shot + "\nkey alt+a\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0x008080u);
+    EXPECT_EQ(desk.Show()["SV 6"], "0") << "the warning beep turned off";
 }
 
 // Apply sets the session as a restore does; a Varnek started on it then
