@@ -191,6 +191,29 @@ TEST(ControlPanel, TheListGreysTheColoursTheVersionLacks) {
     }
 }
 
+// Tab (or a label's letter and Tab) into a number's field selects the
+// number: what is typed replaces it.
+TEST(ControlPanel, TypingIntoAFieldReplacesItsNumber) {
+    const struct {
+        const char* reach;  // the row's label letter; Tab goes from its bar to its field
+        const char* typed;
+        const char* key;  // as `pmdesk show` names the setting
+        const char* shown;
+    } rows[] = {
+        {"alt+r", "40", "SYSCLR -24", "40 204 204"},  // the desktop background's red
+        {"alt+w", "9", "SV 4", "9"},
+        {"alt+d", "900", "SV 1", "900"},
+        {"alt+l", "0", "SV 9", "0"},
+    };
+    std::string script;
+    for (const auto& row : rows) script += std::string("key ") + row.reach + "\nkey tab\ntype " + row.typed + "\n";
+    support::ProgramDesk desk;
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, script + "key alt+a\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto shown = desk.Show();
+    for (const auto& row : rows) EXPECT_EQ(shown[row.key], row.shown) << row.reach << " " << row.typed;
+}
+
 // Two clicks count as a double click by the interval being edited, not the
 // live one; the verdict is the test area's text.
 TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
