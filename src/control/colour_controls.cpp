@@ -50,9 +50,14 @@ VOID ShowElement(VOID) {
         WinEnableWindow(WinWindowFromID(panel.dialog, colourEditors[i]), editable);
     WinSetDlgItemText(panel.dialog, IDC_GATE_NOTE,
                       editable ? "" : "Not set by PM 1.1 (version 10.10)");
+    MarkPaletteColour();
+    ShowNumberRows();
+}
+
+/* The palette marks the swatch of the colour being edited, or none. */
+VOID MarkPaletteColour(VOID) {
     WinSendDlgItemMsg(panel.dialog, IDC_PALETTE, PM_SETCOLOUR,
                       MPFROMLONG(panel.edited.colours[panel.element]), MPVOID);
-    ShowNumberRows();
 }
 
 VOID PickColour(LONG rgb) {

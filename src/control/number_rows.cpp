@@ -63,6 +63,7 @@ static VOID SetRowValue(const NUMBERROW *row, LONG value, BOOL withEntry) {
     } else {
         LONG *colour = &panel.edited.colours[panel.element];
         *colour = (*colour & ~(0xFFL << row->channelShift)) | (value << row->channelShift);
+        MarkPaletteColour();
     }
     ShowRow(row, withEntry);
     SchemeEdited();

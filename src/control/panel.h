@@ -57,6 +57,7 @@ VOID FillElementList(VOID);
 SHORT MeasureElement(HWND dialog);
 BOOL DrawElement(const OWNERITEM *item);
 VOID ShowElement(VOID);
+VOID MarkPaletteColour(VOID);
 VOID PickColour(LONG rgb);
 VOID ShowValueSwitches(VOID);
 VOID ValueSwitchClicked(USHORT id);

@@ -214,6 +214,29 @@ TEST(ControlPanel, TypingIntoAFieldReplacesItsNumber) {
     for (const auto& row : rows) EXPECT_EQ(shown[row.key], row.shown) << row.reach << " " << row.typed;
 }
 
+// The palette marks the swatch of the colour being edited, however it was
+// set: picked red is marked, one step of the red bar off it is not, one
+// step back is again.
+TEST(ControlPanel, PaletteMarksTheEditedColourOnly) {
+    support::ProgramDesk desk;
+    const std::string picked = desk.Path("picked.png"), off = desk.Path("off.png"), back = desk.Path("back.png");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key alt+p\nkey right\nkey alt+r\nscreenshot " + picked +
+                                                           "\nkey left\nscreenshot " + off +
+                                                           "\nkey right\nscreenshot " + back + "\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = support::ReadPng(picked), b = support::ReadPng(off), c = support::ReadPng(back);
+    ASSERT_TRUE(a && b && c);
+    // The palette's swatches, from the top left of the screen.
+    auto differing = [](const support::Image& x, const support::Image& y) {
+        int n = 0;
+        for (int row = 340; row < 420; ++row)
+            for (int column = 28; column < 272; ++column) n += x.At(column, row) != y.At(column, row);
+        return n;
+    };
+    EXPECT_GT(differing(*a, *b), 0) << "254 0 0 is no palette colour: no swatch is marked";
+    EXPECT_EQ(differing(*a, *c), 0) << "back at 255 0 0, red is marked again";
+}
+
 // Two clicks count as a double click by the interval being edited, not the
 // live one; the verdict is the test area's text.
 TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
