@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "option_cases.h"
 #include "support/program_desk.h"
 #include "support/trace.h"
 #include "support/screenshot.h"
@@ -287,38 +288,15 @@ TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     EXPECT_EQ(buttonsChanged, 0);
 }
 
-struct OptionCase {
-    std::vector<std::string> args;
-    int exitCode;
-    bool onStdout;
-    std::string text;
-};
-
 TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
-    const OptionCase cases[] = {
+    controltest::ExpectOptionsAnswer("pmcontrol", {
         {{"--help"}, 0, true, "usage: pmcontrol"},
         {{"-h"}, 0, true, "PM_VERSION"},
         {{"--version"}, 0, true, "pmcontrol 1.00\n"},
         {{"-V"}, 0, true, "pmcontrol 1.00\n"},
         {{"--bogus"}, 2, false, "unknown option \"--bogus\""},
         {{"scheme"}, 2, false, "unexpected argument \"scheme\""},
-    };
-    for (const OptionCase& c : cases) {
-        support::ProgramDesk desk;
-        std::filesystem::remove_all(desk.Path("session"));
-        std::vector<std::string> argv = {Pmcontrol()};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        support::ProgramRun run = desk.Exec(argv);
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_NE((c.onStdout ? run.out : run.err).find(c.text), std::string::npos);
-        EXPECT_TRUE((c.onStdout ? run.err : run.out).empty());
-        if (!c.onStdout) {
-            EXPECT_NE(run.err.find("usage: pmcontrol"), std::string::npos);
-        }
-        EXPECT_FALSE(std::filesystem::exists(desk.Path("session")));
-        EXPECT_TRUE(run.trace.empty());
-    }
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "option_cases.h"
 #include "support/program_desk.h"
 #include "support/trace.h"
 
@@ -145,16 +146,9 @@ TEST(PmdeskShow, KeepsItsLines) {
     EXPECT_EQ(LineCount(run.out), 39);
 }
 
-struct OptionCase {
-    std::vector<std::string> args;
-    int exitCode;
-    bool onStdout;  // usage or version on stdout, else the usage on stderr
-    std::string text;
-};
-
 // The options answer at once and leave the session alone.
 TEST(PmdeskOptions, AnswerWithoutTouchingTheSession) {
-    const OptionCase cases[] = {
+    controltest::ExpectOptionsAnswer("pmdesk", {
         {{"--help"}, 0, true, "usage: pmdesk show"},
         {{"-h"}, 0, true, "set KEY VALUE"},
         {{"--version"}, 0, true, "pmdesk 1.00\n"},
@@ -164,22 +158,7 @@ TEST(PmdeskOptions, AnswerWithoutTouchingTheSession) {
         {{"frobnicate"}, 2, false, "unknown command \"frobnicate\""},
         {{}, 2, false, "usage: pmdesk"},
         {{"reset", "now"}, 2, false, "reset takes no arguments"},
-    };
-    for (const OptionCase& c : cases) {
-        support::ProgramDesk desk;
-        std::filesystem::remove_all(desk.Path("session"));
-        support::ProgramRun run = Pmdesk(desk, c.args);
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        const std::string& shown = c.onStdout ? run.out : run.err;
-        EXPECT_NE(shown.find(c.text), std::string::npos) << shown;
-        EXPECT_TRUE((c.onStdout ? run.err : run.out).empty());
-        if (!c.onStdout) {
-            EXPECT_NE(run.err.find("usage: pmdesk"), std::string::npos);
-        }
-        EXPECT_FALSE(std::filesystem::exists(desk.Path("session")));
-        EXPECT_FALSE(desk.Exists("os2.ini"));
-    }
+    });
 }
 
 }  // namespace

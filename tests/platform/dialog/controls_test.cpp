@@ -8,16 +8,8 @@
 namespace dialog_test {
 namespace {
 
-class ControlTest : public ::testing::Test {
+class ControlTest : public OwnerTest {
 protected:
-    void SetUp() override {
-        support::TheDesk().Hab();
-        owner = MakeOwner();
-    }
-    void TearDown() override {
-        WinDestroyWindow(owner);
-        support::Pump();
-    }
     HWND Make(PCSZ cls, PCSZ text, ULONG style, SHORT cx = 120, SHORT cy = 20) {
         HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP,
                                  7, nullptr, nullptr);
@@ -36,7 +28,6 @@ protected:
         WinSendMsg(w, down, MPFROM2SHORT(x, y), MPVOID);
         WinSendMsg(w, WM_BUTTON1UP, MPFROM2SHORT(x, y), MPVOID);
     }
-    HWND owner = 0;
 };
 
 using Pair = std::pair<USHORT, USHORT>;

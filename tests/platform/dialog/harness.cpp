@@ -94,6 +94,16 @@ HWND MakeOwner() {
                            HWND_TOP, 1, nullptr, nullptr);
 }
 
+void OwnerTest::SetUp() {
+    support::TheDesk().Hab();
+    owner = MakeOwner();
+}
+
+void OwnerTest::TearDown() {
+    WinDestroyWindow(owner);
+    support::Pump();
+}
+
 ScenarioRun RunScenario(const std::string& name, const std::string& script, const support::Env& env) {
     const std::string dir = support::TheDesk().NewFolder("scenario");
     support::WriteFile(dir + "/script", script);

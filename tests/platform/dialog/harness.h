@@ -42,6 +42,15 @@ void Pump();
 // A top-level window of a recording class, to own dialogs.
 HWND MakeOwner();
 
+// A test with such an owner, made on the desk's anchor block and destroyed
+// (its posted messages taken) after the test.
+class OwnerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    HWND owner = 0;
+};
+
 // A scenario (a CHILD_MAIN of this program) run in a child process under
 // `script`, with its output and trace.
 struct ScenarioRun {

@@ -9,21 +9,16 @@
 namespace dialog_test {
 namespace {
 
-class ListBoxScroll : public ::testing::Test {
+class ListBoxScroll : public OwnerTest {
 protected:
     void SetUp() override {
-        support::TheDesk().Hab();
-        owner = MakeOwner();
+        OwnerTest::SetUp();
         // Four rows of 15 pixels inside a 1-pixel border.
         list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 62, owner,
                                HWND_TOP, 7, nullptr, nullptr);
         bar = WinWindowFromID(list, FID_VERTSCROLL);
         support::Pump();
         support::ClearRecorded();
-    }
-    void TearDown() override {
-        WinDestroyWindow(owner);
-        support::Pump();
     }
     void Fill(int n) {
         for (int i = 0; i < n; ++i) WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
@@ -39,7 +34,7 @@ protected:
     }
     void Mouse(USHORT msg, int y) { WinSendMsg(bar, msg, MPFROM2SHORT(5, y), 0); }
     void Tick() { WinSendMsg(bar, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0); }
-    HWND owner = 0, list = 0, bar = 0;
+    HWND list = 0, bar = 0;
 };
 
 TEST_F(ListBoxScroll, TheBarShowsOnlyWhileItemsAreHidden) {

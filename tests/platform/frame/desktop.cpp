@@ -94,6 +94,12 @@ HWND StdWindow(ULONG flags, HWND* client, const char* clientClass, ULONG style) 
     return WinCreateStdWindow(HWND_DESKTOP, style, &flags, clientClass, "Frame", 0, 0, kResources, client);
 }
 
+HWND PlacedFrame(HWND* client, LONG x, LONG y, LONG cx, LONG cy, bool activate) {
+    HWND frame = StdWindow(kPlacedFrameFlags, client);
+    WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_MOVE | SWP_SIZE | SWP_SHOW | (activate ? SWP_ACTIVATE : 0));
+    return frame;
+}
+
 HWND IconOf(HWND frame) {
     for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE); w; w = WinQueryWindow(w, QW_NEXT, FALSE)) {
         char cls[32] = {};

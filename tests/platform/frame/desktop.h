@@ -21,6 +21,11 @@ HAB Hab();
 MRESULT Answer(USHORT msg);
 
 HWND StdWindow(ULONG flags, HWND* client, const char* clientClass = kClient, ULONG style = 0);
+// The program's main-window flags (0xC43F) but placed by the test instead
+// of the shell.
+inline constexpr ULONG kPlacedFrameFlags = 0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION);
+// A frame of those flags shown at x, y, cx, cy, and activated with `activate`.
+HWND PlacedFrame(HWND* client, LONG x, LONG y, LONG cx, LONG cy, bool activate = false);
 SWP PosOf(HWND hwnd);
 // The icon that stands for a minimised frame, 0 for none.
 HWND IconOf(HWND frame);

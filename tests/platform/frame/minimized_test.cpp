@@ -10,16 +10,11 @@ namespace {
 
 using namespace frametest;
 
-constexpr ULONG kFlags = 0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION);
-
 class Minimized : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
-        main_ = StdWindow(kFlags, &mainClient_);
-        WinSetWindowPos(main_, HWND_TOP, 20, 200, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
-        other_ = StdWindow(kFlags, &otherClient_);
-        WinSetWindowPos(other_, HWND_TOP, 340, 200, 250, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        main_ = PlacedFrame(&mainClient_, 20, 200, 300, 200);
+        other_ = PlacedFrame(&otherClient_, 340, 200, 250, 200);
         WinSetActiveWindow(HWND_DESKTOP, main_);
         support::Pump();
         support::ClearRecorded();

@@ -7,14 +7,10 @@ namespace {
 
 using namespace frametest;
 
-constexpr ULONG kFlags = 0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION);
-
 class SystemMenuState : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hab();
-        frame_ = StdWindow(kFlags, &client_);
-        WinSetWindowPos(frame_, HWND_TOP, 50, 100, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+        frame_ = PlacedFrame(&client_, 50, 100, 300, 200, true);
         sys_ = WinWindowFromID(frame_, FID_SYSMENU);
         MENUITEM mi{};
         WinSendMsg(sys_, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&mi));
@@ -74,7 +70,7 @@ TEST(SystemMenuItems, AreThoseTheFlagsAllow) {
         ULONG flags;
         std::vector<bool> present;  // Restore, Move, Size, Minimize, Maximize, Close
     } cases[] = {
-        {"everything", kFlags, {true, true, true, true, true, true}},
+        {"everything", kPlacedFrameFlags, {true, true, true, true, true, true}},
         {"a dialog border only", base | FCF_DLGBORDER, {false, true, false, false, false, true}},
         {"a minimise button", base | FCF_DLGBORDER | FCF_MINBUTTON, {true, true, false, true, false, true}},
         {"sizing and maximise", base | FCF_SIZEBORDER | FCF_MAXBUTTON, {true, true, true, false, true, true}},
