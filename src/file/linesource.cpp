@@ -1,9 +1,10 @@
 #include "linesource.h"
 
 #include <errno.h>
-#include <stdint.h>
 #include <string.h>
 #include <unistd.h>
+
+#include "lanes.h"
 
 #define END_OF_FILE_MARK 0x1A
 
@@ -14,103 +15,95 @@ VOID OpenLineSource(LineSource *source, int fd)
     source->failed = FALSE;
     source->next = 0;
     source->filled = 0;
+    source->cut = FALSE;
 }
 
-static BOOL Refill(LineSource *source)
+/* Moves the unread bytes to the front and fetches one chunk after them.
+   The data ends at a 0x1A, so the chunk is cut there. */
+static VOID Refill(LineSource *source)
 {
-    if (source->ended)
-        return FALSE;
+    size_t unread = source->filled - source->next;
+    memmove(source->buffer, source->buffer + source->next, unread);
+    source->next = 0;
+    source->filled = unread;
     ssize_t got;
     do {
-        got = read(source->fd, source->chunk, sizeof source->chunk);
+        got = read(source->fd, source->buffer + unread, SOURCE_CHUNK);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         source->ended = TRUE;
         source->failed = got < 0;
-        return FALSE;
+        got = 0;
     }
-    source->next = 0;
-    source->filled = (size_t)got;
-    return TRUE;
-}
-
-/* The next byte without taking it; -1 at the end of the data. */
-static int Peek(LineSource *source)
-{
-    if (source->next == source->filled && !Refill(source))
-        return -1;
-    UCHAR c = source->chunk[source->next];
-    if (c == END_OF_FILE_MARK) {
+    UCHAR *fetched = source->buffer + unread;
+    UCHAR *mark = (UCHAR *)memchr(fetched, END_OF_FILE_MARK, (size_t)got);
+    if (mark) {
+        got = mark - fetched;
         source->ended = TRUE;
-        source->next = source->filled;
-        return -1;
     }
-    return c;
+    source->filled = unread + (size_t)got;
+    memset(source->buffer + source->filled, 0, 1 + PIECE_READ_AHEAD);
 }
 
-/* Bytes that end a plain run: LF, CR (dropped before an LF) and 0x1A. */
-static BOOL EndsRun(UCHAR c)
+/* The first LF of the `length` bytes at `bytes`, or NULL.  Lines are short:
+   eight bytes at a time in place beats a library call over them. */
+static UCHAR *FindLineFeed(UCHAR *bytes, size_t length)
 {
-    return c == '\n' || c == '\r' || c == END_OF_FILE_MARK;
-}
-
-/* Whether any of the eight bytes of `word` equals the byte in each lane of
-   `lanes`: a lane that matches becomes zero, and only a zero lane borrows
-   into its own top bit. */
-static BOOL HasByte(uint64_t word, uint64_t lanes)
-{
-    uint64_t x = word ^ lanes;
-    return ((x - 0x0101010101010101u) & ~x & 0x8080808080808080u) != 0;
-}
-
-/* Copies the run at `from` that holds none of the bytes that end a run, at
-   most `room` bytes, to `to`; its length.  Eight bytes at a time while none
-   of them ends the run. */
-static size_t CopyPlainRun(CHAR *to, const UCHAR *from, size_t room)
-{
-    size_t run = 0;
-    for (; run + 8 <= room; run += 8) {
-        uint64_t word;
-        memcpy(&word, from + run, sizeof word);
-        if (HasByte(word, 0x0A0A0A0A0A0A0A0Au) || HasByte(word, 0x0D0D0D0D0D0D0D0Du) ||
-            HasByte(word, 0x1A1A1A1A1A1A1A1Au))
-            break;
-        memcpy(to + run, &word, sizeof word);
+    size_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        uint64_t lanes = LanesEqualTo(WordAt(bytes + at), '\n');
+        if (lanes != 0)
+            return bytes + at + FirstLane(lanes);
     }
-    for (; run < room && !EndsRun(from[run]); run++)
-        to[run] = (CHAR)from[run];
-    return run;
+    for (; at < length; at++)
+        if (bytes[at] == '\n')
+            return bytes + at;
+    return NULL;
 }
 
-BOOL NextLinePiece(LineSource *source, CHAR line[LINE_SIZE])
+/* Ends the piece that starts at `next` and holds `length` bytes, taking
+   `taken` bytes of the data. */
+static PCH EndPiece(LineSource *source, size_t length, size_t taken)
 {
-    size_t length = 0;
-    while (length < LINE_SIZE - 1) {
-        if (source->next == source->filled && !Refill(source))
-            break;
-        /* The plain run goes over at once; CR, LF and 0x1A need a closer look. */
-        const UCHAR *from = source->chunk + source->next;
-        size_t room = source->filled - source->next;
-        if (room > LINE_SIZE - 1 - length)
-            room = LINE_SIZE - 1 - length;
-        size_t run = CopyPlainRun(line + length, from, room);
-        length += run;
-        source->next += run;
-        if (run == room)
-            continue;
+    UCHAR *piece = source->buffer + source->next;
+    source->next += taken;
+    source->cut = taken == length;
+    if (source->cut)
+        source->held = piece[length];
+    piece[length] = '\0';
+    return (PCH)piece;
+}
 
-        int c = Peek(source);
-        if (c < 0)
-            break;
-        source->next++;
-        if (c == '\r' && Peek(source) == '\n') {
-            source->next++;
-            c = '\n';
+PCH NextLinePiece(LineSource *source)
+{
+    if (source->cut) {
+        source->buffer[source->next] = source->held;
+        source->cut = FALSE;
+    }
+    for (;;) {
+        UCHAR *start = source->buffer + source->next;
+        size_t unread = source->filled - source->next;
+        /* A whole piece lies within its first 256 bytes: 255 characters,
+           or 254 and a CR LF. */
+        size_t window = unread < PIECE_LIMIT + 1 ? unread : PIECE_LIMIT + 1;
+        UCHAR *lineFeed = FindLineFeed(start, window);
+        if (lineFeed) {
+            size_t before = (size_t)(lineFeed - start);
+            BOOL crBefore = before > 0 && lineFeed[-1] == '\r';
+            /* The LF itself is a character of the piece; CR LF counts once. */
+            if (before + !crBefore <= PIECE_LIMIT)
+                return EndPiece(source, before - crBefore, before + 1);
+            return EndPiece(source, PIECE_LIMIT, PIECE_LIMIT);
         }
-        line[length++] = (CHAR)c;
-        if (c == '\n')
-            break;
+        if (unread > PIECE_LIMIT)
+            return EndPiece(source, PIECE_LIMIT, PIECE_LIMIT);
+        /* The rest of the data may end this line or complete its CR LF. */
+        if (!source->ended) {
+            Refill(source);
+            continue;
+        }
+        if (unread == 0)
+            return NULL;
+        return EndPiece(source, unread, unread);
     }
-    line[length] = '\0';
-    return length > 0;
 }

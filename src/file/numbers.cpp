@@ -5,6 +5,17 @@ static BOOL IsDigit(CHAR c)
     return c >= '0' && c <= '9';
 }
 
+/* The digits at `digits` as a number, wrapping modulo 2^32; where they end
+   in `end`. */
+static ULONG ReadDigits(PCSZ digits, PCSZ *end)
+{
+    ULONG value = 0;
+    for (; IsDigit(*digits); digits++)
+        value = value * 10u + (ULONG)(*digits - '0');
+    *end = digits;
+    return value;
+}
+
 LONG ReadNumber(PCSZ text)
 {
     while (*text == ' ' || *text == '\t')
@@ -12,30 +23,35 @@ LONG ReadNumber(PCSZ text)
     BOOL negative = *text == '-';
     if (*text == '-' || *text == '+')
         text++;
-    ULONG value = 0;
-    for (; IsDigit(*text); text++)
-        value = value * 10u + (ULONG)(*text - '0');
+    ULONG value = ReadDigits(text, &text);
     return (LONG)(negative ? 0u - value : value);
 }
 
-/* Where the component after the one at `number` is read. */
-static PCSZ NextComponent(PCSZ number)
+/* One component of a colour at `number`, which is not white space, modulo
+   256; in `next` where the one after it is read: past the digits and minus
+   signs from `number` on, then past white space.  A "+" is read as a sign
+   but not passed over, so it reads the same number again. */
+static ULONG ReadComponent(PCSZ number, PCSZ *next)
 {
-    while (IsDigit(*number) || *number == '-')
-        number++;
-    while (IsWhiteSpace(*number))
-        number++;
-    return number;
+    BOOL negative = *number == '-';
+    PCSZ end;
+    ULONG value = ReadDigits(number + (*number == '-' || *number == '+'), &end);
+    if (*number == '+')
+        end = number;
+    while (IsDigit(*end) || *end == '-')
+        end++;
+    while (IsWhiteSpace(*end))
+        end++;
+    *next = end;
+    return (negative ? 0u - value : value) & 0xFF;
 }
 
 LONG ReadColour(PCSZ text)
 {
     while (IsWhiteSpace(*text))
         text++;
-    ULONG red = (ULONG)ReadNumber(text) & 0xFF;
-    text = NextComponent(text);
-    ULONG green = (ULONG)ReadNumber(text) & 0xFF;
-    text = NextComponent(text);
-    ULONG blue = (ULONG)ReadNumber(text) & 0xFF;
+    ULONG red = ReadComponent(text, &text);
+    ULONG green = ReadComponent(text, &text);
+    ULONG blue = ReadComponent(text, &text);
     return (LONG)(red << 16 | green << 8 | blue);
 }

@@ -10,7 +10,6 @@
 VOID ReadPreferenceFile(VOID);
 /* TRUE when the whole list reached the disk; a failure has been reported. */
 BOOL WritePreferenceFile(VOID);
-PCH SkipBlanks(PCH text);
 PCH TrimTrailing(PCH text);
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "failure.h"
 #include "journal.h"
+#include "lanes.h"
 #include "linesource.h"
 #include "nameindex.h"
 #include "preferences.h"
@@ -72,29 +73,42 @@ static SHORT OpenSection(PCH text, NameIndex *names)
     return slot;
 }
 
-/* The first ":" of `text`, or NULL.  Keys are short, and a plain loop finds
-   their colon sooner than a call; past the longest key and some blanks the
-   library's search takes the rest of a long line faster. */
-static PCH FindColon(PCH text)
+/* The length of the run of letters at `text`, up to SETTING_KEY_SIZE or a
+   little more: a word at a time, which the line source leaves room for. */
+static size_t LetterRun(PCSZ text)
 {
-    for (int i = 0; i < 32; i++) {
-        if (text[i] == ':')
-            return text + i;
-        if (text[i] == '\0')
-            return NULL;
+    for (size_t at = 0; at < SETTING_KEY_SIZE; at += 8) {
+        uint64_t others = ~LetterLanes(WordAt(text + at)) & LANE_TOPS;
+        if (others != 0)
+            return at + FirstLane(others);
     }
-    return strchr(text + 32, ':');
+    return SETTING_KEY_SIZE;
 }
 
+/* The `length` characters at `text` (less than SETTING_KEY_SIZE) as a
+   padded key. */
+static VOID CopyPaddedKey(PaddedKey *key, PCSZ text, size_t length)
+{
+    static_assert(sizeof key->words <= PIECE_READ_AHEAD, "a key's words lie within the bytes a piece lets be read");
+    for (size_t i = 0; i < sizeof key->words / sizeof key->words[0]; i++) {
+        size_t inWord = length > 8 * i ? length - 8 * i : 0;
+        key->words[i] = WordAt(text + 8 * i) & FirstBytes(inWord);
+    }
+}
+
+/* A line that is not a header: a setting when its text up to the first
+   ":", less the white space before it, is a key.  Keys are made of letters
+   only (the catalogue holds to that), so such a line is a run of letters,
+   white space and the ":"; a line that is not needs no search for its ":". */
 static VOID ReadKeyLine(PCH text, SHORT slot)
 {
-    PCH colon = FindColon(text);
-    if (!colon)
-        return;
-    /* The key ends at the colon, less its trailing white space. */
-    size_t length = TrimmedLength(text, (size_t)(colon - text));
-    text[length] = '\0';
-    SHORT row = FindSettingOfLength(text, length);
+    size_t length = LetterRun(text);
+    PCH colon = SkipBlanks(text + length);
+    if (*colon != ':' || length >= SETTING_KEY_SIZE)
+        return; /* not a key, or more letters than any key has */
+    PaddedKey key;
+    CopyPaddedKey(&key, text, length);
+    SHORT row = FindPaddedSetting(&key, length);
     if (row < 0 || slot < 0)
         return;
     const SettingEntry *entry = &SettingsCatalogue[row];
@@ -120,9 +134,9 @@ VOID ReadPreferenceFile(VOID)
     OpenLineSource(&source, fd);
     NameIndex names;
     ClearNameIndex(&names);
-    CHAR line[LINE_SIZE];
     SHORT slot = -1;
-    while (NextLinePiece(&source, line)) {
+    PCH line;
+    while ((line = NextLinePiece(&source)) != NULL) {
         PCH text = SkipBlanks(line);
         if (*text == '\0')
             continue;

@@ -4,13 +4,6 @@
 
 #include "preffile.h"
 
-PCH SkipBlanks(PCH text)
-{
-    while (IsWhiteSpace(*text))
-        text++;
-    return text;
-}
-
 size_t TrimmedLength(const CHAR *text, size_t length)
 {
     while (length > 0 && IsWhiteSpace(text[length - 1]))

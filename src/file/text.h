@@ -13,6 +13,14 @@ static inline BOOL IsWhiteSpace(CHAR c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+/* `text` past the white space it starts with. */
+static inline PCH SkipBlanks(PCH text)
+{
+    while (IsWhiteSpace(*text))
+        text++;
+    return text;
+}
+
 /* The length of the first `length` characters of `text` without the white
    space at their end. */
 size_t TrimmedLength(const CHAR *text, size_t length);

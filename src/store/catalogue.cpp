@@ -100,11 +100,23 @@ static constexpr PreferenceRecord DefaultRecord(void)
 
 constinit const PreferenceRecord DefaultPreference = DefaultRecord();
 
+/* The file's reader finds a key as a run of letters before its ":". */
+static constexpr BOOL KeysAreLetters(void)
+{
+    for (const SettingEntry &entry : SettingsCatalogue)
+        for (PCSZ c = entry.key; *c; c++)
+            if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z')))
+                return FALSE;
+    return TRUE;
+}
+static_assert(KeysAreLetters(), "every key a run of letters");
+
 #define SETTING_TABLE_SIZE 128 /* places, a power of two: over three times SETTING_COUNT */
 
 /* Catalogue rows by the hash of their key: row + 1 in a used place, 0 in an
-   empty one.  Filled at the first lookup. */
+   empty one; and each row's key padded.  Filled at the first lookup. */
 static SHORT settingTable[SETTING_TABLE_SIZE];
+static PaddedKey paddedKeys[SETTING_COUNT];
 static BOOL settingTableFilled;
 
 /* From the length and the first and last characters, which tell most keys
@@ -124,6 +136,7 @@ static VOID FillSettingTable(VOID)
 {
     for (SHORT row = 0; row < SETTING_COUNT; row++) {
         PCSZ key = SettingsCatalogue[row].key;
+        memcpy(paddedKeys[row].words, key, SETTING_KEY_SIZE);
         USHORT place = KeyPlace(key, strlen(key));
         while (settingTable[place] != 0)
             place = NextKeyPlace(place);
@@ -132,17 +145,25 @@ static VOID FillSettingTable(VOID)
     settingTableFilled = TRUE;
 }
 
-/* Keys differ from each other, so the one equal key is the first. */
-SHORT FindSettingOfLength(PCSZ key, size_t length)
+static BOOL SamePaddedKey(const PaddedKey *a, const PaddedKey *b)
 {
-    if (length == 0 || length >= sizeof SettingsCatalogue[0].key)
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof a->words / sizeof a->words[0]; i++)
+        differ |= a->words[i] ^ b->words[i];
+    return differ == 0;
+}
+
+/* Keys differ from each other, so the one equal key is the first. */
+SHORT FindPaddedSetting(const PaddedKey *key, size_t length)
+{
+    if (length == 0 || length >= SETTING_KEY_SIZE)
         return -1; /* no key is empty or longer than its field */
     if (!settingTableFilled)
         FillSettingTable();
-    for (USHORT place = KeyPlace(key, length); settingTable[place] != 0;
+    for (USHORT place = KeyPlace((PCSZ)key->words, length); settingTable[place] != 0;
          place = NextKeyPlace(place)) {
         SHORT row = (SHORT)(settingTable[place] - 1);
-        if (memcmp(key, SettingsCatalogue[row].key, length + 1) == 0)
+        if (SamePaddedKey(key, &paddedKeys[row]))
             return row;
     }
     return -1;
@@ -150,5 +171,10 @@ SHORT FindSettingOfLength(PCSZ key, size_t length)
 
 SHORT FindSetting(PCSZ key)
 {
-    return FindSettingOfLength(key, strlen(key));
+    size_t length = strlen(key);
+    if (length >= SETTING_KEY_SIZE)
+        return -1;
+    PaddedKey padded = {};
+    memcpy(padded.words, key, length);
+    return FindPaddedSetting(&padded, length);
 }

@@ -3,6 +3,7 @@
 #define VARNEK_PREFERENCES_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include "appstate.h"
 
@@ -10,8 +11,16 @@ extern const SettingEntry SettingsCatalogue[SETTING_COUNT];
 extern const PreferenceRecord DefaultPreference;
 
 SHORT FindSetting(PCSZ key);
-/* FindSetting for a key whose length the caller knows. */
-SHORT FindSettingOfLength(PCSZ key, size_t length);
+#define SETTING_KEY_SIZE sizeof SettingsCatalogue[0].key
+
+/* A key's characters with NULs after them, as whole words, which compare
+   at once. */
+typedef struct _PaddedKey {
+    uint64_t words[(SETTING_KEY_SIZE + 7) / 8];
+} PaddedKey;
+
+/* FindSetting for a key of `length` characters. */
+SHORT FindPaddedSetting(const PaddedKey *key, size_t length);
 SHORT FindPreference(PCSZ name);
 SHORT GrowPreferenceList(void);
 VOID FreePreferenceList(void); /* the block, if there is one */
