@@ -11,6 +11,7 @@
 #include "preprocess.h"
 #include "script.h"
 #include "support/case_name.h"
+#include "support/desk.h"
 #include "support/resource_reader.h"
 
 namespace {
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 
 class Rc : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/varnek-rc-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
+    void SetUp() override { dir_ = support::TheDesk().NewFolder("rc"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     void Write(const std::string& name, const std::string& text) {

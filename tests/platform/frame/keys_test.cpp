@@ -7,23 +7,25 @@ namespace {
 
 using namespace frametest;
 
-struct Seen {
-    HWND hwnd;
-    USHORT msg;
-    ULONG mp1, mp2;
-};
-std::vector<Seen> seen;
 std::map<HWND, PFNWP> watched;
 
 // Takes the keys and menu-mode requests a menu gets; the rest (its
 // destruction above all) goes on to the menu.
 MRESULT EXPENTRY Watch(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg != WM_CHAR && msg != MM_STARTMENUMODE) return watched[hwnd](hwnd, msg, mp1, mp2);
-    seen.push_back({hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+    support::Record({hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
     return MRFROMSHORT(TRUE);
 }
 
 void WatchMenu(HWND menu) { watched[menu] = WinSubclassWindow(menu, Watch); }
+
+// What the watched menus took since the recording was last cleared.
+support::Recording Taken() {
+    support::Recording taken;
+    for (const support::Seen& s : support::Recorded())
+        if (watched.count(s.hwnd)) taken.seen.push_back(s);
+    return taken;
+}
 
 class FrameKeys : public ::testing::Test {
 protected:
@@ -38,7 +40,6 @@ protected:
         WatchMenu(menu_);
         WatchMenu(sys_);
         WinSetFocus(HWND_DESKTOP, client_);
-        seen.clear();
         support::ClearRecorded();
     }
     void TearDown() override { WinDestroyWindow(frame_); }
@@ -65,9 +66,10 @@ TEST_F(FrameKeys, MenuKeysGoToTheActionBarUnchanged) {
         {"Ctrl+Alt+p", KC_CHAR | KC_ALT | KC_CTRL, 'p', 0, false},
     };
     for (const KeyCase& c : cases) {
-        seen.clear();
+        support::ClearRecorded();
         const MPARAM mp1 = MPFROMSH2CH(c.flags, 1, 0x19), mp2 = MPFROM2SHORT(c.ch, c.vk);
         WinSendMsg(frame_, WM_CHAR, mp1, mp2);
+        const support::Recording seen = Taken();
         if (c.toMenu) {
             ASSERT_EQ(seen.size(), 1u) << c.what;
             EXPECT_EQ(seen[0].hwnd, menu_) << c.what;
@@ -82,6 +84,7 @@ TEST_F(FrameKeys, MenuKeysGoToTheActionBarUnchanged) {
 
 TEST_F(FrameKeys, AltSpaceOpensTheSystemMenu) {
     WinSendMsg(frame_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_ALT, 1, 0x39), MPFROM2SHORT(' ', 0));
+    const support::Recording seen = Taken();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].hwnd, sys_);
     EXPECT_EQ(seen[0].msg, MM_STARTMENUMODE);
@@ -94,9 +97,10 @@ TEST(FrameKeysWithoutActionBar, MenuKeysGoToTheSystemMenu) {
     HWND sys = WinWindowFromID(frame, FID_SYSMENU);
     ASSERT_NE(sys, 0u);
     WatchMenu(sys);
-    seen.clear();
+    support::ClearRecorded();
     WinSendMsg(frame, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0x44), MPFROM2SHORT(0, VK_F10));
     WinSendMsg(frame, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_ALT, 1, 0x19), MPFROM2SHORT('p', 0));
+    const support::Recording seen = Taken();
     ASSERT_EQ(seen.size(), 1u) << "F10 only: letters belong to an action bar";
     EXPECT_EQ(seen[0].hwnd, sys);
     WinDestroyWindow(frame);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "pm_win.h"
+#include "support/desk.h"
 
 namespace pm::input {
 namespace {
@@ -192,13 +192,11 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
     }
 }
 
+// A script file in a folder of its own on the desk, removed after the test.
 struct ScriptFile {
     std::filesystem::path path;
-    explicit ScriptFile(const std::string& text) {
-        char pattern[] = "/tmp/pm-script-XXXXXX";
-        path = mkdtemp(pattern);
-        path /= "script";
-        std::ofstream(path) << text;
+    explicit ScriptFile(const std::string& text) : path(support::TheDesk().NewFolder("script") + "/script") {
+        support::WriteFile(path.string(), text);
     }
     ~ScriptFile() { std::filesystem::remove_all(path.parent_path()); }
 };
