@@ -38,7 +38,11 @@ static MRESULT OnInitHelp(HWND dialog, MPARAM mp2) {
     USHORT topic = *(USHORT *)PVOIDFROMMP(mp2);
     text[0] = '\0';
     AddTopicText(topic, text);
+    /* The whole window's help also tells of the preview, which never has
+       the focus for F1 to name it, and of the keys. */
     if (topic == HELP_GENERAL) {
+        strncat(text, "\n\n", HELP_TEXT_SIZE - 1 - strlen(text));
+        AddTopicText(HELP_PREVIEW, text);
         strncat(text, "\n\n", HELP_TEXT_SIZE - 1 - strlen(text));
         AddTopicText(HELP_KEYS, text);
     }

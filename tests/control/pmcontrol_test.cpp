@@ -288,6 +288,61 @@ TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     EXPECT_EQ(buttonsChanged, 0);
 }
 
+// Rows below the help window's title bar (the longest run of the active
+// title's colour: the preview's bar is shorter) down to its OK
+// button: how many rows of room the last line of text leaves above the
+// button.  -1 when the window is not found.
+int RoomBelowHelpText(const support::Image& image) {
+    constexpr std::uint32_t kTitle = 0x004080, kText = 0x000080, kButtonFrame = 0x000000;
+    int left = 0, right = -1, titleRow = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0, run = 0; x < image.width; ++x) {
+            run = image.At(x, y) == kTitle ? run + 1 : 0;
+            if (run > right - left + 1) left = x - run + 1, right = x, titleRow = y;
+        }
+    if (titleRow < 0) return -1;
+    int titleBottom = titleRow;
+    while (titleBottom + 1 < image.height && image.At(left, titleBottom + 1) == kTitle) ++titleBottom;
+    // The whole bar, across the title text in its middle, on its last row,
+    // where the preview's bar (partly covered) has ended.
+    left = image.width, right = -1;
+    for (int x = 0; x < image.width; ++x)
+        if (image.At(x, titleBottom) == kTitle) left = std::min(left, x), right = std::max(right, x);
+    int lastText = -1, buttonTop = -1;
+    for (int y = titleBottom + 1; y < image.height && buttonTop < 0; ++y)
+        for (int x = left + 4; x < right - 4; ++x) {
+            if (image.At(x, y) == kText) lastText = y;
+            if (image.At(x, y) == kButtonFrame && lastText >= 0) buttonTop = y;
+        }
+    return lastText < 0 || buttonTop < 0 ? -1 : buttonTop - lastText - 1;
+}
+
+// Each help text, the whole window's the longest, fits its window: under
+// its last line there is room for one more before the OK button, which a
+// text cut short would have filled.
+TEST(ControlPanel, HelpTextsFitTheirWindow) {
+    const struct {
+        const char* keys;  // from the list, which has the focus at the start
+        const char* part;
+    } cases[] = {
+        {"key alt+h\n", "the whole window (Help)"},
+        {"key f1\n", "the colours (the list)"},
+        {"key alt+w\nkey f1\n", "the values (the border width)"},
+        {"key shift+tab\nkey shift+tab\nkey f1\n", "the push buttons (Close)"},
+    };
+    constexpr int kLine = 15;  // the desktop font's line, in pixels
+    for (const auto& c : cases) {
+        support::ProgramDesk desk;
+        const std::string shot = desk.Path("help.png");
+        support::ProgramRun run =
+            desk.Exec({Pmcontrol()}, std::string(c.keys) + "screenshot " + shot + "\nkey enter\nkey esc\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto image = support::ReadPng(shot);
+        ASSERT_TRUE(image) << c.part;
+        EXPECT_GT(RoomBelowHelpText(*image), kLine + 8) << c.part;
+    }
+}
+
 TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
     controltest::ExpectOptionsAnswer("pmcontrol", {
         {{"--help"}, 0, true, "usage: pmcontrol"},
