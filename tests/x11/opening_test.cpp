@@ -1,5 +1,6 @@
 // The X window opens only when something shows: a command-line restore maps
-// no X window, takes no focus and loads neither SDL nor an X library; a
+// no X window, takes no focus and loads neither SDL, an X library nor
+// libpng and zlib (loaded for screenshots only); a
 // not-found notice opens it; an unreachable display is one line and exit 2.
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
 #ifndef VARNEK_SANITIZE
     const std::string maps = ReadFile(restore.Path("maps"));
     ASSERT_FALSE(maps.empty()) << "the shim wrote the process's maps";
-    for (const char* library : {"libSDL2", "libX11", "libxcb", "pm-window.so"})
+    for (const char* library : {"libSDL2", "libX11", "libxcb", "pm-window.so", "libpng", "libz.so"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
 #endif
     server().Shell("sleep 0.2; kill " + xev);

@@ -1,6 +1,9 @@
 // Screenshots: the surface as an 8-bit RGB PNG.  The file is written beside
 // its final name and renamed into place, so a failed write never leaves a
-// torn picture where an older one stood.
+// torn picture where an older one stood.  libpng is loaded at the first
+// screenshot, not with the program: most runs take none, and mapping it and
+// zlib at every start costs a start-up a good part of its time.
+#include <dlfcn.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -15,14 +18,85 @@
 namespace pm::gfx {
 namespace {
 
+// The library Debian's libpng16-16 holds, whose interface png.h describes.
+static_assert(PNG_LIBPNG_VER_SONUM == 16, "the library name below follows the header");
+constexpr const char* kPngLibrary = "libpng16.so.16";
+
+// The libpng functions a screenshot calls, found in the loaded library.
+struct PngCalls {
+    decltype(&png_create_write_struct) createWriteStruct;
+    decltype(&png_create_info_struct) createInfoStruct;
+    decltype(&png_destroy_write_struct) destroyWriteStruct;
+    decltype(&png_set_longjmp_fn) setLongjmpFn;
+    decltype(&png_set_write_fn) setWriteFn;
+    decltype(&png_set_IHDR) setIhdr;
+    decltype(&png_write_info) writeInfo;
+    decltype(&png_write_image) writeImage;
+    decltype(&png_write_end) writeEnd;
+    decltype(&png_get_error_ptr) getErrorPtr;
+    decltype(&png_get_io_ptr) getIoPtr;
+    decltype(&png_error) error;
+};
+
+struct LoadedPng {
+    PngCalls calls{};
+    std::string failure;  // why there are no calls; empty once loaded
+};
+
+template <class Function>
+void Bind(void* library, const char* name, Function& function, std::string& failure) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function && failure.empty()) failure = std::string(kPngLibrary) + " has no " + name;
+}
+
+LoadedPng LoadPng() {
+    LoadedPng loaded;
+    void* library = dlopen(kPngLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        loaded.failure = std::string("libpng cannot be loaded (") + (why ? why : kPngLibrary) +
+                         "); install the package libpng16-16";
+        return loaded;
+    }
+    PngCalls& c = loaded.calls;
+    std::string& f = loaded.failure;
+    Bind(library, "png_create_write_struct", c.createWriteStruct, f);
+    Bind(library, "png_create_info_struct", c.createInfoStruct, f);
+    Bind(library, "png_destroy_write_struct", c.destroyWriteStruct, f);
+    Bind(library, "png_set_longjmp_fn", c.setLongjmpFn, f);
+    Bind(library, "png_set_write_fn", c.setWriteFn, f);
+    Bind(library, "png_set_IHDR", c.setIhdr, f);
+    Bind(library, "png_write_info", c.writeInfo, f);
+    Bind(library, "png_write_image", c.writeImage, f);
+    Bind(library, "png_write_end", c.writeEnd, f);
+    Bind(library, "png_get_error_ptr", c.getErrorPtr, f);
+    Bind(library, "png_get_io_ptr", c.getIoPtr, f);
+    Bind(library, "png_error", c.error, f);
+    return loaded;
+}
+
+// Loaded once, at the first screenshot; libpng's callbacks run only once
+// it has loaded.
+const LoadedPng& Library() {
+    static const LoadedPng loaded = LoadPng();
+    return loaded;
+}
+
+const PngCalls& Png() { return Library().calls; }
+
+// png_jmpbuf, through the loaded library.
+std::jmp_buf& JumpBuffer(png_structp png) {
+    return *Png().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf));
+}
+
 struct WriteState {
     std::string message;  // libpng's complaint, if any
 };
 
 void OnPngError(png_structp png, png_const_charp message) {
-    auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+    auto* state = static_cast<WriteState*>(Png().getErrorPtr(png));
     state->message = message ? message : "libpng error";
-    longjmp(png_jmpbuf(png), 1);
+    std::longjmp(JumpBuffer(png), 1);
 }
 
 void OnPngWarning(png_structp, png_const_charp) {}
@@ -30,41 +104,41 @@ void OnPngWarning(png_structp, png_const_charp) {}
 // fwrite with the system's reason kept: a full disk or a file size limit
 // then reads as such, not as libpng's bare "Write Error".
 void WriteData(png_structp png, png_bytep data, png_size_t length) {
-    auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
+    auto* file = static_cast<std::FILE*>(Png().getIoPtr(png));
     if (std::fwrite(data, 1, length, file) != length) {
         const int cause = errno;
-        png_error(png, cause ? std::strerror(cause) : "short write");
+        Png().error(png, cause ? std::strerror(cause) : "short write");
     }
 }
 
-void FlushData(png_structp png) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))); }
+void FlushData(png_structp png) { std::fflush(static_cast<std::FILE*>(Png().getIoPtr(png))); }
 
 // Runs libpng over an open file; kept apart from anything with a destructor
 // because libpng reports errors with longjmp.
 bool EncodeRows(std::FILE* file, int width, int height, png_bytep* rows, WriteState* state) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, state, OnPngError, OnPngWarning);
+    const PngCalls& p = Png();
+    png_structp png = p.createWriteStruct(PNG_LIBPNG_VER_STRING, state, OnPngError, OnPngWarning);
     if (!png) {
         state->message = "out of memory";
         return false;
     }
-    png_infop info = png_create_info_struct(png);
+    png_infop info = p.createInfoStruct(png);
     if (!info) {
-        png_destroy_write_struct(&png, nullptr);
+        p.destroyWriteStruct(&png, nullptr);
         state->message = "out of memory";
         return false;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (setjmp(JumpBuffer(png))) {
+        p.destroyWriteStruct(&png, &info);
         return false;
     }
-    png_set_write_fn(png, file, WriteData, FlushData);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    p.setWriteFn(png, file, WriteData, FlushData);
+    p.setIhdr(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+              PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    p.writeInfo(png, info);
+    p.writeImage(png, rows);
+    p.writeEnd(png, info);
+    p.destroyWriteStruct(&png, &info);
     return true;
 }
 
@@ -78,6 +152,7 @@ bool Fail(std::string* error, const std::string& message) {
 bool WritePng(const Surface& surface, const std::string& path, std::string* error) {
     if (surface.Width() <= 0 || surface.Height() <= 0)
         return Fail(error, "cannot write \"" + path + "\": the surface is empty");
+    if (!Library().failure.empty()) return Fail(error, "cannot write \"" + path + "\": " + Library().failure);
 
     const int w = surface.Width(), h = surface.Height();
     std::vector<png_byte> bytes(static_cast<std::size_t>(w) * h * 3);
