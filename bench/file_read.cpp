@@ -1,6 +1,10 @@
 // ReadPreferenceFile over three kinds of file, each against a plain pass
 // over the same bytes (read in the reader's chunk size, every line end found
-// with memchr): dense key lines, comment lines, and 255 preferences.
+// with memchr): dense key lines, comment lines, and 255 preferences.  The
+// figure is the ratio of the two, pair by pair.  A speed target in MB/s
+// becomes a ratio target through the plain pass of the same run: reading at
+// 500 MB/s where the plain pass goes at 2500 is 5x its time.  The speeds
+// themselves follow as a note.
 #include <fcntl.h>
 #include <string.h>
 #include <unistd.h>
@@ -66,12 +70,16 @@ bool Measure(bench::FileDesk& desk, const char* kind, int pairs, SHORT expectedC
     };
     bench::PairedResult result = bench::RunPairs(pairs, read, PlainPass);
     std::string figure = std::string("reader, ") + kind;
-    bool met = bench::ReportRatio((figure + " vs plain pass").c_str(), result, "reader", "plain pass", 0);
-    if (result.failed) return false;
     // Over processor time: the reader waits for nothing but the page cache.
-    return bench::ReportFigure((figure + ", speed").c_str(), bench::PerSecond(desk.Megabytes(), result.subjectCpu),
-                               "MB/s", targetMBps > 0 ? ">=" : "", targetMBps) &&
-           met;
+    const double plainMBps = desk.Megabytes() / result.baselineCpu.median;
+    const double targetRatio = targetMBps > 0 ? plainMBps / targetMBps : 0;
+    bool met = bench::ReportRatio((figure + " vs plain pass").c_str(), result, "reader", "plain pass", targetRatio);
+    if (result.failed) return false;
+    if (targetMBps > 0)
+        std::printf("    target: %.0f MB/s, where the plain pass reads %.0f MB/s\n", targetMBps, plainMBps);
+    bench::ReportFigure((figure + ", speed (note)").c_str(), bench::PerSecond(desk.Megabytes(), result.subjectCpu),
+                        "MB/s", "", 0);
+    return met;
 }
 
 }  // namespace
