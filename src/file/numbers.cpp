@@ -31,7 +31,7 @@ LONG ReadNumber(PCSZ text)
    256; in `next` where the one after it is read: past the digits and minus
    signs from `number` on, then past white space.  A "+" is read as a sign
    but not passed over, so it reads the same number again. */
-static ULONG ReadComponent(PCSZ number, PCSZ *next)
+static inline ULONG ReadComponent(PCSZ number, PCSZ *next)
 {
     BOOL negative = *number == '-';
     PCSZ end;
