@@ -111,13 +111,12 @@ TEST(Concurrency, RestoresAndSavesOnOneSessionEndOnOnePreference) {
             saver.env["DPATH"] = saver.Path("work");
             saver.Write("work/varnek.ini", PreferenceFile());
         }
-        std::vector<pid_t> runs;
-        for (int i = 0; i < kPreferences; ++i)
-            runs.push_back(s.Start({"P" + std::to_string(i)}, "", "err" + std::to_string(i)));
+        std::vector<std::unique_ptr<support::Started>> runs;
+        for (int i = 0; i < kPreferences; ++i) runs.push_back(s.Start({"P" + std::to_string(i)}, "", "run" + std::to_string(i)));
         for (const Scene& saver : savers)
-            runs.push_back(saver.Start({}, "key ctrl+a\ntype Saved\nkey enter\nkey f3\n", "err"));
+            runs.push_back(saver.Start({}, "key ctrl+a\ntype Saved\nkey enter\nkey f3\n", "saver"));
         for (std::size_t r = 0; r < runs.size(); ++r)
-            EXPECT_EQ(Scene::Finish(runs[r]), 0) << "run " << r << " of round " << round;
+            EXPECT_EQ(runs[r]->Wait(120000), 0) << "run " << r << " of round " << round << ": " << runs[r]->Err();
         for (const Scene& saver : savers)
             EXPECT_NE(Which(Section(saver.Read("work/varnek.ini"), "Saved"), start), -1)
                 << "a save captured a mixture in round " << round;

@@ -3,20 +3,16 @@
 // in a fresh folder the unprivileged user may reach, and ways to run the
 // programs on it (plainly, as user 65534, or under strace).
 #pragma once
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/desk.h"
 #include "support/process.h"
-
-extern "C" char** environ;
 
 namespace reliability {
 
@@ -54,14 +50,7 @@ struct Scene {
     // `prefix` goes before the program (strace and its options).
     support::Ran Run(std::vector<std::string> argv, const std::string& script = "",
                      const std::vector<std::string>& prefix = {}) const {
-        support::RunOptions options;
-        options.env = env;
-        options.dir = Path("work");
-        options.asNobody = asNobody;
-        if (!script.empty()) {
-            Write("script", script);
-            options.env["PM_SCRIPT"] = Path("script");
-        }
+        support::RunOptions options = Options(script, "script");
         // The leak checker cannot run under ptrace: it would end a traced
         // sanitizer build's every run with an error of its own.
         if (!prefix.empty()) options.env["ASAN_OPTIONS"] = "detect_leaks=0";
@@ -76,43 +65,28 @@ struct Scene {
     }
     support::Ran Pmdesk(const std::string& command) const { return Run({VARNEK_BIN_DIR "/pmdesk", command}); }
 
-    // Starts varnek in work/ without waiting, its stderr into `errFile`,
-    // for runs that must overlap; Finish waits for it.
-    pid_t Start(const std::vector<std::string>& args, const std::string& script,
-                const std::string& errFile) const {
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            if (!env.count(v.substr(0, v.find('=')))) vars.push_back(v);
-        }
-        for (const auto& [name, value] : env)
-            if (value) vars.push_back(name + "=" + *value);
-        if (!script.empty()) {
-            Write(errFile + ".script", script);
-            vars.push_back("PM_SCRIPT=" + Path(errFile + ".script"));
-        }
+    // Starts varnek in work/ without waiting, for runs that must overlap;
+    // `name` names its script file, which must not be another run's.
+    std::unique_ptr<support::Started> Start(const std::vector<std::string>& args, const std::string& script,
+                                            const std::string& name) const {
         std::vector<std::string> argv = {VARNEK_BIN_DIR "/varnek"};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> argp, envp;
-        for (std::string& a : argv) argp.push_back(a.data());
-        for (std::string& v : vars) envp.push_back(v.data());
-        argp.push_back(nullptr);
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, Path(errFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, Path("work").c_str());
-        pid_t pid = -1;
-        if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        return std::make_unique<support::Started>(argv, Options(script, name + ".script"));
     }
-    static int Finish(pid_t pid) {
-        int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+
+private:
+    // A run in work/ on this scene's environment, with `script` (none when
+    // empty) written to the file `scriptFile`.
+    support::RunOptions Options(const std::string& script, const std::string& scriptFile) const {
+        support::RunOptions options;
+        options.env = env;
+        options.dir = Path("work");
+        options.asNobody = asNobody;
+        if (!script.empty()) {
+            Write(scriptFile, script);
+            options.env["PM_SCRIPT"] = Path(scriptFile);
+        }
+        return options;
     }
 };
 

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
 #include <thread>
 
 #include "pm.h"
@@ -201,18 +201,17 @@ TEST(Session, ConcurrentUpdatesAreNeitherTornNorLost) {
 TEST(Session, PollSeesAnotherProcessesChange) {
     Desk d;
     d.Show();
-    const std::string cmd = std::string(CORE_PROBE) + " watch";
-    std::string envs;
-    for (const auto& [k, v] : d.env()) envs += k + "='" + *v + "' ";
-    FILE* watch = popen(("env " + envs + cmd).c_str(), "r");
-    ASSERT_NE(watch, nullptr);
-    char line[256] = {};
-    ASSERT_NE(fgets(line, sizeof line, watch), nullptr);
-    EXPECT_STREQ(line, "ready\n");
+    support::RunOptions options;
+    options.env = d.env();
+    support::Started watch({CORE_PROBE, "watch"}, options);
+    ASSERT_TRUE(watch.Ok());
+    // It has taken the session as it is once it says so.
+    for (int i = 0; i < 1000 && watch.Out().empty() && watch.Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(watch.Out(), "ready\n") << watch.Err();
     EXPECT_EQ(d.Probe({"set-value", "4", "9"}), "1\n9\n");
-    ASSERT_NE(fgets(line, sizeof line, watch), nullptr);
-    EXPECT_STREQ(line, "colours 0 values 4=9\n");
-    pclose(watch);
+    EXPECT_EQ(watch.Wait(10000), 0) << watch.Err();
+    EXPECT_EQ(watch.Out(), "ready\ncolours 0 values 4=9\n");
 }
 
 // As a user who may not write the session folder: one message, the
