@@ -16,6 +16,8 @@
 
 namespace {
 
+#ifndef VARNEK_SANITIZE  // the sanitizer runtime must be the first library: no preloading
+
 bool Maps(const std::string& maps, const char* library) { return maps.find(library) != std::string::npos; }
 
 // The run's maps, written by the shim beside work/.
@@ -25,8 +27,6 @@ void PreloadMapsShim(support::ProgramDesk& desk) {
     desk.Set("LD_PRELOAD", MAPS_SHIM);
     desk.Set("MAPS_OUT", desk.Path("maps"));
 }
-
-#ifndef VARNEK_SANITIZE  // the sanitizer runtime must be the first library: no preloading
 
 TEST(PngLoading, RunsWithoutAScreenshotMapNeitherLibpngNorZlib) {
     struct Case {
