@@ -133,9 +133,9 @@ void Toggle(HWND hwnd, ListState& s, int i) {
 }
 
 // The owner of an owner-drawn list draws the item if it answers TRUE.
-bool OwnerDrew(HWND hwnd, PaintScope& p, const RECTL& full, int i, bool selected) {
+bool OwnerDrew(HWND hwnd, const ListState& s, PaintScope& p, const RECTL& full, int i, bool selected) {
     if (!(Style(hwnd) & LS_OWNERDRAW)) return false;
-    OWNERITEM item{hwnd, p.Hps(), static_cast<USHORT>(selected), full, static_cast<SHORT>(i)};
+    OWNERITEM item{hwnd, p.Hps(), static_cast<USHORT>(selected), full, static_cast<SHORT>(i), s.model.Handle(i)};
     return SHORT1FROMMR(WinSendMsg(OwnerOf(hwnd), WM_DRAWITEM,
                                    MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMP(&item))) != 0;
 }
@@ -160,7 +160,7 @@ void Paint(HWND hwnd, ListState& s) {
         c.SetClip(c.ToScreen(r).Intersect(clip));
         bool sel = m.Selected(i);
         gfx::Rgb ink = SysColour(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
-        if (!OwnerDrew(hwnd, p, full, i, sel)) {
+        if (!OwnerDrew(hwnd, s, p, full, i, sel)) {
             if (sel) c.Fill(r, SysColour(SYSCLR_HILITEBACKGROUND));
             const std::string& t = m.Text(i);
             // Names are shown as they are: every byte is a glyph of the font.
@@ -246,6 +246,17 @@ MRESULT Char(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
 
 SHORT Short(MPARAM mp) { return static_cast<SHORT>(SHORT1FROMMP(mp)); }
 
+// Every item takes the new height; the list keeps its size (and so may
+// show part of a last row) until it is next sized, as a program that
+// changes the height usually sizes the list after.
+bool SetItemHeight(HWND hwnd, ListState& s, int height) {
+    if (height < 1) return false;
+    s.itemHeight = height;
+    s.model.SetRows(Measure(hwnd, s).rows);
+    Repaint(hwnd, s);
+    return true;
+}
+
 MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     ListModel& m = s.model;
     switch (msg) {
@@ -304,6 +315,12 @@ MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMSHORT(TRUE);
     case LM_QUERYTOPINDEX:
         return MRFROMSHORT(m.Count() ? m.Top() : LIT_NONE);
+    case LM_SETITEMHANDLE:
+        return MRFROMSHORT(m.SetHandle(Short(mp1), LONGFROMMP(mp2)));
+    case LM_QUERYITEMHANDLE:
+        return MRFROMLONG(m.Handle(Short(mp1)));
+    case LM_SETITEMHEIGHT:
+        return MRFROMSHORT(SetItemHeight(hwnd, s, Short(mp1)));
     default:
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }

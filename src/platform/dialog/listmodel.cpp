@@ -20,7 +20,7 @@ int ListModel::Insert(int position, std::string text) {
     } else {
         return LIT_ERROR;
     }
-    items_.insert(items_.begin() + at, Item{std::move(text), false});
+    items_.insert(items_.begin() + at, Item{std::move(text), false, 0});
     if (cursor_ < 0) cursor_ = 0;  // the cursor starts on the first item
     else if (at <= cursor_ && Count() > 1) ++cursor_;
     if (at < top_) ++top_;
@@ -30,6 +30,12 @@ int ListModel::Insert(int position, std::string text) {
 bool ListModel::SetText(int i, std::string text) {
     if (!Valid(i)) return false;
     items_[i].text = std::move(text);
+    return true;
+}
+
+bool ListModel::SetHandle(int i, ULONG handle) {
+    if (!Valid(i)) return false;
+    items_[i].handle = handle;
     return true;
 }
 

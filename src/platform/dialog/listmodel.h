@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "pm_types.h"
 
 namespace pm::dialog {
 
@@ -15,6 +16,10 @@ public:
     bool Valid(int i) const { return i >= 0 && i < Count(); }
     const std::string& Text(int i) const { return items_[i].text; }
     bool Selected(int i) const { return Valid(i) && items_[i].selected; }
+    // The value a program keeps with an item (0 until set); it stays with
+    // the item as others are inserted or deleted around it.
+    ULONG Handle(int i) const { return Valid(i) ? items_[i].handle : 0; }
+    bool SetHandle(int i, ULONG handle);
 
     // At an index, LIT_END, or sorted (LIT_SORTASCENDING / DESCENDING);
     // the index it got, or LIT_ERROR for a position out of range.
@@ -49,6 +54,7 @@ private:
     struct Item {
         std::string text;
         bool selected = false;
+        ULONG handle = 0;
     };
     bool multiple_;
     std::vector<Item> items_;

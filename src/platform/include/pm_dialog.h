@@ -151,6 +151,7 @@ typedef struct _OWNERITEM {
     USHORT fsState;   /* TRUE when the item is selected */
     RECTL rclItem;    /* in the list box's coordinates */
     SHORT idItem;     /* the item's index */
+    ULONG hItem;      /* the item's handle (LM_SETITEMHANDLE) */
 } OWNERITEM;
 typedef OWNERITEM* POWNERITEM;
 
@@ -171,10 +172,10 @@ typedef OWNERITEM* POWNERITEM;
 #define LM_SETITEMTEXT 0x0166
 #define LM_QUERYITEMTEXTLENGTH 0x0167
 #define LM_QUERYITEMTEXT 0x0168   /* mp1: index, buffer size; mp2: buffer */
-#define LM_SETITEMHANDLE 0x0169
-#define LM_QUERYITEMHANDLE 0x016A
+#define LM_SETITEMHANDLE 0x0169    /* mp1: index; mp2: handle; TRUE when set */
+#define LM_QUERYITEMHANDLE 0x016A  /* mp1: index; the handle, 0 for no item */
 #define LM_SEARCHSTRING 0x016B
-#define LM_SETITEMHEIGHT 0x016C
+#define LM_SETITEMHEIGHT 0x016C    /* mp1: pixels for every item; TRUE when set */
 #define LM_QUERYTOPINDEX 0x016D
 #define LM_DELETEALL 0x016E
 

@@ -70,6 +70,7 @@ struct DrawnItem {
     SHORT index;
     bool selected;
     RECTL rect;
+    ULONG handle;
 };
 std::vector<DrawnItem> drawn;
 int measured = 0;
@@ -86,7 +87,8 @@ MRESULT EXPENTRY OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMSHORT(itemHeight);
     case WM_DRAWITEM: {
         const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
-        drawn.push_back({item->hwnd, SHORT1FROMMP(mp1), item->idItem, item->fsState != 0, item->rclItem});
+        drawn.push_back(
+            {item->hwnd, SHORT1FROMMP(mp1), item->idItem, item->fsState != 0, item->rclItem, item->hItem});
         if (item->idItem % 2) return MRFROMSHORT(FALSE);
         GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
         RECTL r = item->rclItem;
@@ -192,6 +194,55 @@ TEST_F(OwnerDrawnList, OnlyAnOwnerDrawnListAsksAndAZeroAnswerKeepsTheLine) {
     EXPECT_EQ(PosOf(list).cy, 3 * Line() + 2);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn[0].rect.yTop - drawn[0].rect.yBottom, Line());
+}
+
+// A program keeps a value with each item and gets it back, in the
+// message and in the owner's WM_DRAWITEM; no such item sets nothing.
+TEST_F(OwnerDrawnList, ItemHandlesAreKeptAndOfferedWithTheDrawing) {
+    HWND list = Make(LS_OWNERDRAW, 4 * 20 + 2);
+    for (SHORT i = 0; i < 6; ++i)
+        EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(i), MPFROMLONG(0xA0000u + i))), 1u);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(6), MPFROMLONG(1))), 0u);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(LIT_END), MPFROMLONG(1))), 0u);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(6), MPVOID)), 0u);
+    WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(0), MPVOID)), 0xA0001u)
+        << "the handle went up with its item";
+    drawn.clear();
+    WinInvalidateRect(list, nullptr, FALSE);
+    support::Pump();
+    ASSERT_EQ(drawn.size(), 4u);
+    for (const DrawnItem& d : drawn)
+        EXPECT_EQ(d.handle, 0xA0001u + static_cast<ULONG>(d.index)) << d.index;
+}
+
+// A new item height takes effect at once: the rows the owner is offered
+// have it, and as many show as now fit whole.
+TEST_F(OwnerDrawnList, SetItemHeightChangesTheRowsOffered) {
+    HWND list = Make(LS_OWNERDRAW, 4 * 20 + 2);
+    struct Case {
+        SHORT height;
+        bool accepted;
+        std::size_t rows;  // offered after it
+        LONG rowHeight;
+    } cases[] = {
+        {40, true, 2, 40},
+        {10, true, 6, 10},  // all six fit in 80 pixels
+        {0, false, 6, 10},
+        {-5, false, 6, 10},
+        {20, true, 4, 20},
+    };
+    for (const Case& c : cases) {
+        drawn.clear();
+        EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_SETITEMHEIGHT, MPFROMSHORT(c.height), MPVOID)), c.accepted)
+            << c.height;
+        WinInvalidateRect(list, nullptr, FALSE);
+        support::Pump();
+        ASSERT_EQ(drawn.size(), c.rows) << c.height;
+        for (const DrawnItem& d : drawn) EXPECT_EQ(d.rect.yTop - d.rect.yBottom, c.rowHeight) << c.height;
+        EXPECT_EQ(drawn.front().rect.yTop, 1 + 4 * 20) << c.height << ": rows start at the top";
+    }
+    EXPECT_EQ(measured, 1) << "the owner is not asked again";
 }
 
 }  // namespace

@@ -98,6 +98,39 @@ TEST(ListModel, DeleteKeepsCursorAndTopOnTheirItems) {
     EXPECT_EQ(m.Cursor(), 0);
 }
 
+// A handle belongs to its item: it moves with it when items are inserted
+// or deleted before it, and a new item starts without one.
+TEST(ListModel, HandlesStayWithTheirItems) {
+    struct Case {
+        const char* what;
+        void (*change)(ListModel&);
+        std::vector<ULONG> handles;  // of the items after the change
+    } cases[] = {
+        {"nothing changed", [](ListModel&) {}, {10, 11, 12}},
+        {"inserted first", [](ListModel& m) { m.Insert(0, "new"); }, {0, 10, 11, 12}},
+        {"sorted in between", [](ListModel& m) { m.Insert(LIT_SORTASCENDING, "bb"); }, {10, 0, 11, 12}},
+        {"first deleted", [](ListModel& m) { m.Delete(0); }, {11, 12}},
+        {"middle replaced", [](ListModel& m) { m.SetHandle(1, 0xFFFFFFFFu); }, {10, 0xFFFFFFFFu, 12}},
+        {"text changed", [](ListModel& m) { m.SetText(2, "z"); }, {10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        ListModel m = Filled(false, {"a", "c", "d"});
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.SetHandle(i, static_cast<ULONG>(10 + i)));
+        c.change(m);
+        std::vector<ULONG> got;
+        for (int i = 0; i < m.Count(); ++i) got.push_back(m.Handle(i));
+        EXPECT_EQ(got, c.handles) << c.what;
+    }
+    ListModel m = Filled(false, {"a"});
+    EXPECT_FALSE(m.SetHandle(1, 5)) << "no such item";
+    EXPECT_FALSE(m.SetHandle(-1, 5));
+    EXPECT_EQ(m.Handle(1), 0u);
+    EXPECT_EQ(m.Handle(-1), 0u);
+    m.Clear();
+    m.Insert(LIT_END, "again");
+    EXPECT_EQ(m.Handle(0), 0u) << "a cleared list forgets its handles";
+}
+
 TEST(ListModel, ShowCursorScrollsAsLittleAsNeeded) {
     ListModel m;
     for (int i = 0; i < 20; ++i) m.Insert(LIT_END, std::to_string(i));
