@@ -21,16 +21,28 @@ std::string KeyText(const std::string& text) {
     return tab == std::string::npos ? std::string() : text.substr(tab + 1);
 }
 
-int NextSelectable(const Items& items, int from, int step) {
+namespace {
+
+int NextWhere(const Items& items, int from, int step, bool (Item::*wanted)() const) {
     int n = static_cast<int>(items.size());
     if (n == 0) return -1;
     int start = from;
     if (start < 0 || start >= n) start = step > 0 ? -1 : n;
     for (int k = 1; k <= n; ++k) {
         int i = ((start + step * k) % n + n) % n;
-        if (items[i].Selectable()) return i;
+        if ((items[i].*wanted)()) return i;
     }
     return -1;
+}
+
+}  // namespace
+
+int NextSelectable(const Items& items, int from, int step) {
+    return NextWhere(items, from, step, &Item::Selectable);
+}
+
+int NextChoosable(const Items& items, int from, int step) {
+    return NextWhere(items, from, step, &Item::Choosable);
 }
 
 int FindMnemonic(const Items& items, unsigned char key) {

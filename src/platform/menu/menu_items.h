@@ -34,6 +34,8 @@ std::string KeyText(const std::string& text);
 // either end; `from` -1 starts before the first (or after the last for -1).
 // -1 when there is none.
 int NextSelectable(const Items& items, int from, int step);
+// The same over the items that can be chosen: disabled ones are passed over too.
+int NextChoosable(const Items& items, int from, int step);
 // The first selectable item whose mnemonic is `key` (any case); -1 if none.
 int FindMnemonic(const Items& items, unsigned char key);
 // Index of the item with `id`, -1 when absent.

@@ -55,6 +55,15 @@ void PlacePulldown(HWND root, int index, HWND sub) {
                     SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
 }
 
+// The keyboard cursor's next row in a pull-down of `root`.  An action
+// bar's pull-down lets it rest on a disabled item, so that F1 can say why
+// the command is not available; the system menu's cursor passes over
+// them, so that Enter straight after Alt+Space never meets a command the
+// frame's state has disabled (Restore on a normal frame).
+int NextCursorRow(HWND root, const Items& items, int from, int step) {
+    return TitleButton(root) ? NextChoosable(items, from, step) : NextSelectable(items, from, step);
+}
+
 void HighlightRoot(HWND root, int index) {
     ClosePulldown(root);
     DataOf(root)->hilite = index;
@@ -72,7 +81,7 @@ void OpenPulldown(HWND root, int index, bool fromKeyboard) {
     MenuData* d = DataOf(root);
     MenuData* sd = DataOf(item.submenu);
     if (!d || !sd || !d->mode.active || d->hilite != index) return;
-    sd->hilite = fromKeyboard ? NextSelectable(sd->items, -1, 1) : -1;
+    sd->hilite = fromKeyboard ? NextCursorRow(root, sd->items, -1, 1) : -1;
     d->mode.open = true;
     PlacePulldown(root, index, item.submenu);
     Redraw(item.submenu);
@@ -109,9 +118,9 @@ void MoveOnRoot(HWND root, int step) {
         HighlightRoot(root, next);
 }
 
-void MoveInPulldown(HWND sub, int step) {
+void MoveInPulldown(HWND root, HWND sub, int step) {
     MenuData* sd = DataOf(sub);
-    sd->hilite = NextSelectable(sd->items, sd->hilite, step);
+    sd->hilite = NextCursorRow(root, sd->items, sd->hilite, step);
     Redraw(sub);
 }
 
@@ -186,7 +195,7 @@ void VirtualKeyInMenuMode(HWND root, USHORT vk) {
     case VK_UP:
     case VK_DOWN:
         if (sub)
-            MoveInPulldown(sub, vk == VK_UP ? -1 : 1);
+            MoveInPulldown(root, sub, vk == VK_UP ? -1 : 1);
         else if (vk == VK_DOWN && d->hilite >= 0 && d->items[d->hilite].submenu)
             OpenPulldown(root, d->hilite, true);
         break;

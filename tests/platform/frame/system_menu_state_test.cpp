@@ -61,6 +61,49 @@ TEST_F(SystemMenuState, ItemsFollowTheFrameState) {
     }
 }
 
+// Opened from the keyboard, the cursor rests on the first item the frame's
+// state enables, and the arrows pass over the disabled ones, wrapping.
+TEST_F(SystemMenuState, TheKeyboardCursorOnlyVisitsEnabledItems) {
+    struct Case {
+        const char* state;
+        USHORT command;  // brings the frame to that state
+        std::vector<USHORT> downs;  // the cursor's item on opening and after each Down
+        USHORT up;  // after one Up from the opening item
+    } cases[] = {
+        {"normal", 0, {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_MOVE}, SC_CLOSE},
+        {"maximised", SC_MAXIMIZE, {SC_RESTORE, SC_MINIMIZE, SC_CLOSE, SC_RESTORE}, SC_CLOSE},
+        {"minimised", SC_MINIMIZE, {SC_RESTORE, SC_MAXIMIZE, SC_CLOSE, SC_RESTORE}, SC_CLOSE},
+    };
+    auto cursor = [&] { return static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(pulldown_, MM_QUERYSELITEMID, 0, 0))); };
+    auto key = [&](USHORT vk) {
+        WinSendMsg(sys_, WM_CHAR, MPFROMSHORT(KC_VIRTUALKEY), MPFROM2SHORT(0, vk));
+        support::Pump();
+    };
+    for (const Case& c : cases) {
+        if (c.command) WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(c.command), 0);
+        support::Pump();
+        WinSendMsg(sys_, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPFROMSHORT(FALSE));
+        support::Pump();
+        std::vector<USHORT> visited{cursor()};
+        for (std::size_t i = 1; i < c.downs.size(); ++i) {
+            key(VK_DOWN);
+            visited.push_back(cursor());
+        }
+        EXPECT_EQ(visited, c.downs) << c.state;
+        key(VK_ESC);
+        key(VK_ESC);
+        WinSendMsg(sys_, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPFROMSHORT(FALSE));
+        support::Pump();
+        key(VK_UP);
+        EXPECT_EQ(cursor(), c.up) << c.state;
+        key(VK_ESC);
+        key(VK_ESC);
+        WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
+        WinSendMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
+        support::Pump();
+    }
+}
+
 // The system menu holds only what the frame's flags let it do.
 TEST(SystemMenuItems, AreThoseTheFlagsAllow) {
     Hab();

@@ -51,6 +51,23 @@ TEST(MenuItems, NextSelectableWithNothingToSelect) {
     EXPECT_EQ(NextSelectable({Sep(), Text(1, "only")}, 1, 1), 1);  // stays on the only one
 }
 
+TEST(MenuItems, NextChoosablePassesOverDisabledItemsAndSeparators) {
+    // Like a normal frame's system menu: Restore disabled, then Move, Size
+    // disabled, Minimize, a separator, Close.
+    Items items = {Text(1, "r", MIA_DISABLED), Text(2, "m"), Text(3, "s", MIA_DISABLED), Text(4, "n"), Sep(),
+                   Text(6, "c")};
+    struct Case {
+        int from, step, expected;
+    } cases[] = {
+        {-1, 1, 1},  // opening: the first enabled item, not the first item
+        {-1, -1, 5}, {1, 1, 3},  {3, -1, 1}, {3, 1, 5},  {5, 1, 1},
+        {1, -1, 5},  {0, 1, 1},  // from a disabled item the mouse left the cursor on
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextChoosable(items, c.from, c.step), c.expected) << c.from << " " << c.step;
+    EXPECT_EQ(NextChoosable({Text(1, "a", MIA_DISABLED), Sep()}, -1, 1), -1) << "nothing enabled";
+}
+
 TEST(MenuItems, FindMnemonicIgnoresCaseAndSeparators) {
     Items items = {Text(1, "~Preference"), Sep(), Text(3, "~Help"), Text(4, "~help again")};
     EXPECT_EQ(FindMnemonic(items, 'p'), 0);
