@@ -36,8 +36,6 @@ void PostRelease(HWND hwnd, USHORT vk, USHORT ch = 0);
 // Sends (not posts) the same press straight to the window procedure.
 MRESULT SendVirtualKey(HWND hwnd, USHORT vk, USHORT ch = 0, USHORT extraFlags = 0);
 MRESULT SendChar(HWND hwnd, unsigned char ch, USHORT extraFlags = 0);
-// Processes posted and paint messages until none is left.
-void Pump();
 
 // A top-level window of a recording class, to own dialogs.
 HWND MakeOwner();
