@@ -59,6 +59,10 @@ VOID ApplyPreference(SHORT slot)
         if (entry->id == SV_CXSIZEBORDER)
             SetSystemValue(SV_CYSIZEBORDER, value);
     }
+    /* The calls above answered at once; the desktop takes them as one
+       update, and only writing it now tells whether it held. */
+    if (!WinCommitSysSettings(appState.anchorBlock))
+        ReportPmError();
 }
 
 VOID WritePermanent(SHORT slot)

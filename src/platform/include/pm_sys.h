@@ -84,6 +84,14 @@ BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat,
                               LONG clrFirst, ULONG cclr, PLONG pclr);
 LONG APIENTRY WinQuerySysValue(HWND hwndDesktop, SHORT iSysValue);
 BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue);
+/* The stand-in's own: the colour and value changes a process makes between
+   two waits for input reach the desktop session as one update, written
+   where the process next waits.  This writes them now, so that a program
+   learns whether they held: FALSE with PMERR_SESSION_NOT_STORED when the
+   session did not take them after the calls had answered TRUE (a write or
+   its lock failed); then none of them holds and the frames are told the
+   settings changed back.  TRUE when they were stored or there were none. */
+BOOL APIENTRY WinCommitSysSettings(HAB hab);
 
 /* The user profile: `[application]` sections of `key=value` lines. */
 BOOL APIENTRY WinWriteProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ value);
@@ -109,7 +117,8 @@ USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultV
 #define PMERR_RESOURCE_NOT_FOUND 0x100A
 #define PMERR_WINDOW_NOT_FOUND 0x1020
 /* The stand-in's own: the desktop session could not take a change of the
-   system colours or values (its folder cannot be written, the disk is full). */
+   system colours or values (its folder cannot be written, the disk is full,
+   a write failed). */
 #define PMERR_SESSION_NOT_STORED 0x1F01
 
 ERRORID APIENTRY WinGetLastError(HAB hab);

@@ -54,11 +54,14 @@ void Load(State& s) {
     s.stored = s.live;
 }
 
-void CommitLocked(State& s) {
-    if (s.burst.empty()) return;
+// False when the store did not take the burst: then none of its changes
+// holds, and the next Poll tells the frames the settings went back.
+bool CommitLocked(State& s) {
+    if (s.burst.empty()) return true;
     std::string error;
     LiveState before, after;
-    if (session::CommitBurst(&s.staged, s.burst, &before, &after, &s.stamp, &error)) {
+    const bool stored = session::CommitBurst(&s.staged, s.burst, &before, &after, &s.stamp, &error);
+    if (stored) {
         AddChanges(s.stored, before, &s.pending);  // others' changes merged on the way
         s.stored = after;
         s.live = after;
@@ -67,16 +70,20 @@ void CommitLocked(State& s) {
         std::fprintf(stderr, "%s: the desktop session did not take %zu change%s (%s)\n",
                      program_invocation_short_name, s.burst.size(), s.burst.size() == 1 ? "" : "s",
                      error.c_str());
+        AddChanges(s.live, s.stored, &s.pending);
         s.live = s.stored;
     }
     s.burst.clear();
+    return stored;
 }
 
-void CommitAtExit() {
+bool CommitSessionBurst() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
-    CommitLocked(s);
+    return CommitLocked(s);
 }
+
+void CommitAtExit() { CommitSessionBurst(); }
 
 // A burst begins with its first change: the store must be able to take it,
 // or the call that made the change fails.
@@ -105,9 +112,10 @@ bool Change(const session::Change& change, const Changes& local) {
 
 }  // namespace
 
-void CommitBurst() {
-    CommitAtExit();
+bool CommitBurst() {
+    const bool stored = CommitSessionBurst();
     profile::CommitBurst();
+    return stored;
 }
 
 int WatchFd() {

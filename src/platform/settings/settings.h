@@ -22,8 +22,12 @@ Changes Poll();
 
 // Writes this process's changes since it last waited for input (to the
 // session store and to the profile), each as one update.  Called where the
-// process waits for input, and when it ends.
-void CommitBurst();
+// process waits for input, when it ends, and by WinCommitSysSettings.
+// False when the session store did not take its update (a write or the
+// lock failed after the burst's first call had answered TRUE): then none
+// of the burst's colours and values holds, and the next Poll reports them
+// changed back.
+bool CommitBurst();
 
 // A descriptor that becomes readable when another process changes the
 // session, for a wait to poll; -1 where there is none (then Poll must be

@@ -1,4 +1,5 @@
-// WinQuerySysColor, WinSetSysColors, WinQuerySysValue, WinSetSysValue.
+// WinQuerySysColor, WinSetSysColors, WinQuerySysValue, WinSetSysValue,
+// WinCommitSysSettings.
 #include <algorithm>
 #include <string>
 
@@ -91,6 +92,12 @@ BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue) {
         trace::Line("WinSetSysValue(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(iSysValue) +
                     ", " + std::to_string(lValue) + ") = " + std::to_string(ok));
     return ok ? TRUE : FALSE;
+}
+
+BOOL APIENTRY WinCommitSysSettings(HAB) {
+    if (settings::CommitBurst()) return TRUE;
+    errors::Set(PMERR_SESSION_NOT_STORED);
+    return FALSE;
 }
 
 }  // extern "C"
