@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "support/desk.h"
 #include "support/process.h"
+#include "support/trace.h"
 
 namespace reliability {
 
@@ -22,7 +24,7 @@ struct Scene {
     support::Env env;
 
     Scene() {
-        for (const char* sub : {"work", "session", "state", "home"}) {
+        for (const char* sub : {"work", "session", "state", "home", "log"}) {
             std::filesystem::create_directories(Path(sub));
             chmod(Path(sub).c_str(), 0777);
         }
@@ -64,6 +66,18 @@ struct Scene {
         return Run(argv, script, prefix);
     }
     support::Ran Pmdesk(const std::string& command) const { return Run({VARNEK_BIN_DIR "/pmdesk", command}); }
+
+    // PM_TRACE into log/trace; Boxes reads the message boxes back.
+    void TraceTo() { env["PM_TRACE"] = Path("log/trace"); }
+    std::vector<std::string> Boxes() const { return support::Trace(Path("log/trace")).Calls("WinMessageBox"); }
+    // The names in a folder of the scene, sorted: what a run left there.
+    std::vector<std::string> Names(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Path(folder)))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     // Starts varnek in work/ without waiting, for runs that must overlap;
     // `name` names its script file, which must not be another run's.
