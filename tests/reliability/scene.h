@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +91,43 @@ struct Scene {
         return std::make_unique<support::Started>(argv, Options(script, name + ".script"));
     }
 
+    // A run that may hang or balloon: stopped when it outlives `seconds` or
+    // its memory passes `maxKb`, either of which is a fault of its own.
+    struct Watched {
+        int exitCode = -1;
+        bool hung = false;
+        long peakKb = 0;
+        std::string out, err;
+    };
+    Watched RunWatched(const std::vector<std::string>& argv, const std::string& script = "",
+                       int seconds = 20, long maxKb = 512 * 1024) const {
+        Watched watched;
+        support::Started run(argv, Options(script, "watched.script"));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (run.Running()) {
+            watched.peakKb = std::max(watched.peakKb, ResidentKb(run.Pid()));
+            if (watched.peakKb > maxKb) break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                watched.hung = true;
+                break;
+            }
+            usleep(5000);
+        }
+        run.Stop();
+        watched.exitCode = run.Wait(0);
+        watched.out = run.Out();
+        watched.err = run.Err();
+        return watched;
+    }
+
 private:
+    static long ResidentKb(pid_t pid) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        return 0;
+    }
+
     // A run in work/ on this scene's environment, with `script` (none when
     // empty) written to the file `scriptFile`.
     support::RunOptions Options(const std::string& script, const std::string& scriptFile) const {

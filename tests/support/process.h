@@ -49,6 +49,7 @@ public:
     Started& operator=(const Started&) = delete;
 
     bool Ok() const { return pid_ > 0; }  // it could be started
+    pid_t Pid() const { return pid_; }    // to look at it in /proc while it runs
     bool Running();
     // The exit code (128 + signal when killed) once it ended within `ms`;
     // -1 while it still runs.

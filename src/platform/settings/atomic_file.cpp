@@ -106,7 +106,7 @@ bool StagedFile::Begin(const std::string& path, mode_t newMode, off_t room, std:
     temp_ = path + std::string(kTempMark) + std::to_string(getpid());
     unlink(temp_.c_str());  // a leftover of a crashed process that had our pid
     struct stat old;
-    const bool exists = stat(path.c_str(), &old) == 0;
+    const bool exists = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : newMode);
     if (fd_ < 0) {
         *error = Why("cannot create", temp_);
@@ -126,8 +126,10 @@ bool StagedFile::Begin(const std::string& path, mode_t newMode, off_t room, std:
 }
 
 bool StagedFile::Commit(const std::string& bytes, bool durable, FileStamp* stamp, std::string* error) {
+    // Only a regular file hands on its owner and mode: a FIFO or a link to
+    // a device that took the file's place (0666, root's) must not.
     struct stat old;
-    const bool exists = stat(path_.c_str(), &old) == 0;
+    const bool exists = stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     bool ok = WriteAllAt(fd_, bytes) && ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0;
     if (!ok) *error = Why("cannot write", temp_);
     // The new file keeps the old one's owner where we may give it (as root,

@@ -35,9 +35,10 @@ public:
     // A new file gets `newMode` (less the umask).
     bool Begin(const std::string& path, mode_t newMode, off_t room, std::string* error);
     bool Active() const { return fd_ >= 0; }
-    // The file keeps its mode and owner when it exists.  `durable` brings the data and the rename to the
-    // disk.  `stamp` (may be null) receives the new file's stamp; it is
-    // right only while the caller keeps others from replacing the file.
+    // The file keeps its mode and owner when it is a regular file.
+    // `durable` brings the data and the rename to the disk.  `stamp` (may
+    // be null) receives the new file's stamp; it is right only while the
+    // caller keeps others from replacing the file.
     // On failure the old file is untouched and `error` says why.
     bool Commit(const std::string& bytes, bool durable, FileStamp* stamp, std::string* error);
     // Removes the new file.
