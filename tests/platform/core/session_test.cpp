@@ -76,6 +76,20 @@ TEST(Session, DamagedProfileLineSurvivesAWrite) {
     EXPECT_EQ(r.out, "PM_Colors Menu 9 9 9\nPM_ControlPanel Beep 0\n");
 }
 
+// A profile whose last line ends in a bare CR, as an editor may leave it:
+// another key written after it leaves that entry's value as it was, not
+// "value\r".
+TEST(Session, BareCrLastLineKeepsItsValueWhenAKeyIsAdded) {
+    Desk d;
+    const std::string ini = d.dir + "/os2.ini";
+    support::WriteFile(ini, "[Other]\r\nKey=value\r");
+    EXPECT_EQ(d.Probe({"write-profile", "PM_Colors", "Menu", "9 9 9"}), "1\n9 9 9\n");
+    const auto r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "profile"}, d.env());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Other Key value\nPM_Colors Menu 9 9 9\n");
+    EXPECT_EQ(support::ReadFile(ini).rfind("[Other]\r\nKey=value\r", 0), 0u) << "the old line's bytes stay";
+}
+
 TEST(Session, ProfileWrittenByRootKeepsItsOwner) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     Desk d;
