@@ -17,8 +17,6 @@ namespace {
 const char* const kCalls[] = {"write", "pwrite64", "ftruncate", "fallocate", "fsync",
                               "fdatasync", "rename", "renameat2", "unlink"};
 
-std::string Sample() { return support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"); }
-
 // Deletes the first preference and saves the list on the way out.
 const char* const kDeleteAndSave = "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n";
 
@@ -32,14 +30,14 @@ struct Road {
 
 const Road kRoads[] = {
     {"preference file replaced by rename", "work/varnek.ini",
-     [](Scene& s) { s.Write("work/varnek.ini", Sample()); },
+     [](Scene& s) { s.Write("work/varnek.ini", SampleFile()); },
      [](Scene& s, const std::vector<std::string>& prefix) { return s.Varnek({}, kDeleteAndSave, prefix); },
      [](Scene& s) { s.Varnek({}, "key f3\n"); }},
     // As user 65534 in a folder only root may write: no file can be made
     // beside varnek.ini, which is written in place under the journal.
     {"preference file written in place", "work/varnek.ini",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          chmod(s.Path("work").c_str(), 0555);
          s.SessionForNobody();
          s.asNobody = true;
@@ -49,7 +47,7 @@ const Road kRoads[] = {
     // Night Work restored and made permanent: 38 profile entries at once.
     {"user profile", "os2.ini",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Write("os2.ini", "; kept\n[PM_Colors]\nBackground=1 2 3\n[Other]\nKey=value\n");
      },
      [](Scene& s, const std::vector<std::string>& prefix) {
@@ -59,7 +57,7 @@ const Road kRoads[] = {
     // A command-line restore: the eight settings calls are one update.
     {"session store", "session/settings",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
      },
      [](Scene& s, const std::vector<std::string>& prefix) { return s.Varnek({"Night Work"}, "", prefix); },

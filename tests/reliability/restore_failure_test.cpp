@@ -15,15 +15,9 @@
 namespace reliability {
 namespace {
 
-std::string Sample() { return support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"); }
-
 // strace options that make the n-th rename fail with EIO: the session's
 // update, in a run that writes nothing else.
-std::vector<std::string> RenameFails() {
-    const std::string calls = "rename,renameat,renameat2";
-    return {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
-            "-e", "inject=" + calls + ":error=EIO:when=1"};
-}
+std::vector<std::string> RenameFails() { return InjectAt("rename,renameat,renameat2", "error=EIO", 1); }
 
 std::string Boxes(int n) {
     std::string script;
@@ -60,7 +54,7 @@ TEST_P(RestoreNotTaken, FromTheCommandLineShowsTheErrorAndEndsWithOne) {
     const FailureCase& c = GetParam();
     Scene s;
     s.TraceTo();
-    s.Write("work/varnek.ini", Sample());
+    s.Write("work/varnek.ini", SampleFile());
     ASSERT_EQ(s.Pmdesk("show").exitCode, 0);
     const std::string session = s.Read("session/settings");
     const std::vector<std::string> names = s.Names("session");
@@ -85,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, RestoreNotTaken, testing::ValuesIn(kCases),
 TEST(RestoreNotTakenInTheWindow, ShowsTheErrorAndGoesOn) {
     Scene s;
     s.TraceTo();
-    s.Write("work/varnek.ini", Sample());
+    s.Write("work/varnek.ini", SampleFile());
     ASSERT_EQ(s.Pmdesk("show").exitCode, 0);
     const std::string session = s.Read("session/settings");
 

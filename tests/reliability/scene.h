@@ -143,17 +143,23 @@ private:
     }
 };
 
-// strace options that kill the program at the n-th call of `syscall`.
-inline std::vector<std::string> KillAt(const std::string& syscall, int n) {
-    return {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall,
-            "-e", "inject=" + syscall + ":signal=KILL:when=" + std::to_string(n)};
+// strace options that do `what` ("signal=KILL", "error=EIO") at the n-th
+// call of `syscalls` (one name, or several joined by commas).
+inline std::vector<std::string> InjectAt(const std::string& syscalls, const std::string& what, int n) {
+    return {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscalls,
+            "-e", "inject=" + syscalls + ":" + what + ":when=" + std::to_string(n)};
 }
+
+// Kills the program at the n-th call of `syscall`.
+inline std::vector<std::string> KillAt(const std::string& syscall, int n) { return InjectAt(syscall, "signal=KILL", n); }
 
 // The same with another signal, sent as the n-th call of `syscall` begins.
 inline std::vector<std::string> SignalAt(const std::string& syscall, int n, const std::string& signal) {
-    return {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall,
-            "-e", "inject=" + syscall + ":signal=" + signal + ":when=" + std::to_string(n)};
+    return InjectAt(syscall, "signal=" + signal, n);
 }
+
+// The sample preference file the programs ship.
+inline std::string SampleFile() { return support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"); }
 
 constexpr int kKilled = 128 + 9;
 

@@ -11,8 +11,6 @@
 namespace reliability {
 namespace {
 
-std::string Sample() { return support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"); }
-
 std::string Waits(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "wait 10\n";
@@ -49,23 +47,23 @@ int WriteAfter(const Scene& s, const std::string& script, const std::string& pre
 
 TEST(Signals, DeletedPreferencesThatWereNotWrittenAreNamed) {
     Scene s;
-    s.Write("work/varnek.ini", Sample());
+    s.Write("work/varnek.ini", SampleFile());
     const std::string script = "key ctrl+d\nkey space\nkey down\nkey space\nkey enter\n" + Waits(20);
     const int n = WriteAfter(s, script, "WinDlgBox(");
     s.env["PM_TRACE"] = s.Path("trace");  // the writes counted are its lines
     const support::Ran run = s.Varnek({}, script, SignalAt("write", n, "TERM"));
     EXPECT_EQ(run.exitCode, 128 + 15) << run.err;
     EXPECT_EQ(run.err, "varnek: ended by SIGTERM; 2 deleted preferences were not written\n");
-    EXPECT_EQ(s.Read("work/varnek.ini"), Sample());
+    EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());
 }
 
 TEST(Signals, ASaveUnderWayCompletesFirst) {
     Scene s;
-    s.Write("work/varnek.ini", Sample());
+    s.Write("work/varnek.ini", SampleFile());
     s.Pmdesk("show");  // the session exists: the save's rename is the run's first
     const std::string script = "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n" + Waits(5);
     Scene clean;
-    clean.Write("work/varnek.ini", Sample());
+    clean.Write("work/varnek.ini", SampleFile());
     ASSERT_EQ(clean.Varnek({}, "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n").exitCode, 0);
     const support::Ran run = s.Varnek({}, script, SignalAt("rename", 1, "INT"));
     EXPECT_EQ(run.exitCode, 128 + 2) << run.err;
@@ -81,7 +79,7 @@ TEST(Signals, AQuietWindowEndsWithNothingUnsaved) {
     const struct { const char* signal; int number; } cases[] = {{"HUP", 1}, {"TERM", 15}, {"INT", 2}};
     for (const auto& c : cases) {
         Scene s;
-        s.Write("work/varnek.ini", Sample());
+        s.Write("work/varnek.ini", SampleFile());
         s.env["PM_TRACE"] = s.Path("trace");
         const support::Ran run = s.Varnek({}, Waits(10), SignalAt("write", 5, c.signal));
         EXPECT_EQ(run.exitCode, 128 + c.number) << c.signal << run.err;

@@ -15,8 +15,6 @@
 namespace reliability {
 namespace {
 
-std::string Sample() { return support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"); }
-
 std::vector<std::string> Limited(off_t bytes) {
     return {"/usr/bin/prlimit", "--fsize=" + std::to_string(bytes) + ":" + std::to_string(bytes), "--"};
 }
@@ -64,7 +62,7 @@ void SaysCannotBeWritten(const Scene& s, const support::Ran&) {
 const LimitCase kCases[] = {
     {"PreferenceFileReplacedByRename", "work/varnek.ini", "work",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
      },
      HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWritten},
@@ -72,7 +70,7 @@ const LimitCase kCases[] = {
     // whole (the limit lets it through) and the write in place is refused.
     {"PreferenceFileWrittenInPlace", "work/varnek.ini", "work",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          chmod(s.Path("work").c_str(), 0555);
          s.SessionForNobody();
          s.asNobody = true;
@@ -90,7 +88,7 @@ const LimitCase kCases[] = {
          s.env["USER_INI"] = s.Path("home/os2.ini");
          std::string profile = "; kept\n[PM_Colors]\nBackground=1 2 3\n[Other]\n";
          for (int i = 0; i < 400; ++i) profile += "Key" + std::to_string(i) + "=some value of the other program\n";
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Write("home/os2.ini", profile);
          s.Pmdesk("show");
      },
@@ -103,7 +101,7 @@ const LimitCase kCases[] = {
     // so every settings call fails with its box and the run ends with 1.
     {"SessionStore", "session/settings", "session",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
      },
      [](const Scene&) { return off_t{3500}; }, {"Night Work"}, kEightBoxes, 1,
@@ -118,7 +116,7 @@ const LimitCase kCases[] = {
     // restore itself goes through.
     {"Trace", "log/trace", "log",
      [](Scene& s) {
-         s.Write("work/varnek.ini", Sample());
+         s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
          // Past the room the session store reserves, so only the trace meets the limit.
          std::string earlier;

@@ -110,7 +110,7 @@ class SpecialFile : public testing::TestWithParam<std::tuple<Reader, Special>> {
 TEST_P(SpecialFile, NeitherHangsNorBalloonsAndIsNamed) {
     const auto& [reader, kind] = GetParam();
     Scene s;
-    s.Write("work/varnek.ini", support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
+    s.Write("work/varnek.ini", SampleFile());
     if (std::string(reader.file) != "os2.ini") s.Write("os2.ini", kProfile);
     Make(s, reader.file, kind);
     if (reader.point) reader.point(s);
