@@ -151,6 +151,7 @@ MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_INITDLG:
         return MRFROMSHORT(FALSE);
     case WM_CHAR: {
+        if (pm::frame::IsTracking(hwnd)) break;  // the frame is being moved or sized
         const MRESULT used = DialogChar(hwnd, *state, Key::From(mp1, mp2));
         // The keys no control uses that open a frame's system menu
         // (Alt+Space, F10 or a lone Alt) open the dialog's, if it has one.

@@ -43,6 +43,21 @@ bool StartSizing(HWND frame, FrameState& state, POINTL at);
 bool TrackSizing(HWND frame, FrameState& state, POINTL at);
 bool EndSizing(FrameState& state);
 unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at);
+// `from` with `edges` moved by dx, dy, no smaller than the frame's minimum.
+Geometry Resized(HWND frame, const FrameState& state, const Geometry& from, unsigned edges, int dx, int dy);
+// Puts the frame at `g` unless it is there already.
+void PlaceFrame(HWND frame, const Geometry& g);
+
+// Moving or sizing from the keyboard (the system menu's Move and Size),
+// the mouse taking over if it moves; each returns true when it used the
+// message.
+bool StartTracking(HWND frame, FrameState& state, USHORT command);
+bool TrackKey(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2);
+bool TrackPointer(HWND frame, FrameState& state, POINTL at);
+bool EndTrackingByPointer(HWND frame, FrameState& state);
+// True while the frame is being moved or sized from the keyboard: its keys
+// are the tracking's, even in a dialog.
+bool IsTracking(HWND frame);
 
 // The frame's own keys: the action bar and system menu keys.  True when
 // the key was used, with the result in `*result`.

@@ -60,9 +60,13 @@ MRESULT Create(HWND frame, MPARAM mp1) {
     return 0;
 }
 
-MRESULT SysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
+MRESULT SysCommand(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
     USHORT fs = 0;
     switch (SHORT1FROMMP(mp1)) {
+        case SC_MOVE:
+        case SC_SIZE:
+            StartTracking(frame, state, SHORT1FROMMP(mp1));
+            return 0;
         case SC_CLOSE: {
             // A frame without a client (a dialog) closes itself, through any
             // subclass procedure it has.
@@ -112,7 +116,8 @@ void BorderChanged(HWND frame, FrameState& state) {
 // WM_CHAR that reaches the frame: its own keys, else the client when the
 // frame itself has the focus.  A key that came up from the client or a
 // control goes on to the frame's owner, never back down.
-MRESULT Char(HWND frame, MPARAM mp1, MPARAM mp2) {
+MRESULT Char(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
+    if (TrackKey(frame, state, mp1, mp2)) return MRFROMSHORT(TRUE);
     MRESULT result = 0;
     if (FrameKey(frame, mp1, mp2, &result)) return result;
     HWND client = Client(frame);
@@ -153,7 +158,7 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             AdjustPosition(frame, *state, static_cast<SWP*>(PVOIDFROMMP(mp1)), Client(frame));
             return 0;
         case WM_SYSCOMMAND:
-            return SysCommand(frame, mp1, mp2);
+            return SysCommand(frame, *state, mp1, mp2);
         case WM_SETWINDOWPARAMS:
             return SetWindowParams(frame, *state, mp1, mp2);
         case WM_SYSVALUECHANGED: {
@@ -168,11 +173,16 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (SHORT1FROMMP(mp1) == SC_SYSMENU) InitSystemMenu(frame, HWNDFROMMP(mp2));
             return ToClientOrDefault(frame, msg, mp1, mp2);
         case WM_CHAR:
-            return Char(frame, mp1, mp2);
+            return Char(frame, *state, mp1, mp2);
+        case WM_BUTTON1DBLCLK:  // a quick click ends the tracking all the same
+            if (EndTrackingByPointer(frame, *state)) return MRFROMSHORT(TRUE);
+            break;
         case WM_BUTTON1DOWN:
+            if (EndTrackingByPointer(frame, *state)) return MRFROMSHORT(TRUE);
             if (StartSizing(frame, *state, MousePoint(mp1))) return MRFROMSHORT(TRUE);
             break;
         case WM_MOUSEMOVE:
+            if (TrackPointer(frame, *state, MousePoint(mp1))) return MRFROMSHORT(TRUE);
             if (TrackSizing(frame, *state, MousePoint(mp1))) return MRFROMSHORT(TRUE);
             break;
         case WM_BUTTON1UP:

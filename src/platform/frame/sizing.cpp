@@ -52,28 +52,35 @@ bool StartSizing(HWND frame, FrameState& state, POINTL at) {
     return true;
 }
 
-bool TrackSizing(HWND frame, FrameState& state, POINTL at) {
-    if (!state.sizingEdges) return false;
-    const POINTL now = InFrameParent(frame, frame, at);
-    const int dx = now.x - state.sizingStart.x, dy = now.y - state.sizingStart.y;
+Geometry Resized(HWND frame, const FrameState& state, const Geometry& from, unsigned edges, int dx, int dy) {
     int minCx = 0, minCy = 0;
     MinimumSize(QueryMetrics(state.border), PartsOf(frame, state), &minCx, &minCy);
-    const Geometry& from = state.sizingFrom;
     int x = from.x, y = from.y, cx = from.cx, cy = from.cy;
-    if (state.sizingEdges & kRight) cx = std::max(from.cx + dx, minCx);
-    if (state.sizingEdges & kLeft) {
+    if (edges & kRight) cx = std::max(from.cx + dx, minCx);
+    if (edges & kLeft) {
         cx = std::max(from.cx - dx, minCx);
         x = from.x + from.cx - cx;
     }
-    if (state.sizingEdges & kTop) cy = std::max(from.cy + dy, minCy);
-    if (state.sizingEdges & kBottom) {
+    if (edges & kTop) cy = std::max(from.cy + dy, minCy);
+    if (edges & kBottom) {
         cy = std::max(from.cy - dy, minCy);
         y = from.y + from.cy - cy;
     }
-    const Geometry g = PositionOf(frame);
-    if (g.x != x || g.y != y || g.cx != cx || g.cy != cy)
-        WinSetWindowPos(frame, 0, static_cast<SHORT>(x), static_cast<SHORT>(y), static_cast<SHORT>(cx),
-                        static_cast<SHORT>(cy), SWP_MOVE | SWP_SIZE);
+    return {static_cast<SHORT>(x), static_cast<SHORT>(y), static_cast<SHORT>(cx), static_cast<SHORT>(cy)};
+}
+
+void PlaceFrame(HWND frame, const Geometry& g) {
+    const Geometry now = PositionOf(frame);
+    if (now.x == g.x && now.y == g.y && now.cx == g.cx && now.cy == g.cy) return;
+    const USHORT fs = (now.cx == g.cx && now.cy == g.cy) ? SWP_MOVE : SWP_MOVE | SWP_SIZE;
+    WinSetWindowPos(frame, 0, g.x, g.y, g.cx, g.cy, fs);
+}
+
+bool TrackSizing(HWND frame, FrameState& state, POINTL at) {
+    if (!state.sizingEdges) return false;
+    const POINTL now = InFrameParent(frame, frame, at);
+    PlaceFrame(frame, Resized(frame, state, state.sizingFrom, state.sizingEdges, now.x - state.sizingStart.x,
+                              now.y - state.sizingStart.y));
     return true;
 }
 

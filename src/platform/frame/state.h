@@ -42,6 +42,17 @@ struct FrameState {
     POINTL moveStart{};
     Geometry moveFrom;
 
+    // Moving or sizing from the system menu's Move or Size: where the frame
+    // was (Esc goes back there), the edges Size moves (each picked by the
+    // first arrow towards it), the window that had the focus, and the
+    // pointer's last place once the mouse has taken over.
+    USHORT tracking = 0;  // SC_MOVE, SC_SIZE or 0
+    Geometry trackFrom;
+    unsigned trackEdges = 0;
+    HWND trackFocus = 0;
+    bool trackPointerSeen = false;
+    POINTL trackPointer{};
+
     // The min/max button held down (an SC_ command, 0 for none) and whether
     // the pointer is still over it.
     USHORT pressedButton = 0;

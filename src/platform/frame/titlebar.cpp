@@ -62,10 +62,10 @@ bool Move(HWND bar, POINTL at) {
     FrameState* state = FrameOfControl(bar, &frame);
     if (!state || !state->moving) return false;
     const POINTL now = InFrameParent(bar, frame, at);
-    const SHORT x = static_cast<SHORT>(state->moveFrom.x + now.x - state->moveStart.x);
-    const SHORT y = static_cast<SHORT>(state->moveFrom.y + now.y - state->moveStart.y);
-    const Geometry g = PositionOf(frame);
-    if (g.x != x || g.y != y) WinSetWindowPos(frame, 0, x, y, 0, 0, SWP_MOVE);
+    Geometry g = state->moveFrom;
+    g.x = static_cast<SHORT>(g.x + now.x - state->moveStart.x);
+    g.y = static_cast<SHORT>(g.y + now.y - state->moveStart.y);
+    PlaceFrame(frame, g);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // Alt+Space does nothing there.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "harness.h"
 #include "pm_menu.h"
 
@@ -117,6 +118,41 @@ TEST_F(DialogFrameControls, ATemplateAskingForNoneGetsNone) {
     AltSpace();
     EXPECT_EQ(Focus(), field);
     EXPECT_TRUE(WinIsWindowVisible(dialog));
+}
+
+// Move from a dialog's system menu: the arrows move the dialog instead of
+// the focus among its controls, Enter keeps the place (and presses no
+// default button), and the field has the focus again; Esc puts it back.
+TEST_F(DialogFrameControls, MoveFromTheSystemMenuTakesTheDialogsArrows) {
+    Load(kPanel);
+    HWND field = Focus();
+    struct Case {
+        const char* what;
+        std::vector<USHORT> keys;  // after Move was chosen
+        int dx, dy;
+    } cases[] = {
+        {"right, right, down, Enter", {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_NEWLINE}, 16, -8},
+        {"up, then Esc", {VK_UP, VK_ESC}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SWP before{};
+        WinQueryWindowPos(dialog, &before);
+        AltSpace();
+        PostVirtualKey(Focus(), VK_NEWLINE);  // the cursor opens on Move
+        support::Pump();
+        for (USHORT vk : c.keys) {
+            PostVirtualKey(Focus(), vk);
+            support::Pump();
+        }
+        SWP after{};
+        WinQueryWindowPos(dialog, &after);
+        EXPECT_EQ(after.x - before.x, c.dx) << c.what;
+        EXPECT_EQ(after.y - before.y, c.dy) << c.what;
+        EXPECT_EQ(after.cx, before.cx) << c.what;
+        EXPECT_EQ(Focus(), field) << c.what;
+        EXPECT_TRUE(WinIsWindow(0, dialog)) << c.what << ": Enter pressed no button";
+        EXPECT_TRUE(WinIsWindowVisible(dialog)) << c.what;
+    }
 }
 
 }  // namespace

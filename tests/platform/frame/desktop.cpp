@@ -1,6 +1,7 @@
 #include "desktop.h"
 #include <gtest/gtest.h>
 #include "resources/resources.h"
+#include "window/core.h"
 
 namespace frametest {
 namespace {
@@ -113,6 +114,39 @@ SWP PosOf(HWND hwnd) {
     SWP swp{};
     WinQueryWindowPos(hwnd, &swp);
     return swp;
+}
+
+void Key(USHORT vk, UCHAR ch, bool ctrl, bool alt) {
+    for (auto kind : {pm::input::Kind::KeyDown, pm::input::Kind::KeyUp}) {
+        pm::input::Event e;
+        e.kind = kind;
+        e.vk = vk;
+        e.ch = ch;
+        e.ctrl = ctrl;
+        e.alt = alt;
+        pm::win::HandleInput(e);
+    }
+    support::Pump();
+}
+
+void PointerTo(int x, int y) {
+    pm::input::Event e;
+    e.kind = pm::input::Kind::MouseMove;
+    e.x = x;
+    e.y = y;
+    pm::win::HandleInput(e);
+    support::Pump();
+}
+
+void Click(int x, int y) {
+    for (auto kind : {pm::input::Kind::ButtonDown, pm::input::Kind::ButtonUp}) {
+        pm::input::Event e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        pm::win::HandleInput(e);
+    }
+    support::Pump();
 }
 
 }  // namespace frametest

@@ -30,4 +30,11 @@ SWP PosOf(HWND hwnd);
 // The icon that stands for a minimised frame, 0 for none.
 HWND IconOf(HWND frame);
 
+// Real desktop input, as the display delivers it, each followed by a pump:
+// a key pressed and released, the pointer moved, button 1 pressed and
+// released at a desktop point.
+void Key(USHORT vk, UCHAR ch, bool ctrl = false, bool alt = false);
+void PointerTo(int x, int y);
+void Click(int x, int y);
+
 }  // namespace frametest

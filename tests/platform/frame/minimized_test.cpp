@@ -24,29 +24,9 @@ protected:
         WinDestroyWindow(other_);
         support::Pump();
     }
-    static void Key(USHORT vk, UCHAR ch, bool ctrl = false, bool alt = false) {
-        for (auto kind : {pm::input::Kind::KeyDown, pm::input::Kind::KeyUp}) {
-            pm::input::Event e;
-            e.kind = kind;
-            e.vk = vk;
-            e.ch = ch;
-            e.ctrl = ctrl;
-            e.alt = alt;
-            pm::win::HandleInput(e);
-        }
-        support::Pump();
-    }
     static void Press(HWND hwnd, int clicks) {
-        SWP at = PosOf(hwnd);
-        for (int i = 0; i < clicks; ++i)
-            for (auto kind : {pm::input::Kind::ButtonDown, pm::input::Kind::ButtonUp}) {
-                pm::input::Event e;
-                e.kind = kind;
-                e.x = at.x + at.cx / 2;
-                e.y = at.y + at.cy - 8;
-                pm::win::HandleInput(e);
-            }
-        support::Pump();
+        const SWP at = PosOf(hwnd);
+        for (int i = 0; i < clicks; ++i) Click(at.x + at.cx / 2, at.y + at.cy - 8);
     }
     HWND main_ = 0, mainClient_ = 0, other_ = 0, otherClient_ = 0;
 };
