@@ -152,6 +152,7 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             state->active = SHORT1FROMMP(mp1) != 0;
             InvalidateBorder(frame, *state);
             if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinInvalidateRect(bar, nullptr, FALSE);
+            if (state->iconWindow) WinInvalidateRect(state->iconWindow, nullptr, FALSE);  // its label's colours
             return WinDefWindowProc(frame, msg, mp1, mp2);
         }
         case WM_ADJUSTWINDOWPOS:

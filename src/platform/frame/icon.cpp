@@ -1,6 +1,8 @@
 // A minimised frame shows as its icon, with its whole title centred under
 // it, in a row along the bottom of the desktop; a label wider than the icon
-// widens its place in the row.  A double click restores the frame.
+// widens its place in the row, and shows in the active title colours while
+// the frame is active.  A double click restores the frame; a single click
+// opens its system menu, once the time for a second click has passed.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -14,6 +16,7 @@ namespace {
 constexpr int kCellWidth = 72;  // the narrowest place in the row
 constexpr int kGap = 4;
 constexpr int kLabelMargin = 2;  // beside the label, within its place
+constexpr USHORT kMenuTimer = 1;  // a click waits on it for a second one
 
 int CellHeight() {
     return WinQuerySysValue(HWND_DESKTOP, SV_CYICON) + 4 + DesktopText().lineHeight;
@@ -74,8 +77,10 @@ void Paint(HWND icon) {
 
         const std::string title = TitleOf(frame);
         const int width = gfx::Canvas::TextWidth(title.data(), title.size());
-        c->Text((r.xRight - width) / 2, DesktopText().descender, title.data(), title.size(),
-                SysColour(SYSCLR_ICONTEXT));
+        const int left = (r.xRight - width) / 2;
+        if (state->active) c->Fill({left, 0, left + width, DesktopText().lineHeight}, SysColour(SYSCLR_ACTIVETITLE));
+        c->Text(left, DesktopText().descender, title.data(), title.size(),
+                SysColour(state->active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_ICONTEXT));
     }
     WinEndPaint(hps);
 }
@@ -109,19 +114,41 @@ void HideIcon(FrameState& state) {
     WinDestroyWindow(icon);
 }
 
+HWND IconWindowOf(HWND frame) {
+    const FrameState* state = Frames::Find(frame);
+    return state ? state->iconWindow : 0;
+}
+
 MRESULT EXPENTRY IconProc(HWND icon, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    HWND frame = WinQueryWindow(icon, QW_OWNER, FALSE);
+    FrameState* state = Frames::Find(frame);
     switch (msg) {
         case WM_PAINT:
             Paint(icon);
             return 0;
+        case WM_BUTTON1DOWN:
+            if (state) state->iconPressed = true;
+            return MRFROMSHORT(TRUE);
+        case WM_BUTTON1UP:
+            // A click: its menu waits until it is not the first of a double click.
+            if (state && state->iconPressed)
+                WinStartTimer(0, icon, kMenuTimer, static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)));
+            if (state) state->iconPressed = false;
+            return MRFROMSHORT(TRUE);
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kMenuTimer) break;
+            WinStopTimer(0, icon, kMenuTimer);
+            WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+            return 0;
         case WM_BUTTON1DBLCLK:
+            WinStopTimer(0, icon, kMenuTimer);
             // Posted: restoring the frame destroys this window.
-            WinPostMsg(WinQueryWindow(icon, QW_OWNER, FALSE), WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE),
-                       MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+            WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
             return MRFROMSHORT(TRUE);
         default:
-            return WinDefWindowProc(icon, msg, mp1, mp2);
+            break;
     }
+    return WinDefWindowProc(icon, msg, mp1, mp2);
 }
 
 }  // namespace pm::frame

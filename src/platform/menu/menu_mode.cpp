@@ -39,14 +39,29 @@ void ClosePulldown(HWND root) {
     WinSendMsg(FrameOf(root), WM_MENUEND, MPFROMSHORT(d->items[d->hilite].id), MPFROMHWND(sub));
 }
 
-// Puts the pull-down under its item, kept on the screen.
+// Where a pull-down hangs from, in desktop coordinates: the root menu, or
+// for the system menu of a minimised frame the icon that stands for it.
+RECTL AnchorOf(HWND root) {
+    HWND anchor = root;
+    if (TitleButton(root))
+        if (HWND icon = frame::IconWindowOf(FrameOf(root))) anchor = icon;
+    RECTL r{};
+    WinQueryWindowRect(anchor, &r);
+    POINTL corners[2] = {{r.xLeft, r.yBottom}, {r.xRight, r.yTop}};
+    WinMapWindowPoints(anchor, HWND_DESKTOP, corners, 2);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// Puts the pull-down under its item, or above it when there is no room
+// below (an icon at the bottom of the screen), kept on the screen.
 void PlacePulldown(HWND root, int index, HWND sub) {
     PulldownLayout layout = LayoutPulldown(DataOf(sub)->items);
-    POINTL corner{0, 0};
-    if (!TitleButton(root)) corner.x = BarSpans(DataOf(root)->items)[index].x0;
-    WinMapWindowPoints(root, HWND_DESKTOP, &corner, 1);
+    const RECTL anchor = AnchorOf(root);
     LONG screenX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
-    LONG x = corner.x, y = corner.y - layout.cy;
+    LONG screenY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    LONG x = anchor.xLeft, y = anchor.yBottom - layout.cy;
+    if (!TitleButton(root)) x += BarSpans(DataOf(root)->items)[index].x0;
+    if (y < 0 && anchor.yTop + layout.cy <= screenY) y = anchor.yTop;
     if (x + layout.cx > screenX) x = screenX - layout.cx;
     if (x < 0) x = 0;
     if (y < 0) y = 0;

@@ -37,6 +37,9 @@ void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize);
 
 namespace pm::frame {
 void RegisterClasses();  // WC_FRAME, WC_TITLEBAR, WC_MINMAX
+// The icon that stands for a minimised frame, 0 when it has none shown:
+// its system menu opens there.
+HWND IconWindowOf(HWND frame);
 }  // namespace pm::frame
 
 namespace pm::menu {

@@ -35,6 +35,18 @@ Span LabelSpan(HWND icon) {
     return s;
 }
 
+// How many pixels of the label band of `icon` have the colour `rgb`.
+int LabelPixels(HWND icon, pm::gfx::Rgb rgb) {
+    const SWP at = PosOf(icon);
+    const pm::gfx::Surface& screen = pm::win::ComposedScreen();
+    const LONG band = WinQuerySysValue(HWND_DESKTOP, SV_CYICON);
+    int n = 0;
+    for (int x = at.x; x < at.x + at.cx; ++x)
+        for (int y = at.y; y < at.y + at.cy - band; ++y)
+            if ((screen.Pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+    return n;
+}
+
 class IconLabel : public ::testing::Test {
 protected:
     HWND Minimised(const char* title) {
@@ -92,6 +104,38 @@ TEST_F(IconLabel, ANewTitleResizesTheLabelAboutItsCentre) {
     const int centre = before.x + before.cx / 2;
     EXPECT_EQ(after.x, std::max(0, centre - after.cx / 2));
     EXPECT_GE(LabelSpan(icon).Width(), TextWidth(longer) - 4);
+}
+
+// While its frame is active the label stands in the active title's
+// colours; when another frame is activated, in the icon text colour on the
+// desktop again.
+TEST_F(IconLabel, TheActiveFramesLabelIsHighlighted) {
+    HWND f = Minimised("Varnek");
+    HWND client = 0;
+    HWND other = StdWindow(0xC43F & ~static_cast<ULONG>(FCF_SHELLPOSITION), &client);
+    WinSetWindowPos(other, HWND_TOP, 300, 300, 200, 150, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    frames_.push_back(other);
+    const pm::gfx::Rgb title = WinQuerySysColor(HWND_DESKTOP, SYSCLR_ACTIVETITLE, 0);
+    const pm::gfx::Rgb iconText = WinQuerySysColor(HWND_DESKTOP, SYSCLR_ICONTEXT, 0);
+    ASSERT_NE(title & 0xFFFFFF, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0) & 0xFFFFFF);
+    struct Case {
+        const char* what;
+        HWND activate;
+        bool highlighted;
+    } cases[] = {{"active", f, true}, {"another frame active", other, false}, {"active again", f, true}};
+    for (const Case& c : cases) {
+        WinSetActiveWindow(HWND_DESKTOP, c.activate);
+        support::Pump();
+        const int titlePixels = LabelPixels(IconOf(f), title);
+        if (c.highlighted) {
+            EXPECT_GT(titlePixels, 0) << c.what;
+        } else {
+            EXPECT_EQ(titlePixels, 0) << c.what;
+            EXPECT_GT(LabelPixels(IconOf(f), iconText), 0) << c.what;
+        }
+        EXPECT_GE(LabelSpan(IconOf(f)).Width(), TextWidth("Varnek") - 4) << c.what;
+        EXPECT_LE(LabelSpan(IconOf(f)).Width(), TextWidth("Varnek")) << c.what << ": within the text's width";
+    }
 }
 
 }  // namespace

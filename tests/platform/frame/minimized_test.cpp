@@ -2,6 +2,7 @@
 // its accelerators, Alt+F4 and its client's keys still work; a press on its
 // icon activates it; coming back from the icon it is active and on top.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include "desktop.h"
 #include "window/core.h"
@@ -85,6 +86,50 @@ TEST_F(Minimized, APressOnTheIconActivatesItsFrameAndADoubleClickRestoresIt) {
     EXPECT_TRUE(WinIsWindowVisible(main_));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), mainClient_);
+}
+
+// The system menu of a minimised frame opens at its icon, above it as the
+// icon stands at the bottom of the screen: after a single click on the
+// icon once no second click came, or with Alt+Space.  A double click
+// restores and opens no menu.  Its cursor opens on Restore.
+TEST_F(Minimized, TheSystemMenuOpensAtTheIcon) {
+    HWND sys = WinWindowFromID(main_, FID_SYSMENU);
+    MENUITEM mi{};
+    WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&mi));
+    HWND pulldown = mi.hwndSubMenu;
+    ASSERT_NE(pulldown, 0u);
+    const ULONG wait = static_cast<ULONG>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)) + 1;
+    struct Case {
+        const char* how;
+        std::function<void(HWND icon)> open;
+        bool opens;
+    } cases[] = {
+        {"a click, then the double-click time", [&](HWND icon) { Press(icon, 1); pm::win::AdvanceTime(wait); }, true},
+        {"Alt+Space", [](HWND) { Key(VK_SPACE, ' ', false, true); }, true},
+        {"a double click", [&](HWND icon) { Press(icon, 2); pm::win::AdvanceTime(wait); }, false},
+    };
+    for (const Case& c : cases) {
+        WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+        support::Pump();
+        HWND icon = IconOf(main_);
+        ASSERT_NE(icon, 0u) << c.how;
+        const SWP at = PosOf(icon);
+        c.open(icon);
+        support::Pump();
+        if (!c.opens) {
+            EXPECT_FALSE(WinIsWindowVisible(pulldown)) << c.how;
+            EXPECT_TRUE(WinIsWindowVisible(main_)) << c.how << ": restored";
+            continue;
+        }
+        ASSERT_TRUE(WinIsWindowVisible(pulldown)) << c.how;
+        const SWP menu = PosOf(pulldown);
+        EXPECT_EQ(menu.x, at.x) << c.how;
+        EXPECT_EQ(menu.y, at.y + at.cy) << c.how << ": just above the icon";
+        EXPECT_EQ(SHORT1FROMMR(WinSendMsg(pulldown, MM_QUERYSELITEMID, 0, 0)), SC_RESTORE) << c.how;
+        Key(VK_NEWLINE, '\r');
+        EXPECT_FALSE(WinIsWindowVisible(pulldown)) << c.how;
+        EXPECT_TRUE(WinIsWindowVisible(main_)) << c.how << ": Enter on Restore restored it";
+    }
 }
 
 // A press on a window that is not active activates it and is delivered
