@@ -55,6 +55,7 @@ bool StartTracking(HWND frame, FrameState& state, USHORT command);
 bool TrackKey(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2);
 bool TrackPointer(HWND frame, FrameState& state, POINTL at);
 bool EndTrackingByPointer(HWND frame, FrameState& state);
+void TrackingLostFocus(HWND frame, FrameState& state);
 // True while the frame is being moved or sized from the keyboard: its keys
 // are the tracking's, even in a dialog.
 bool IsTracking(HWND frame);

@@ -175,6 +175,9 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             return ToClientOrDefault(frame, msg, mp1, mp2);
         case WM_CHAR:
             return Char(frame, *state, mp1, mp2);
+        case WM_SETFOCUS:
+            if (!SHORT1FROMMP(mp2)) TrackingLostFocus(frame, *state);
+            break;
         case WM_BUTTON1DBLCLK:  // a quick click ends the tracking all the same
             if (EndTrackingByPointer(frame, *state)) return MRFROMSHORT(TRUE);
             break;

@@ -4,7 +4,9 @@
 // side, the first Up or Down the top or bottom), never below the frame's
 // smallest size.  Moving the mouse takes over, and a click ends it as
 // Enter does.  The frame holds the focus and the pointer meanwhile, so
-// that neither the client nor a dialog's controls take these keys.
+// that neither the client nor a dialog's controls take these keys; should
+// something else take the focus, the tracking ends as Esc ends it, so the
+// pointer is not kept by a frame that no longer hears the keys.
 #include "frame.h"
 
 namespace pm::frame {
@@ -87,6 +89,10 @@ bool EndTrackingByPointer(HWND frame, FrameState& state) {
     if (!state.tracking) return false;
     Finish(frame, state, true);
     return true;
+}
+
+void TrackingLostFocus(HWND frame, FrameState& state) {
+    if (state.tracking) Finish(frame, state, false);
 }
 
 bool IsTracking(HWND frame) {

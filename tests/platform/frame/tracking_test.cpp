@@ -149,6 +149,29 @@ TEST_F(Tracking, TheMouseTakesOverAndAClickEnds) {
     }
 }
 
+// Another window taking the focus ends the tracking as Esc does: the
+// frame is back and keeps neither the pointer nor the arrows.
+TEST_F(Tracking, LosingTheFocusPutsTheFrameBack) {
+    HWND otherClient = 0;
+    HWND other = PlacedFrame(&otherClient, 500, 150, 200, 150);
+    const SWP before = PosOf(frame_);
+    Choose(frame_, 0);
+    Type("RR");
+    ASSERT_EQ(PosOf(frame_).x, before.x + 2 * kStep) << "tracking";
+    WinSetActiveWindow(HWND_DESKTOP, other);
+    support::Pump();
+    EXPECT_EQ(PosOf(frame_).x, before.x);
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
+    WinSetActiveWindow(HWND_DESKTOP, frame_);
+    WinSetFocus(HWND_DESKTOP, client_);
+    support::Pump();
+    support::ClearRecorded();
+    Key(VK_RIGHT, 0);
+    EXPECT_EQ(PosOf(frame_).x, before.x);
+    EXPECT_FALSE(ClientTookNoKeys());
+    WinDestroyWindow(other);
+}
+
 // Only a frame at its normal place moves, and only one with a sizing
 // border sizes; the command does nothing otherwise and keys stay the
 // client's.
