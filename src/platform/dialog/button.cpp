@@ -121,10 +121,10 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
     int shift = s.hilite ? 1 : 0;
     int x = r.xLeft + (r.xRight - r.xLeft - w) / 2 + shift;
     int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop) - shift;
-    gfx::Rgb ink = SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWTEXT);
     c.MnemonicText(x, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd))
-        FocusMark(c, RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
+        c.DottedFrame(RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
 }
 
 constexpr int kIndicator = 12;  // the check box's square, the radio button's circle
@@ -175,14 +175,13 @@ void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
         PaintBox(c, b, s);
     std::string text = WindowText(hwnd);
     const int tx = r.xLeft + box + 5;
-    gfx::Rgb ink =
-        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWSTATICTEXT);
     const int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop);
     int end = c.MnemonicText(tx, base, text.data(), text.size(), ink);
     if (HasFocus(hwnd)) {
         const int h = gfx::Font::Desktop().BaselineExt();
         const int fy = r.yBottom + (r.yTop - r.yBottom - h) / 2;
-        FocusMark(c, RECTL{tx - 2, fy, end + 2, fy + h}, ink);
+        c.DottedFrame(RECTL{tx - 2, fy, end + 2, fy + h}, ink);
     }
 }
 

@@ -28,6 +28,16 @@ HWND TabTarget(HWND c) {
     return checked && Usable(checked) ? checked : c;
 }
 
+// The focus moved by the keyboard (Tab, Shift+Tab, a label's mnemonic).
+// An entry field reached so has its whole text selected, so what is typed
+// replaces it; selected before the focus comes, so that the owner, told
+// by EN_SETFOCUS, may still choose another selection.  A click places
+// the cursor instead, and a dialog's first focus is the program's to set.
+void FocusByKey(HWND c) {
+    if (IsClass(c, WC_ENTRYFIELD)) WinSendMsg(c, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID);
+    WinSetFocus(HWND_DESKTOP, c);
+}
+
 void MoveFocus(const DialogState& state, int step) {
     int n = static_cast<int>(state.controls.size());
     if (n == 0) return;
@@ -36,7 +46,7 @@ void MoveFocus(const DialogState& state, int step) {
     for (int i = 1; i <= n; ++i) {
         HWND c = state.controls[((at + step * i) % n + n) % n];
         if (Focusable(c)) {
-            WinSetFocus(HWND_DESKTOP, TabTarget(c));
+            FocusByKey(TabTarget(c));
             return;
         }
     }
@@ -64,10 +74,8 @@ bool MoveInGroup(const DialogState& state, int step) {
 bool IsPushButton(HWND w) { return IsButtonClass(w) && ButtonKind(w) == BS_PUSHBUTTON; }
 
 bool IsMnemonicText(HWND w) {
-    char cls[8] = {};
-    WinQueryClassName(w, sizeof cls, cls);
     const ULONG style = WinQueryWindowULong(w, QWL_STYLE);
-    return std::string(cls) == WC_STATIC && (style & 0xFF) == SS_TEXT && (style & DT_MNEMONIC);
+    return IsClass(w, WC_STATIC) && (style & 0xFF) == SS_TEXT && (style & DT_MNEMONIC);
 }
 
 // A text's mnemonic gives the focus to the first tab stop after it, the
@@ -75,7 +83,7 @@ bool IsMnemonicText(HWND w) {
 void FocusAfter(const DialogState& state, std::size_t label) {
     for (std::size_t i = label + 1; i < state.controls.size(); ++i)
         if (Focusable(state.controls[i])) {
-            WinSetFocus(HWND_DESKTOP, TabTarget(state.controls[i]));
+            FocusByKey(TabTarget(state.controls[i]));
             return;
         }
 }

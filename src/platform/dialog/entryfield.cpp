@@ -139,15 +139,16 @@ void Paint(HWND hwnd, FieldState& s) {
     const int base = gfx::Font::Desktop().CentredBaseline(a.yBottom, a.yTop);
     const int x0 = TextLeft(hwnd, s);
     const std::size_t f = s.line.SelFirst(), l = s.line.SelLast();
-    int x = c.Text(x0, base, text.data(), f, SysColour(SYSCLR_WINDOWTEXT));
+    const gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWTEXT);
+    int x = c.Text(x0, base, text.data(), f, ink);
     if (focused && l > f) {
         int w = Width(text, f, l);
         c.Fill(RECTL{x, a.yBottom, x + w, a.yTop}, SysColour(SYSCLR_HILITEBACKGROUND));
         x = c.Text(x, base, text.data() + f, l - f, SysColour(SYSCLR_HILITEFOREGROUND));
     } else {
-        x = c.Text(x, base, text.data() + f, l - f, SysColour(SYSCLR_WINDOWTEXT));
+        x = c.Text(x, base, text.data() + f, l - f, ink);
     }
-    c.Text(x, base, text.data() + l, text.size() - l, SysColour(SYSCLR_WINDOWTEXT));
+    c.Text(x, base, text.data() + l, text.size() - l, ink);
     if (focused && s.cursorOn) {
         const auto& font = gfx::Font::Desktop();
         int cx = x0 + Width(text, 0, s.line.Cursor());

@@ -25,11 +25,13 @@ std::vector<HWND> GroupOf(HWND control) {
     return found ? group : std::vector<HWND>{control};
 }
 
-bool IsButtonClass(HWND w) {
-    char cls[8] = {};
+bool IsClass(HWND w, const char* className) {
+    char cls[16] = {};
     WinQueryClassName(w, sizeof cls, cls);
-    return std::string_view(cls) == WC_BUTTON;
+    return std::string_view(cls) == className;
 }
+
+bool IsButtonClass(HWND w) { return IsClass(w, WC_BUTTON); }
 
 ULONG ButtonKind(HWND w) { return WinQueryWindowULong(w, QWL_STYLE) & 0xF; }
 

@@ -9,6 +9,7 @@ namespace pm::dialog {
 
 std::vector<HWND> GroupOf(HWND control);
 
+bool IsClass(HWND w, const char* className);  // one of the WC_ classes, say
 bool IsButtonClass(HWND w);  // WC_BUTTON, of any style
 ULONG ButtonKind(HWND w);    // its BS_ kind (the low four style bits)
 bool IsRadio(HWND w);        // BS_RADIOBUTTON or BS_AUTORADIOBUTTON

@@ -159,7 +159,7 @@ void Paint(HWND hwnd, ListState& s) {
         // Each row is clipped to itself, so an owner cannot draw over the others.
         c.SetClip(c.ToScreen(r).Intersect(clip));
         bool sel = m.Selected(i);
-        gfx::Rgb ink = SysColour(sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
+        gfx::Rgb ink = TextColour(hwnd, sel ? SYSCLR_HILITEFOREGROUND : SYSCLR_WINDOWTEXT);
         if (!OwnerDrew(hwnd, s, p, full, i, sel)) {
             if (sel) c.Fill(r, SysColour(SYSCLR_HILITEBACKGROUND));
             const std::string& t = m.Text(i);
@@ -167,7 +167,7 @@ void Paint(HWND hwnd, ListState& s) {
             c.Text(r.xLeft + kTextIndent, gfx::Font::Desktop().CentredBaseline(full.yBottom, full.yTop),
                    t.data(), t.size(), ink);
         }
-        if (focused && i == m.Cursor()) FocusMark(c, r, ink);
+        if (focused && i == m.Cursor()) c.DottedFrame(r, ink);
     }
 }
 

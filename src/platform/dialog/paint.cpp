@@ -21,15 +21,8 @@ int TopBaseline(int y1) {
     return y1 - font.BaselineExt() + font.Descender();
 }
 
-void FocusMark(gfx::Canvas& canvas, const RECTL& r, gfx::Rgb colour) {
-    for (LONG x = r.xLeft; x < r.xRight; x += 2) {
-        canvas.Fill(RECTL{x, r.yBottom, x + 1, r.yBottom + 1}, colour);
-        canvas.Fill(RECTL{x, r.yTop - 1, x + 1, r.yTop}, colour);
-    }
-    for (LONG y = r.yBottom; y < r.yTop; y += 2) {
-        canvas.Fill(RECTL{r.xLeft, y, r.xLeft + 1, y + 1}, colour);
-        canvas.Fill(RECTL{r.xRight - 1, y, r.xRight, y + 1}, colour);
-    }
+gfx::Rgb TextColour(HWND hwnd, LONG enabled) {
+    return SysColour(WinIsWindowEnabled(hwnd) ? enabled : SYSCLR_BUTTONDARK);
 }
 
 std::string WindowText(HWND hwnd) {

@@ -1,5 +1,6 @@
 // Painting helpers shared by the controls: the live system colours, a
-// WinBeginPaint scope with its canvas, text placement and the focus mark.
+// WinBeginPaint scope with its canvas, text placement, the focus and the
+// disabled-text colour.
 #pragma once
 #include <string>
 #include "gfx/canvas.h"
@@ -32,8 +33,9 @@ private:
 // The baseline of a line at the top of a band that ends at y1.
 int TopBaseline(int y1);
 
-// A dotted rectangle: the mark of the control that has the focus.
-void FocusMark(gfx::Canvas& canvas, const RECTL& r, gfx::Rgb colour);
+// The colour a control's text is drawn in: `enabled` while it is enabled,
+// the one of every disabled control's text (grey) while it is not.
+gfx::Rgb TextColour(HWND hwnd, LONG enabled);
 
 std::string WindowText(HWND hwnd);
 HWND OwnerOf(HWND hwnd);  // the owner, or the parent when there is none

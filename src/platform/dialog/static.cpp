@@ -54,8 +54,7 @@ void PaintText(HWND hwnd, PaintScope& p) {
     const RECTL& r = p.Rect();
     ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     std::string text = WindowText(hwnd);
-    gfx::Rgb colour =
-        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    gfx::Rgb colour = TextColour(hwnd, SYSCLR_WINDOWSTATICTEXT);
     std::vector<std::string> lines;
     if (style & DT_WORDBREAK)
         lines = WrapText(text, r.xRight - r.xLeft);
@@ -97,8 +96,7 @@ void PaintGroupBox(HWND hwnd, PaintScope& p) {
     const int x = r.xLeft + 6;
     const int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
     c.Fill(RECTL{x - 2, top - lineHeight / 2, x + w + 2, r.yTop}, SysColour(SYSCLR_DIALOGBACKGROUND));
-    const gfx::Rgb ink =
-        SysColour(WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWSTATICTEXT : SYSCLR_BUTTONDARK);
+    const gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWSTATICTEXT);
     c.MnemonicText(x, TopBaseline(r.yTop), text.data(), text.size(), ink);
 }
 

@@ -31,6 +31,17 @@ void Canvas::Frame(const RECTL& r, Rgb c, int thickness) {
     Bevel(r, c, c, thickness);
 }
 
+void Canvas::DottedFrame(const RECTL& r, Rgb c) {
+    for (LONG x = r.xLeft; x < r.xRight; x += 2) {
+        Fill(RECTL{x, r.yBottom, x + 1, r.yBottom + 1}, c);
+        Fill(RECTL{x, r.yTop - 1, x + 1, r.yTop}, c);
+    }
+    for (LONG y = r.yBottom; y < r.yTop; y += 2) {
+        Fill(RECTL{r.xLeft, y, r.xLeft + 1, y + 1}, c);
+        Fill(RECTL{r.xRight - 1, y, r.xRight, y + 1}, c);
+    }
+}
+
 void Canvas::Bevel(const RECTL& r, Rgb topLeft, Rgb bottomRight, int thickness) {
     for (int i = 0; i < thickness; ++i) {
         const LONG x0 = r.xLeft + i, y0 = r.yBottom + i, x1 = r.xRight - i, y1 = r.yTop - i;

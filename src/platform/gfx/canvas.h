@@ -23,6 +23,9 @@ public:
 
     void Fill(const RECTL& r, Rgb c);
     void Frame(const RECTL& r, Rgb c, int thickness = 1);  // inside the rectangle
+    // Every other pixel of the rectangle's edge: the mark of the control
+    // that has the keyboard focus.
+    void DottedFrame(const RECTL& r, Rgb c);
     // A raised (light top-left, dark bottom-right) or sunken edge.
     void Bevel(const RECTL& r, Rgb topLeft, Rgb bottomRight, int thickness = 1);
     void HLine(int x0, int x1, int y, Rgb c);  // x0 <= x < x1

@@ -199,6 +199,9 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_PAINT:
         PaintScrollBar(hwnd, *d);
         return 0;
+    case WM_SETFOCUS:  // the focus mark comes or goes
+        WinInvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
     case WM_CHAR:
         return Key(hwnd, mp1, mp2);
     case WM_BUTTON1DOWN:

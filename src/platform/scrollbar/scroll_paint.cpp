@@ -1,5 +1,8 @@
 // The look of a scroll bar: arrows and slider in the button
 // colours on a shaft of SYSCLR_SCROLLBAR; disabled, greyed arrows and no slider.
+// A bar with the keyboard focus has a dotted mark on its slider (on its
+// shaft when there is no room for one), so the user sees which bar the
+// arrow keys move; the mark is steady, as every other control's is.
 #include "gfx/canvas.h"
 #include "gfx/sys_colour.h"
 #include "pm_sys.h"
@@ -19,6 +22,11 @@ void Button(gfx::Canvas& c, const RECTL& r, bool pressed) {
         c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
     c.Frame(r, gfx::SysColour(SYSCLR_WINDOWFRAME));
 }
+
+// Inside the slider's frame and bevel.
+constexpr int kFocusInset = 3;
+
+RECTL Inset(const RECTL& r, int by) { return {r.xLeft + by, r.yBottom + by, r.xRight - by, r.yTop - by}; }
 
 enum class Pointing { Up, Down, Left, Right };
 
@@ -56,9 +64,14 @@ void PaintScrollBar(HWND hwnd, const ScrollData& d) {
         Arrow(*c, g.UpArrow(), horizontal ? Pointing::Left : Pointing::Up, glyph);
         Button(*c, g.DownArrow(), enabled && d.held == ScrollPart::LineDown);
         Arrow(*c, g.DownArrow(), horizontal ? Pointing::Right : Pointing::Down, glyph);
+        const bool focused = WinQueryFocus(HWND_DESKTOP, FALSE) == hwnd;
         if (enabled && g.SliderFits()) {
             int top = d.held == ScrollPart::Slider ? d.dragTop : g.SliderTop(d.range);
-            Button(*c, g.SliderAt(top), false);
+            const RECTL slider = g.SliderAt(top);
+            Button(*c, slider, false);
+            if (focused) c->DottedFrame(Inset(slider, kFocusInset), glyph);
+        } else if (focused) {
+            c->DottedFrame(Inset(all, 1), glyph);
         }
     }
     if (hps) WinEndPaint(hps);

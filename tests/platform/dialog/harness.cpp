@@ -104,6 +104,21 @@ void OwnerTest::TearDown() {
     support::Pump();
 }
 
+void LoadedDialogTest::Open(USHORT templateId, PFNWP proc) {
+    support::TheDesk().Hab();
+    owner = MakeOwner();
+    dialog = WinLoadDlg(HWND_DESKTOP, owner, proc, 0, templateId, nullptr);
+    ASSERT_NE(dialog, 0u);
+    WinShowWindow(dialog, TRUE);
+    support::Pump();
+}
+
+void LoadedDialogTest::TearDown() {
+    WinDestroyWindow(dialog);
+    WinDestroyWindow(owner);
+    support::Pump();
+}
+
 ScenarioRun RunScenario(const std::string& name, const std::string& script, const support::Env& env) {
     const std::string dir = support::TheDesk().NewFolder("scenario");
     support::WriteFile(dir + "/script", script);

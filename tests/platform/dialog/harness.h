@@ -49,6 +49,18 @@ protected:
     HWND owner = 0;
 };
 
+// A test on a dialog of a registered template, loaded with `proc` under
+// such an owner and shown; both destroyed (their posted messages taken)
+// after the test.
+class LoadedDialogTest : public ::testing::Test {
+protected:
+    void Open(USHORT templateId, PFNWP proc);  // in SetUp: a fatal failure when it cannot
+    void TearDown() override;
+    HWND Item(USHORT id) const { return WinWindowFromID(dialog, id); }
+    static HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }
+    HWND owner = 0, dialog = 0;
+};
+
 // A scenario (a CHILD_MAIN of this program) run in a child process under
 // `script`, with its output and trace.
 struct ScenarioRun {

@@ -203,6 +203,15 @@ public:
         return out;
     }
 
+    // The pixels of `colour` in `r` (window coordinates).
+    int Count(const RECTL& r, gfx::Rgb colour) const {
+        int n = 0;
+        for (LONG x = r.xLeft; x < r.xRight; ++x)
+            for (LONG y = r.yBottom; y < r.yTop; ++y)
+                if (At(POINTL{x, y}) == colour) ++n;
+        return n;
+    }
+
 private:
     POINTL origin_{0, 0};
 };
@@ -248,6 +257,32 @@ TEST_P(ScrollBarAxis, DrawnWithArrowsAtTheEndsAndTheSliderAlongTheShaft) {
         grey += n;
     EXPECT_EQ(lit, 0);
     EXPECT_GT(grey, 0);
+}
+
+// While the bar has the focus its slider carries a dotted mark in the
+// glyphs' colour, steady over the blink of any cursor; it goes with the
+// focus, and the shaft around the slider stays clear of it.
+TEST_P(ScrollBarAxis, TheFocusedBarMarksItsSlider) {
+    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(20), 0);
+    pm::scrollbar::ScrollGeometry g = Geometry();
+    const RECTL slider = g.SliderAt(g.SliderTop({20, 0, 40}));
+    // Inside the slider's frame and bevel.
+    const RECTL inside{slider.xLeft + 2, slider.yBottom + 2, slider.xRight - 2, slider.yTop - 2};
+    const RECTL shaftBefore = Horizontal() ? RECTL{30, 2, slider.xLeft - 2, 18} : RECTL{2, slider.yTop + 2, 18, 250};
+    const gfx::Rgb text = Sys(SYSCLR_WINDOWTEXT);
+    EXPECT_EQ(Drawn(sb).Count(inside, text), 0);
+
+    WinSetFocus(HWND_DESKTOP, sb);
+    const Drawn focused(sb);
+    const int mark = focused.Count(inside, text);
+    EXPECT_GT(mark, 10);
+    EXPECT_LT(mark, (inside.xRight - inside.xLeft) * (inside.yTop - inside.yBottom) / 4) << "a dotted outline";
+    EXPECT_EQ(focused.Count(shaftBefore, text), 0);
+    WinSendMsg(sb, WM_TIMER, MPFROMSHORT(1), 0);
+    EXPECT_EQ(Drawn(sb).Count(inside, text), mark) << "steady";
+
+    WinSetFocus(HWND_DESKTOP, owner);
+    EXPECT_EQ(Drawn(sb).Count(inside, text), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAxes, ScrollBarAxis, ::testing::ValuesIn(kAxes),
