@@ -118,14 +118,10 @@ static BOOL TypedNumber(const NUMBERROW *row, LONG *value) {
     return *value >= Minimum(row) && *value <= Maximum(row);
 }
 
-/* A field reached by Tab or a mnemonic has its number selected, so what is
-   typed replaces it instead of running on after it. */
 VOID NumberRowTyped(USHORT entry, USHORT note) {
     const NUMBERROW *row = RowOf(entry);
     if (!row) return;
     LONG value;
-    if (note == EN_SETFOCUS)
-        WinSendDlgItemMsg(panel.dialog, entry, EM_SETSEL, MPFROM2SHORT(0, 16), MPVOID);
     if (note == EN_CHANGE && TypedNumber(row, &value)) SetRowValue(row, value, FALSE);
     if (note == EN_KILLFOCUS) ShowRow(row, TRUE);
 }
