@@ -76,6 +76,36 @@ TEST(Session, DamagedProfileLineSurvivesAWrite) {
     EXPECT_EQ(r.out, "PM_Colors Menu 9 9 9\nPM_ControlPanel Beep 0\n");
 }
 
+// The session's update failing after the call answered TRUE (the rename
+// made to fail with EIO): the commit says so, the change is taken back,
+// and Poll hands it out so the frames repaint; the store keeps its value.
+TEST(Session, UpdateThatFailsAfterTheCallTakesTheChangeBack) {
+    const std::string calls = "rename,renameat,renameat2";
+    const struct {
+        const char* name;
+        std::vector<std::string> prefix;
+        const char* said;
+        const char* stored;
+    } cases[] = {
+        {"stored", {}, "1\n1\n6\nvalues\n", "SV 4 6"},
+        {"rename fails", {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
+                          "-e", "inject=" + calls + ":error=EIO:when=1"},
+         "1\n0 7937\n4\nvalues 4\n", "SV 4 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk d;
+        ASSERT_TRUE(Has(d.Show(), "SV 4 4"));
+        std::vector<std::string> args = c.prefix;
+        for (const char* a : {CORE_PROBE, "commit", "4", "6"}) args.push_back(a);
+        Env env = d.env();
+        env["ASAN_OPTIONS"] = "detect_leaks=0";  // no leak check under ptrace
+        const auto run = support::RunWithEnv(args, env);
+        EXPECT_EQ(run.out, c.said) << run.err;
+        EXPECT_TRUE(Has(d.Show(), c.stored));
+    }
+}
+
 // A profile whose last line ends in a bare CR, as an editor may leave it:
 // another key written after it leaves that entry's value as it was, not
 // "value\r".

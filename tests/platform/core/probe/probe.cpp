@@ -6,6 +6,10 @@
 //   watch                       prints "ready", then polls until another
 //                               process changes something and prints it
 //   write-profile APP KEY VALUE WinWriteProfileString, prints as set-value
+//   commit INDEX VALUE          WinSetSysValue, then WinCommitSysSettings,
+//                               each printed as set-value; then the live
+//                               value and "values" with the indices Poll
+//                               hands out
 //   alloc SIZE                  DosAllocSeg, prints "<rc> <selector>"
 //   grow FROM TO                a FROM-byte segment filled with a pattern is
 //                               resized to TO: prints "<rc> <size> <same
@@ -71,6 +75,13 @@ int main(int argc, char** argv) {
         char buf[256];
         WinQueryProfileString(1, argv[2], argv[3], "(none)", buf, sizeof buf);
         std::printf("%s\n", buf);
+    } else if (cmd == "commit" && argc == 4) {
+        const auto index = static_cast<SHORT>(Arg(argv, 2));
+        Result(WinSetSysValue(HWND_DESKTOP, index, Arg(argv, 3)));
+        Result(WinCommitSysSettings(0));
+        std::printf("%ld\nvalues", static_cast<long>(WinQuerySysValue(HWND_DESKTOP, index)));
+        for (SHORT v : pm::settings::Poll().values) std::printf(" %d", v);
+        std::printf("\n");
     } else if (cmd == "alloc" && argc == 3) {
         SEL sel = 0;
         const USHORT rc = DosAllocSeg(static_cast<USHORT>(Arg(argv, 2)), &sel, 0);
