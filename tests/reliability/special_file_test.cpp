@@ -1,8 +1,9 @@
 // A FIFO, or a link to /dev/zero, in place of each file the programs read:
-// the session store, the profile, PM_SCRIPT and PM_TRACE, read by varnek
-// and by `pmdesk show` and `pmdesk profile`.  Open never blocks and nothing
-// is read without end: the run ends at once with bounded memory, names the
-// file on stderr, and takes the road of a damaged file.
+// the session store, the profile, PM_SCRIPT, PM_TRACE and the preference
+// file, read by varnek and by `pmdesk show` and `pmdesk profile`.  Open
+// never blocks and nothing is read without end: the run ends at once with
+// bounded memory, names the file on stderr (the preference file is only an
+// empty list), and takes the road of a damaged file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct Reader {
     std::function<std::vector<std::string>(const Scene&)> argv;
     const char* script;
     int exitCode;
+    bool named;  // on stderr
     // The damaged-file road, checked after the run.
     std::function<void(const Scene&, Special, const Scene::Watched&)> after;
 };
@@ -70,35 +72,42 @@ void BuiltInDefaultsAndNeverWritten(const Scene& s, Special kind, const Scene::W
 }
 
 const Reader kReaders[] = {
-    {"SessionStoreReadByVarnek", "session/settings", nullptr, Varnek, "key f3\n", 0,
+    {"SessionStoreReadByVarnek", "session/settings", nullptr, Varnek, "key f3\n", 0, true,
      SystemStartFromTheProfile},
     {"SessionStoreReadByPmdeskShow", "session/settings", nullptr,
-     [](const Scene&) { return Pmdesk("show"); }, "", 0,
+     [](const Scene&) { return Pmdesk("show"); }, "", 0, true,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_NE(run.out.find(kFromTheProfile), std::string::npos) << run.out;
          SystemStartFromTheProfile(s, kind, run);
      }},
     // Night Work restored and made permanent: the profile is not written.
     {"ProfileReadByVarnek", "os2.ini", nullptr, Varnek,
-     "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\nkey f3\n", 0,
+     "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\nkey f3\n", 0, true,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_NE(run.err.find("the built-in defaults are used and it is never written"), std::string::npos)
              << run.err;
          EXPECT_TRUE(StillSpecial(s, "os2.ini", kind)) << "the profile was replaced";
      }},
     {"ProfileReadByPmdeskProfile", "os2.ini", nullptr,
-     [](const Scene&) { return Pmdesk("profile"); }, "", 0,
+     [](const Scene&) { return Pmdesk("profile"); }, "", 0, true,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_EQ(run.out, "");
          BuiltInDefaultsAndNeverWritten(s, kind, run);
      }},
-    {"Script", "special", [](Scene& s) { s.env["PM_SCRIPT"] = s.Path("special"); }, Varnek, "", 2,
+    {"Script", "special", [](Scene& s) { s.env["PM_SCRIPT"] = s.Path("special"); }, Varnek, "", 2, true,
      [](const Scene& s, Special, const Scene::Watched&) {
          EXPECT_FALSE(std::filesystem::exists(s.Path("session/settings"))) << "the program did not start";
      }},
-    {"Trace", "log/trace", [](Scene& s) { s.env["PM_TRACE"] = s.Path("log/trace"); }, Varnek, "key f3\n", 0,
+    {"Trace", "log/trace", [](Scene& s) { s.env["PM_TRACE"] = s.Path("log/trace"); }, Varnek, "key f3\n", 0, true,
      [](const Scene& s, Special kind, const Scene::Watched&) {
          EXPECT_TRUE(StillSpecial(s, "log/trace", kind));
+     }},
+    // The preference file of that name is an empty list, without a word.
+    {"PreferenceFile", "work/varnek.ini", nullptr,
+     [](const Scene&) { return std::vector<std::string>{VARNEK_BIN_DIR "/varnek", "--list"}; }, "", 0, false,
+     [](const Scene& s, Special kind, const Scene::Watched& run) {
+         EXPECT_EQ(run.out, "");
+         EXPECT_TRUE(StillSpecial(s, "work/varnek.ini", kind));
      }},
 };
 
@@ -119,7 +128,9 @@ TEST_P(SpecialFile, NeitherHangsNorBalloonsAndIsNamed) {
     ASSERT_FALSE(run.hung) << "still running after 20 s";
     EXPECT_LT(run.peakKb, 512 * 1024) << "killed for its memory";
     EXPECT_EQ(run.exitCode, reader.exitCode) << run.err;
-    EXPECT_NE(run.err.find(s.Path(reader.file)), std::string::npos) << "the file is named:\n" << run.err;
+    if (reader.named) {
+        EXPECT_NE(run.err.find(s.Path(reader.file)), std::string::npos) << "the file is named:\n" << run.err;
+    }
     reader.after(s, kind, run);
 }
 
