@@ -61,6 +61,9 @@ VOID ApplyScheme(const SCHEME *scheme) {
         SetValue(ValueIndex(slot), scheme->values[slot]);
         if (ValueIndex(slot) == SV_CXSIZEBORDER) SetValue(SV_CYSIZEBORDER, scheme->values[slot]);
     }
+    /* The desktop takes the calls as one update; only writing it now tells
+       whether it held. */
+    if (!WinCommitSysSettings(panel.anchorBlock)) ReportError();
 }
 
 /* As "make permanent" writes a preference: PM_Colors "R G B" and

@@ -113,6 +113,24 @@ TEST(ControlPanel, RevertGoesBackToTheOpeningSettings) {
     EXPECT_EQ(colours[1].find(" 0xFF0000 "), std::string::npos);
 }
 
+// An Apply the session does not take (its one update fails with EIO after
+// the calls answered TRUE) shows the error box, and the desktop keeps
+// what it had.
+TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
+    support::ProgramDesk desk;
+    const auto before = desk.Show();  // the session exists: the update is the run's first rename
+    const std::string calls = "rename,renameat,renameat2";
+    desk.Set("ASAN_OPTIONS", "detect_leaks=0");  // no leak check under ptrace
+    support::ProgramRun run = desk.Exec({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
+                                         "-e", "inject=" + calls + ":error=EIO:when=1", Pmcontrol()},
+                                        kEdit + "key alt+a\nkey enter\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"Error number 7937 has occurred.\""), std::string::npos) << boxes[0];
+    EXPECT_EQ(desk.Show(), before);
+}
+
 // Save writes the profile as "make permanent" does, so a system start
 // brings the settings back.
 TEST(ControlPanel, SaveMakesThemTheDesktopsStart) {
