@@ -76,6 +76,7 @@ void RetitleIcon(HWND frame, FrameState& state);
 // A point of `hwnd` in the coordinates of its frame's parent.
 POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at);
 POINTL MousePoint(MPARAM mp1);
+bool Contains(const RECTL& r, POINTL p);
 using gfx::SysColour;
 
 // The desktop font's line height and descender.

@@ -127,14 +127,22 @@ MRESULT EXPENTRY IconProc(HWND icon, USHORT msg, MPARAM mp1, MPARAM mp2) {
             Paint(icon);
             return 0;
         case WM_BUTTON1DOWN:
-            if (state) state->iconPressed = true;
+            if (!state) break;
+            state->iconPressed = true;
+            WinSetCapture(HWND_DESKTOP, icon);
             return MRFROMSHORT(TRUE);
-        case WM_BUTTON1UP:
-            // A click: its menu waits until it is not the first of a double click.
-            if (state && state->iconPressed)
+        case WM_BUTTON1UP: {
+            if (!state || !state->iconPressed) break;
+            state->iconPressed = false;
+            WinSetCapture(HWND_DESKTOP, 0);
+            // A click (released over the icon): its menu waits until it is
+            // not the first of a double click.
+            RECTL r{};
+            WinQueryWindowRect(icon, &r);
+            if (Contains(r, MousePoint(mp1)))
                 WinStartTimer(0, icon, kMenuTimer, static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)));
-            if (state) state->iconPressed = false;
             return MRFROMSHORT(TRUE);
+        }
         case WM_TIMER:
             if (SHORT1FROMMP(mp1) != kMenuTimer) break;
             WinStopTimer(0, icon, kMenuTimer);

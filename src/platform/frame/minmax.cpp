@@ -27,10 +27,6 @@ RECTL ButtonRect(HWND control, std::size_t index, std::size_t count) {
             r.xLeft + static_cast<LONG>(index + 1) * width, r.yTop};
 }
 
-bool Inside(const RECTL& r, POINTL p) {
-    return p.x >= r.xLeft && p.x < r.xRight && p.y >= r.yBottom && p.y < r.yTop;
-}
-
 void Glyph(gfx::Canvas& c, const RECTL& r, USHORT cmd, gfx::Rgb ink) {
     const LONG w = r.xRight - r.xLeft, h = r.yTop - r.yBottom;
     const LONG mx = r.xLeft + w / 2, my = r.yBottom + h / 2;
@@ -81,7 +77,7 @@ void Press(HWND control, POINTL at) {
     if (!state) return;
     const std::vector<USHORT> buttons = Buttons(frame, *state);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!Inside(ButtonRect(control, i, buttons.size()), at)) continue;
+        if (!Contains(ButtonRect(control, i, buttons.size()), at)) continue;
         state->pressedButton = buttons[i];
         state->pressedInside = true;
         WinSetCapture(HWND_DESKTOP, control);
@@ -103,7 +99,7 @@ void Track(HWND control, POINTL at) {
     if (!state || !state->pressedButton) return;
     const std::vector<USHORT> buttons = Buttons(frame, *state);
     const int i = HeldIndex(buttons, state->pressedButton);
-    const bool inside = i >= 0 && Inside(ButtonRect(control, static_cast<std::size_t>(i), buttons.size()), at);
+    const bool inside = i >= 0 && Contains(ButtonRect(control, static_cast<std::size_t>(i), buttons.size()), at);
     if (inside != state->pressedInside) {
         state->pressedInside = inside;
         WinInvalidateRect(control, nullptr, FALSE);

@@ -9,6 +9,10 @@ POINTL MousePoint(MPARAM mp1) {
     return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
 }
 
+bool Contains(const RECTL& r, POINTL p) {
+    return p.x >= r.xLeft && p.x < r.xRight && p.y >= r.yBottom && p.y < r.yTop;
+}
+
 POINTL InFrameParent(HWND hwnd, HWND frame, POINTL at) {
     HWND parent = WinQueryWindow(frame, QW_PARENT, FALSE);
     WinMapWindowPoints(hwnd, parent ? parent : HWND_DESKTOP, &at, 1);

@@ -103,10 +103,25 @@ TEST_F(Minimized, TheSystemMenuOpensAtTheIcon) {
         const char* how;
         std::function<void(HWND icon)> open;
         bool opens;
+        bool restores;
     } cases[] = {
-        {"a click, then the double-click time", [&](HWND icon) { Press(icon, 1); pm::win::AdvanceTime(wait); }, true},
-        {"Alt+Space", [](HWND) { Key(VK_SPACE, ' ', false, true); }, true},
-        {"a double click", [&](HWND icon) { Press(icon, 2); pm::win::AdvanceTime(wait); }, false},
+        {"a click, then the double-click time", [&](HWND icon) { Press(icon, 1); pm::win::AdvanceTime(wait); }, true, false},
+        {"Alt+Space", [](HWND) { Key(VK_SPACE, ' ', false, true); }, true, false},
+        {"a double click", [&](HWND icon) { Press(icon, 2); pm::win::AdvanceTime(wait); }, false, true},
+        {"a press on the icon let go elsewhere", [&](HWND icon) {
+             const SWP at = PosOf(icon);
+             pm::input::Event e;
+             e.kind = pm::input::Kind::ButtonDown;
+             e.x = at.x + at.cx / 2;
+             e.y = at.y + at.cy - 8;
+             pm::win::HandleInput(e);
+             support::Pump();
+             e.kind = pm::input::Kind::ButtonUp;
+             e.x = 400;
+             e.y = 500;
+             pm::win::HandleInput(e);
+             pm::win::AdvanceTime(wait);
+         }, false, false},
     };
     for (const Case& c : cases) {
         WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
@@ -118,7 +133,10 @@ TEST_F(Minimized, TheSystemMenuOpensAtTheIcon) {
         support::Pump();
         if (!c.opens) {
             EXPECT_FALSE(WinIsWindowVisible(pulldown)) << c.how;
-            EXPECT_TRUE(WinIsWindowVisible(main_)) << c.how << ": restored";
+            EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u) << c.how;
+            EXPECT_EQ(WinIsWindowVisible(main_) != FALSE, c.restores) << c.how;
+            WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
+            support::Pump();
             continue;
         }
         ASSERT_TRUE(WinIsWindowVisible(pulldown)) << c.how;
