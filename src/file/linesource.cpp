@@ -4,7 +4,6 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "lanes.h"
 
 #define END_OF_FILE_MARK 0x1A
 
@@ -61,42 +60,17 @@ static UCHAR *FindLineFeed(UCHAR *bytes, size_t length)
     return NULL;
 }
 
-/* Ends the piece that starts at `next` and holds `length` bytes, taking
-   `taken` bytes of the data. */
-static PCH EndPiece(LineSource *source, size_t length, size_t taken)
+PCH NextLinePieceNearChunkEnd(LineSource *source)
 {
-    UCHAR *piece = source->buffer + source->next;
-    source->next += taken;
-    source->cut = taken == length;
-    if (source->cut)
-        source->held = piece[length];
-    piece[length] = '\0';
-    return (PCH)piece;
-}
-
-PCH NextLinePiece(LineSource *source)
-{
-    if (source->cut) {
-        source->buffer[source->next] = source->held;
-        source->cut = FALSE;
-    }
     for (;;) {
         UCHAR *start = source->buffer + source->next;
         size_t unread = source->filled - source->next;
-        /* A whole piece lies within its first 256 bytes: 255 characters,
-           or 254 and a CR LF. */
         size_t window = unread < PIECE_LIMIT + 1 ? unread : PIECE_LIMIT + 1;
         UCHAR *lineFeed = FindLineFeed(start, window);
-        if (lineFeed) {
-            size_t before = (size_t)(lineFeed - start);
-            BOOL crBefore = before > 0 && lineFeed[-1] == '\r';
-            /* The LF itself is a character of the piece; CR LF counts once. */
-            if (before + !crBefore <= PIECE_LIMIT)
-                return EndPiece(source, before - crBefore, before + 1);
-            return EndPiece(source, PIECE_LIMIT, PIECE_LIMIT);
-        }
+        if (lineFeed)
+            return EndLinePieceAt(source, lineFeed);
         if (unread > PIECE_LIMIT)
-            return EndPiece(source, PIECE_LIMIT, PIECE_LIMIT);
+            return EndLinePiece(source, PIECE_LIMIT, PIECE_LIMIT);
         /* The rest of the data may end this line or complete its CR LF. */
         if (!source->ended) {
             Refill(source);
@@ -104,6 +78,6 @@ PCH NextLinePiece(LineSource *source)
         }
         if (unread == 0)
             return NULL;
-        return EndPiece(source, unread, unread);
+        return EndLinePiece(source, unread, unread);
     }
 }

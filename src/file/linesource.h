@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 
+#include "lanes.h"
 #include "pm.h"
 
 #define PIECE_LIMIT 255    /* characters of a piece, its LF counted */
@@ -28,11 +29,59 @@ typedef struct _LineSource {
 
 VOID OpenLineSource(LineSource *source, int fd);
 
+/* Ends the piece at the source's next byte that holds `length` bytes,
+   taking `taken` bytes of the data; the piece cut inside its line holds
+   the byte under its NUL for the next one. */
+static inline PCH EndLinePiece(LineSource *source, size_t length, size_t taken)
+{
+    UCHAR *piece = source->buffer + source->next;
+    source->next += taken;
+    source->cut = taken == length;
+    if (source->cut)
+        source->held = piece[length];
+    piece[length] = '\0';
+    return (PCH)piece;
+}
+
+/* Ends the piece at the source's next byte whose line ends at `lineFeed`,
+   which lies within its first PIECE_LIMIT + 1 bytes. */
+static inline PCH EndLinePieceAt(LineSource *source, const UCHAR *lineFeed)
+{
+    size_t before = (size_t)(lineFeed - (source->buffer + source->next));
+    BOOL crBefore = before > 0 && lineFeed[-1] == '\r';
+    /* The LF itself is a character of the piece; CR LF counts once. */
+    if (before + !crBefore <= PIECE_LIMIT)
+        return EndLinePiece(source, before - crBefore, before + 1);
+    return EndLinePiece(source, PIECE_LIMIT, PIECE_LIMIT);
+}
+
+/* NextLinePiece where less than a whole piece may be left in the buffer. */
+PCH NextLinePieceNearChunkEnd(LineSource *source);
+
 /* The next piece, without its line end and NUL-terminated, in the source's
    own buffer: the caller may change it until the next call, and may read
    PIECE_READ_AHEAD bytes past its NUL, so as to take words of eight bytes
    at a time.  A NUL byte in the data stays in place and so ends the usable
-   text.  NULL at the end of the data. */
-PCH NextLinePiece(LineSource *source);
+   text.  NULL at the end of the data.  Inline for the common case, a whole
+   piece in the buffer: it runs once a line. */
+static inline PCH NextLinePiece(LineSource *source)
+{
+    if (source->cut) {
+        source->buffer[source->next] = source->held;
+        source->cut = FALSE;
+    }
+    if (source->filled - source->next <= PIECE_LIMIT)
+        return NextLinePieceNearChunkEnd(source);
+    /* A whole piece lies within its first 256 bytes (255 characters, or 254
+       and a CR LF): 32 words. */
+    static_assert((PIECE_LIMIT + 1) % 8 == 0, "the window is whole words");
+    const UCHAR *start = source->buffer + source->next;
+    for (size_t at = 0; at < PIECE_LIMIT + 1; at += 8) {
+        uint64_t lanes = LanesEqualTo(WordAt(start + at), '\n');
+        if (lanes != 0)
+            return EndLinePieceAt(source, start + at + FirstLane(lanes));
+    }
+    return EndLinePiece(source, PIECE_LIMIT, PIECE_LIMIT);
+}
 
 #endif
