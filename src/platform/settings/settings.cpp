@@ -20,7 +20,12 @@ struct State {
     LiveState stored;       // what the store held when last read or written
     FileStamp stamp;        // of the session file `stored` was read from or written as
     Changes pending;        // others' changes not yet handed out by Poll
-    bool lookAgain = true;  // the store may have changed before the watch began
+    // The watch begins with the first Poll or wait, not with the load: a
+    // process that never waits (a command-line restore) makes none, and
+    // the teardown of an inotify instance at exit waits for the kernel's
+    // grace period, many milliseconds on a busy machine.  The first Poll
+    // looks at the store, so nothing changed before the watch is missed.
+    bool lookAgain = true;
     // This process's changes since it last waited for input: one update.
     std::vector<session::Change> burst;
     StagedFile staged;
@@ -46,7 +51,6 @@ void Load(State& s) {
     std::string error;
     if (session::Open(&s.live, &s.stamp, &error)) {
         s.stored = s.live;
-        session::WatchFd();
         return;
     }
     SayInMemory(s, error);
