@@ -258,6 +258,25 @@ TEST(Session, PollSeesAnotherProcessesChange) {
     EXPECT_EQ(watch.Out(), "ready\ncolours 0 values 4=9\n");
 }
 
+// The first Poll of a process sees what another process changed after this
+// one took the session but before it began to watch the store.
+TEST(Session, FirstPollSeesAChangeMadeSinceTheLoad) {
+    Desk d;
+    d.Show();
+    support::RunOptions options;
+    options.env = d.env();
+    const std::string go = d.dir + "/go";
+    support::Started poll({CORE_PROBE, "poll-after-load", "4", go}, options);
+    ASSERT_TRUE(poll.Ok());
+    for (int i = 0; i < 1000 && poll.Out().empty() && poll.Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(poll.Out(), "loaded\n") << poll.Err();
+    EXPECT_EQ(d.Probe({"set-value", "4", "9"}), "1\n9\n");
+    support::WriteFile(go, "");
+    EXPECT_EQ(poll.Wait(10000), 0) << poll.Err();
+    EXPECT_EQ(poll.Out(), "loaded\ncolours 0 values 4=9\n");
+}
+
 // As a user who may not write the session folder: one message, the
 // settings of a system start, and changes fail.
 TEST(Session, UnwritableSessionFolderRefusesChanges) {

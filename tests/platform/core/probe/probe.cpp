@@ -5,6 +5,9 @@
 //   hammer INDEX N              sets the value to 1..N, one call each
 //   watch                       prints "ready", then polls until another
 //                               process changes something and prints it
+//   poll-after-load INDEX FILE  takes the session (querying the value),
+//                               prints "loaded", waits for FILE to exist,
+//                               then polls once and prints as watch does
 //   write-profile APP KEY VALUE WinWriteProfileString, prints as set-value
 //   commit INDEX VALUE          WinSetSysValue, then WinCommitSysSettings,
 //                               each printed as set-value; then the live
@@ -14,6 +17,8 @@
 //   grow FROM TO                a FROM-byte segment filled with a pattern is
 //                               resized to TO: prints "<rc> <size> <same
 //                               address 0/1> <pattern intact 0/1>"
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +31,12 @@
 #include "settings/settings.h"
 
 namespace {
+
+void PrintChanges(const pm::settings::Changes& c) {
+    std::printf("colours %d values", c.colours ? 1 : 0);
+    for (SHORT v : c.values) std::printf(" %d=%ld", v, static_cast<long>(pm::settings::Value(v)));
+    std::printf("\n");
+}
 
 void Result(bool ok) {
     if (ok) std::printf("1\n");
@@ -62,14 +73,22 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 2000; ++i) {
             const pm::settings::Changes c = pm::settings::Poll();
             if (c.Any()) {
-                std::printf("colours %d values", c.colours ? 1 : 0);
-                for (SHORT v : c.values) std::printf(" %d=%ld", v, static_cast<long>(pm::settings::Value(v)));
-                std::printf("\n");
+                PrintChanges(c);
                 return 0;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::printf("nothing\n");
+    } else if (cmd == "poll-after-load" && argc == 4) {
+        WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)));
+        std::printf("loaded\n");
+        std::fflush(stdout);
+        struct stat go;
+        for (int i = 0; i < 2000 && stat(argv[3], &go) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const pm::settings::Changes c = pm::settings::Poll();
+        if (c.Any()) PrintChanges(c);
+        else std::printf("nothing\n");
     } else if (cmd == "write-profile" && argc == 5) {
         Result(WinWriteProfileString(1, argv[2], argv[3], argv[4]));
         char buf[256];
