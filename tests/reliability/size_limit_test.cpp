@@ -59,6 +59,21 @@ void SaysCannotBeWritten(const Scene& s, const support::Ran&) {
     EXPECT_NE(boxes[0].find(CannotBeWritten(s)), std::string::npos) << boxes[0];
 }
 
+// As user 65534 in a folder only root may write: no file can be made
+// beside varnek.ini, which is written in place under the journal.
+void InPlaceAsNobody(Scene& s) {
+    s.Write("work/varnek.ini", SampleFile());
+    chmod(s.Path("work").c_str(), 0555);
+    s.SessionForNobody();
+    s.asNobody = true;
+}
+
+void SaysCannotBeWrittenAndNoJournalIsLeft(const Scene& s, const support::Ran& run) {
+    SaysCannotBeWritten(s, run);
+    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.Names("state/varnek").empty())
+        << "the journal went with the failed write";
+}
+
 const LimitCase kCases[] = {
     {"PreferenceFileReplacedByRename", "work/varnek.ini", "work",
      [](Scene& s) {
@@ -66,21 +81,17 @@ const LimitCase kCases[] = {
          s.Pmdesk("show");
      },
      HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWritten},
-    // As user 65534 in a folder only root may write: the journal is written
-    // whole (the limit lets it through) and the write in place is refused.
+    // Written in place: the journal is written whole (the limit lets it
+    // through) and the write in place is refused.
     {"PreferenceFileWrittenInPlace", "work/varnek.ini", "work",
-     [](Scene& s) {
-         s.Write("work/varnek.ini", SampleFile());
-         chmod(s.Path("work").c_str(), 0555);
-         s.SessionForNobody();
-         s.asNobody = true;
-     },
-     HalfAPreferenceMore, {}, kSaveAs, 0,
-     [](const Scene& s, const support::Ran& run) {
-         SaysCannotBeWritten(s, run);
-         EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.Names("state/varnek").empty())
-             << "the journal went with the failed write";
-     }},
+     InPlaceAsNobody,
+     HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWrittenAndNoJournalIsLeft},
+    // The same, with a limit below the old file's size: the journal cannot
+    // be written whole, so the save fails before the file is touched.
+    {"JournalOfAWriteInPlace", "work/varnek.ini", "work",
+     InPlaceAsNobody,
+     [](const Scene& s) { return SizeOf(s, "work/varnek.ini") - 1000; }, {}, kSaveAs, 0,
+     SaysCannotBeWrittenAndNoJournalIsLeft},
     // A large profile: the 38 new entries do not fit under the limit; the
     // session store's small update does.
     {"UserProfile", "home/os2.ini", "home",
