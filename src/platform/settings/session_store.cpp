@@ -92,8 +92,13 @@ struct Watch {
     bool started = false;
 };
 
-Watch& TheWatch() {
+Watch& TheWatchIfStarted() {
     static Watch watch;
+    return watch;
+}
+
+Watch& TheWatch() {
+    Watch& watch = TheWatchIfStarted();
     if (!watch.started) {
         watch.started = true;
         const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -171,6 +176,8 @@ bool Remove(std::string* error) {
 int WatchFd() { return TheWatch().fd; }
 
 bool TakeWatchEvents() {
+    // Only a wait begins the watch; until then every call looks.
+    if (!TheWatchIfStarted().started) return true;
     const int fd = WatchFd();
     if (fd < 0) return true;
     bool changed = false;

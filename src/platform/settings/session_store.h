@@ -38,10 +38,12 @@ bool Read(LiveState* live, FileStamp* stamp);
 bool Remove(std::string* error);
 
 // An inotify descriptor that becomes readable when the session file is
-// replaced or removed; -1 where inotify is not to be had.
+// replaced or removed; -1 where inotify is not to be had.  The first call
+// begins the watch.
 int WatchFd();
 // Takes what the watch has to say: true when the session file may have
-// changed since the last call (always true without a watch).
+// changed since the last call (always true without a watch, also before
+// WatchFd began it).
 bool TakeWatchEvents();
 
 }  // namespace pm::settings::session

@@ -20,11 +20,12 @@ struct State {
     LiveState stored;       // what the store held when last read or written
     FileStamp stamp;        // of the session file `stored` was read from or written as
     Changes pending;        // others' changes not yet handed out by Poll
-    // The watch begins with the first Poll or wait, not with the load: a
-    // process that never waits (a command-line restore) makes none, and
-    // the teardown of an inotify instance at exit waits for the kernel's
-    // grace period, many milliseconds on a busy machine.  The first Poll
-    // looks at the store, so nothing changed before the watch is missed.
+    // The watch begins with the first wait that blocks on it (WatchFd),
+    // not with the load: a process that never waits so (a command-line
+    // restore, a scripted run) makes none, and the teardown of an inotify
+    // instance at exit waits for the kernel's grace period, many
+    // milliseconds on a busy machine.  Until it begins every Poll looks at
+    // the store, and the first Poll after it looks once more.
     bool lookAgain = true;
     // This process's changes since it last waited for input: one update.
     std::vector<session::Change> burst;

@@ -133,6 +133,9 @@ void WaitForInput() {
     pm::trace::StandIn side;
     Desktop& d = TheDesktop();
     if (ending::Pending()) return;
+    // A wait that blocks on the session's watch begins it before the store
+    // is looked at below, so that no change falls between the two.
+    if (d.windowWanted && !d.script) WatchSession();
     // What this process changed since it last waited is one update.
     settings::CommitBurst();
     settings::Changes changes = settings::Poll();
