@@ -1,8 +1,8 @@
 // The desktop's window on the host: opened the first time something shows,
 // titled after the process's main frame (the first frame window made by
 // WinCreateStdWindow, else the first unowned frame showing) with the
-// program's icon, and closed through that
-// frame's system-menu Close.
+// program's icon, and closed through the main frame's system-menu Close
+// (without one, the program is asked to quit).
 #include <cctype>
 #include <cerrno>
 #include "../config/config.h"
@@ -24,11 +24,14 @@ bool AnythingShowing() {
 // first unowned frame showing on the desktop stands for it.
 const Window* UnownedFrameShowing() {
     for (HWND top : Find(HWND_DESKTOP)->children)
-        if (const Window* w = Find(top); w && (!w->owner || w->owner == HWND_DESKTOP) && ClassIs(*w, WC_FRAME) && IsShowing(top)) return w;
+        if (const Window* w = Find(top);
+            w && (!w->owner || w->owner == HWND_DESKTOP) && ClassIs(*w, WC_FRAME) && IsShowing(top))
+            return w;
     return nullptr;
 }
 
-// The main frame's title; before there is one, the program's name.
+// The main frame's title (or the main dialog's); before either, the
+// program's name.
 std::string Title() {
     const Desktop& d = TheDesktop();
     if (const Window* frame = Find(d.mainFrame)) return frame->text;
