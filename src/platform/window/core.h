@@ -83,6 +83,8 @@ struct PointerHit {
 };
 // The window that takes the pointer at `at` (desktop coordinates).
 PointerHit HitTest(POINTL at);
+// True when `w` is visible and the point (in its parent's coordinates) lies in it.
+bool ShowsPoint(const Window& w, LONG x, LONG y);
 
 // wait.cpp
 void WaitForInput();

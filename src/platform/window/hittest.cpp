@@ -8,10 +8,6 @@
 namespace pm::win {
 namespace {
 
-bool Contains(const Window& w, LONG x, LONG y) {
-    return (w.style & WS_VISIBLE) && x >= w.x && y >= w.y && x < w.x + w.cx && y < w.y + w.cy;
-}
-
 // The target within `hwnd`, the point in its coordinates; none when it and
 // everything inside it under the point are transparent.
 bool HitIn(HWND hwnd, LONG x, LONG y, PointerHit* hit) {
@@ -21,7 +17,7 @@ bool HitIn(HWND hwnd, LONG x, LONG y, PointerHit* hit) {
     const std::vector<HWND> children = w->children;
     for (HWND c : children) {
         const Window* child = Find(c);
-        if (child && Contains(*child, x, y) && HitIn(c, x - child->x, y - child->y, hit)) return true;
+        if (child && ShowsPoint(*child, x, y) && HitIn(c, x - child->x, y - child->y, hit)) return true;
     }
     w = Find(hwnd);
     if (!w) return false;
@@ -35,6 +31,10 @@ bool HitIn(HWND hwnd, LONG x, LONG y, PointerHit* hit) {
 }
 
 }  // namespace
+
+bool ShowsPoint(const Window& w, LONG x, LONG y) {
+    return (w.style & WS_VISIBLE) && x >= w.x && y >= w.y && x < w.x + w.cx && y < w.y + w.cy;
+}
 
 PointerHit HitTest(POINTL at) {
     PointerHit hit{HWND_DESKTOP, HT_NORMAL};

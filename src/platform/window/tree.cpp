@@ -70,8 +70,7 @@ HWND APIENTRY WinWindowFromPoint(HWND parent, PPOINTL ptl, BOOL children, BOOL /
         HWND hit = 0;
         for (HWND c : f->children) {
             Window* cw = Find(c);
-            if ((cw->style & WS_VISIBLE) && x >= cw->x && y >= cw->y && x < cw->x + cw->cx &&
-                y < cw->y + cw->cy) {
+            if (ShowsPoint(*cw, x, y)) {
                 hit = c;
                 x -= cw->x;
                 y -= cw->y;
