@@ -47,6 +47,8 @@ unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at);
 Geometry Resized(HWND frame, const FrameState& state, const Geometry& from, unsigned edges, int dx, int dy);
 // Puts the frame at `g` unless it is there already.
 void PlaceFrame(HWND frame, const Geometry& g);
+// Neither maximised nor minimised: only then may it be moved or sized by hand.
+bool IsNormalSize(HWND frame);
 
 // Moving or sizing from the keyboard (the system menu's Move and Size),
 // the mouse taking over if it moves; each returns true when it used the

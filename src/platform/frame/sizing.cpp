@@ -44,8 +44,12 @@ unsigned EdgesAt(const FrameState& state, int cx, int cy, POINTL at) {
     return edges;
 }
 
+bool IsNormalSize(HWND frame) {
+    return !(WinQueryWindowULong(frame, QWL_STYLE) & (WS_MAXIMIZED | WS_MINIMIZED));
+}
+
 bool StartSizing(HWND frame, FrameState& state, POINTL at) {
-    if (WinQueryWindowULong(frame, QWL_STYLE) & (WS_MAXIMIZED | WS_MINIMIZED)) return false;
+    if (!IsNormalSize(frame)) return false;
     const Geometry g = PositionOf(frame);
     const unsigned edges = EdgesAt(state, g.cx, g.cy, at);
     if (!edges) return false;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kStep = 8;  // pixels an arrow moves the frame or an edge
 
-bool Normal(HWND frame) { return !(WinQueryWindowULong(frame, QWL_STYLE) & (WS_MAXIMIZED | WS_MINIMIZED)); }
-
 // Moves the frame, or the tracked edges, by dx, dy.  Size picks the edge
 // a first move goes towards.
 void Shift(HWND frame, FrameState& state, int dx, int dy) {
@@ -45,7 +43,7 @@ void Finish(HWND frame, FrameState& state, bool keep) {
 }  // namespace
 
 bool StartTracking(HWND frame, FrameState& state, USHORT command) {
-    if (state.tracking || !Normal(frame)) return false;
+    if (state.tracking || !IsNormalSize(frame)) return false;
     if (command == SC_SIZE && state.border != Border::Sizing) return false;
     state.tracking = command;
     state.trackFrom = PositionOf(frame);
