@@ -33,7 +33,12 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
         return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        *why = std::strerror(errno);
+        close(fd);
+        return ReadOutcome::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
         *why = NotRegular(st.st_mode);
         close(fd);
         return ReadOutcome::Refused;
