@@ -75,9 +75,13 @@ void Refresh(State& s) {
     if (!now.exists) return;
     std::string bytes, error;
     const ReadOutcome outcome = ReadRegularFile(Path(), kLimit, &bytes, &error);
-    s.refused = outcome == ReadOutcome::Refused;
-    if (s.refused) Say(Path().c_str(), " is " + error + "; the built-in defaults are used and it is never written");
-    if (outcome == ReadOutcome::Failed) Say(Path().c_str(), " cannot be read: " + error);
+    // A profile that is there but cannot be read is not replaced either: the
+    // new one would hold only what this process wrote.
+    s.refused = outcome == ReadOutcome::Refused || outcome == ReadOutcome::Failed;
+    if (outcome == ReadOutcome::Refused)
+        Say(Path().c_str(), " is " + error + "; the built-in defaults are used and it is never written");
+    if (outcome == ReadOutcome::Failed)
+        Say(Path().c_str(), " cannot be read: " + error + "; the built-in defaults are used and it is not written");
     if (outcome != ReadOutcome::Read) return;
     std::vector<std::string> warnings;
     s.disk = ProfileText::Parse(bytes, &warnings);
