@@ -28,3 +28,29 @@ BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at)
     }
     return TRUE;
 }
+
+BOOL ReadAt(int fd, void *bytes, size_t length, off_t at)
+{
+    char *next = (char *)bytes;
+    while (length > 0) {
+        ssize_t got = pread(fd, next, length, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return FALSE;
+        next += got;
+        at += got;
+        length -= (size_t)got;
+    }
+    return TRUE;
+}
+
+BOOL SyncFolder(PCSZ folder)
+{
+    int fd = OpenRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return FALSE;
+    BOOL synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}

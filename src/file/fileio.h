@@ -11,5 +11,9 @@
 int OpenRetrying(PCSZ path, int flags, mode_t mode);
 /* All `length` bytes at `at`, or FALSE. */
 BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at);
+/* Exactly `length` bytes from `at`, or FALSE. */
+BOOL ReadAt(int fd, void *bytes, size_t length, off_t at);
+/* Brings a folder's entries (a new or renamed file in it) to the disk. */
+BOOL SyncFolder(PCSZ folder);
 
 #endif

@@ -35,33 +35,6 @@ static uint64_t AddToSum(uint64_t sum, const void *bytes, size_t length)
     return sum;
 }
 
-/* Exactly `length` bytes, or FALSE. */
-static BOOL ReadAt(int fd, void *bytes, size_t length, off_t at)
-{
-    char *next = (char *)bytes;
-    while (length > 0) {
-        ssize_t got = pread(fd, next, length, at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return FALSE;
-        next += got;
-        at += got;
-        length -= (size_t)got;
-    }
-    return TRUE;
-}
-
-static BOOL SyncFolder(PCSZ folder)
-{
-    int fd = OpenRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0)
-        return FALSE;
-    BOOL synced = fsync(fd) == 0;
-    close(fd);
-    return synced;
-}
-
 /* $XDG_STATE_HOME/varnek, else ~/.local/state/varnek. */
 static BOOL JournalFolder(PCH folder, size_t size)
 {

@@ -172,11 +172,7 @@ static VOID SyncDirectoryOf(PCSZ path)
         *slash = '\0';
     else
         strcpy(directory, ".");
-    int fd = OpenRetrying(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
+    SyncFolder(directory);
 }
 
 BOOL FinishReplacement(Replacement *replacement)
