@@ -75,6 +75,13 @@ static const NUMBERROW *RowOf(USHORT id) {
     return NULL;
 }
 
+/* Each row's entry field takes at most four digits. */
+VOID LimitNumberEntries(VOID) {
+    for (ULONG i = 0; i < ROW_COUNT; i++)
+        WinSendDlgItemMsg(panel.dialog, numberRows[i].entry, EM_SETTEXTLIMIT, MPFROMSHORT(4),
+                          MPVOID);
+}
+
 VOID ShowNumberRows(VOID) {
     for (ULONG i = 0; i < ROW_COUNT; i++) ShowRow(&numberRows[i], TRUE);
 }

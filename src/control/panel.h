@@ -48,6 +48,7 @@ VOID SaveScheme(const SCHEME *scheme);
 PCSZ ElementName(SHORT slot);
 
 /* number_rows.cpp: the scroll bar and entry field pairs. */
+VOID LimitNumberEntries(VOID);
 VOID ShowNumberRows(VOID);
 MRESULT NumberRowScrolled(USHORT bar, USHORT command, SHORT position);
 VOID NumberRowTyped(USHORT entry, USHORT note);

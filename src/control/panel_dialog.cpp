@@ -4,13 +4,9 @@
 #include "control_ids.h"
 #include "panel.h"
 
-static const USHORT entryFields[] = {IDC_RED_ENTRY,    IDC_GREEN_ENTRY,  IDC_BLUE_ENTRY,
-                                     IDC_BORDER_ENTRY, IDC_DBLCLK_ENTRY, IDC_BLINK_ENTRY};
-
 static MRESULT OnInitDialog(HWND dialog) {
     panel.dialog = dialog;
-    for (ULONG i = 0; i < sizeof entryFields / sizeof entryFields[0]; i++)
-        WinSendDlgItemMsg(dialog, entryFields[i], EM_SETTEXTLIMIT, MPFROMSHORT(4), MPVOID);
+    LimitNumberEntries();
     FillElementList();
     ShowScheme();
     return 0;
