@@ -233,6 +233,16 @@ TEST(ControlPanel, TypingIntoAFieldReplacesItsNumber) {
     for (const auto& row : rows) EXPECT_EQ(shown[row.key], row.shown) << row.reach << " " << row.typed;
 }
 
+// A number's field takes four characters: the fifth of "01234" is not
+// taken, so the interval is 123 (five would make it 1234).
+TEST(ControlPanel, AFieldTakesFourDigits) {
+    support::ProgramDesk desk;
+    support::ProgramRun run =
+        desk.Exec({Pmcontrol()}, "key alt+d\nkey tab\ntype 01234\nkey alt+a\nkey esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(desk.Show()["SV 1"], "123");
+}
+
 // The palette marks the swatch of the colour being edited, however it was
 // set: picked red is marked, one step of the red bar off it is not, one
 // step back is again.
