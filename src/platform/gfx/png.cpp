@@ -30,6 +30,9 @@ struct PngCalls {
     decltype(&png_set_longjmp_fn) setLongjmpFn;
     decltype(&png_set_write_fn) setWriteFn;
     decltype(&png_set_IHDR) setIhdr;
+    decltype(&png_set_filter) setFilter;
+    decltype(&png_set_compression_level) setCompressionLevel;
+    decltype(&png_set_compression_strategy) setCompressionStrategy;
     decltype(&png_write_info) writeInfo;
     decltype(&png_write_image) writeImage;
     decltype(&png_write_end) writeEnd;
@@ -66,6 +69,9 @@ LoadedPng LoadPng() {
     Bind(library, "png_set_longjmp_fn", c.setLongjmpFn, f);
     Bind(library, "png_set_write_fn", c.setWriteFn, f);
     Bind(library, "png_set_IHDR", c.setIhdr, f);
+    Bind(library, "png_set_filter", c.setFilter, f);
+    Bind(library, "png_set_compression_level", c.setCompressionLevel, f);
+    Bind(library, "png_set_compression_strategy", c.setCompressionStrategy, f);
     Bind(library, "png_write_info", c.writeInfo, f);
     Bind(library, "png_write_image", c.writeImage, f);
     Bind(library, "png_write_end", c.writeEnd, f);
@@ -135,6 +141,12 @@ bool EncodeRows(std::FILE* file, int width, int height, png_bytep* rows, WriteSt
     p.setWriteFn(png, file, WriteData, FlushData);
     p.setIhdr(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One filter for every row and zlib's fastest deflate: a desktop's flat
+    // areas become runs of zeros that run-length matching packs at once,
+    // where libpng's default tries every filter on every row.
+    p.setFilter(png, 0, PNG_FILTER_SUB);
+    p.setCompressionLevel(png, 1);
+    p.setCompressionStrategy(png, 3 /* Z_RLE */);
     p.writeInfo(png, info);
     p.writeImage(png, rows);
     p.writeEnd(png, info);
