@@ -3,9 +3,6 @@
 # the GNU directories, and the same as a Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/version.h version_line REGEX "define PROGRAM_VERSION")
-string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VARNEK_VERSION "${version_line}")
-
 # `cmake --build build --target programs` builds the programs without the
 # tests and benchmarks.
 set(programs varnek pmdesk pmcontrol)
