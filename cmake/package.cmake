@@ -30,10 +30,6 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/packaging/copyright)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The programs load libpng at their first screenshot, which dpkg-shlibdeps
-# cannot see; it adds what it finds to this.  Debian 13 renamed the package
-# for its 64-bit time_t transition.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16 | libpng16-16t64")
 # The window module lives in the package's own library folder.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_FULL_LIBDIR}/varnek)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")

@@ -145,10 +145,11 @@ TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
     ASSERT_EQ(info.exitCode, 0) << info.Output();
     for (const char* field : {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
         EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
-    // Found by dpkg-shlibdeps in the programs and the window module; libpng,
-    // which the programs load at their first screenshot, named by the package.
-    for (const char* library : {"libc6", "libpng16-16", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
+    // Found by dpkg-shlibdeps in the programs and the window module; the
+    // programs write their PNG screenshots themselves, without libpng.
+    for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
         EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
+    EXPECT_EQ(info.out.find("libpng"), std::string::npos) << info.out;
     const std::string copyright = support::ReadFile(Unpacked("share/doc/varnek/copyright"));
     EXPECT_NE(copyright.find("Copyright: "), std::string::npos) << copyright;
 }

@@ -39,6 +39,10 @@ bool Load(const Lookup& env, Config* config, std::string* error);
 // $XDG_CONFIG_HOME/varnek, else ~/.config/varnek.
 std::string DefaultDataPath(const Lookup& env);
 
+// Where programs keep their state: $XDG_STATE_HOME when it is an absolute
+// path, else ~/.local/state.
+std::string StateHome(const Lookup& env);
+
 // The pieces of Load, for callers that check one value.
 bool ParseVersion(const std::string& text, USHORT* version);
 bool ParseScreen(const std::string& text, int* width, int* height);

@@ -79,8 +79,12 @@ int WaitLimit(const SessionWatch& watch) {
 }
 
 void Screenshot(const std::string& path) {
+    const ScreenRows rows;
+    const gfx::PngRows screen{rows.Width(), rows.Height(), [&rows](int fromTop, gfx::Rgb* out) {
+                                  rows.Row(rows.Height() - 1 - fromTop, out);
+                              }};
     std::string error;
-    if (!gfx::WritePng(ComposedScreen(), path, &error)) {
+    if (!gfx::WritePng(screen, path, &error)) {
         std::fprintf(stderr, "pm: screenshot %s: %s\n", path.c_str(), error.c_str());
     }
 }
