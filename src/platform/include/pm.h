@@ -11,5 +11,6 @@
 #include "pm_dialog.h"
 #include "pm_settings.h"
 #include "pm_text.h"
+#include "pm_echo.h"
 
 #endif
