@@ -325,6 +325,15 @@ TEST_P(JournalOfASave, NeverWritesThroughWhatIsAtItsName) {
 INSTANTIATE_TEST_SUITE_P(Journals, JournalOfASave, testing::ValuesIn(kSaves),
                          [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// The boxes saying the preference file cannot be written.
+int FailureBoxes(const Scene& s) {
+    int failures = 0;
+    for (const std::string& box : s.Boxes())
+        failures += box.find("\"The preference file " + s.Path("work/varnek.ini") + " cannot be written.\"") !=
+                    std::string::npos;
+    return failures;
+}
+
 // A state folder that is not the user's alone refuses the save in place,
 // as a journal that cannot be written does: nothing is overwritten.
 TEST(JournalOfASave, FolderNotTheUsersAloneRefusesTheSave) {
@@ -341,11 +350,7 @@ TEST(JournalOfASave, FolderNotTheUsersAloneRefusesTheSave) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());
     EXPECT_NE(run.err.find("varnek: " + p.folder + " is writable by others; not used\n"), std::string::npos) << run.err;
-    int failures = 0;
-    for (const std::string& box : s.Boxes())
-        failures += box.find("\"The preference file " + s.Path("work/varnek.ini") + " cannot be written.\"") !=
-                    std::string::npos;
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(FailureBoxes(s), 1);
     EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{});
 }
 
@@ -367,11 +372,7 @@ TEST(JournalOfASave, FailurePartWayIsRolledBackAtOnce) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());
-    int failures = 0;
-    for (const std::string& box : s.Boxes())
-        failures += box.find("\"The preference file " + s.Path("work/varnek.ini") + " cannot be written.\"") !=
-                    std::string::npos;
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(FailureBoxes(s), 1);
     EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{});
 }
 
