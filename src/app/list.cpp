@@ -9,6 +9,7 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
+#include "terminal.h"
 
 static VOID TellFileUsed(VOID) {
     /* A path found by the search is absolute; the bare name means none was. */
@@ -28,8 +29,10 @@ int ListPreferences(BOOL verbose) {
     }
     ReadPreferenceFile();
     if (verbose) TellFileUsed();
-    for (SHORT slot = 1; slot < preferenceList.count; ++slot)
-        printf("%s\n", preferenceList.records[slot].name);
+    for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
+        PutOnTerminal(preferenceList.records[slot].name, stdout);
+        putchar('\n');
+    }
     FreePreferenceList();
     if (fflush(stdout) != 0 || ferror(stdout)) {
         perror("varnek: the names could not be printed");

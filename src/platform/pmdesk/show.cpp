@@ -1,5 +1,6 @@
 // The read-only commands: show, show --ini, profile; and reset.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commands.h"
@@ -7,6 +8,8 @@
 #include "pm_sys.h"
 #include "pm_win.h"
 #include "settings/settings.h"
+#include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -41,17 +44,19 @@ int Show() {
     return Flushed();
 }
 
-// The section exactly as the preference file holds one: CR LF line ends,
-// the key lines in the key table's order, an empty line after.
-int ShowIni(const std::string& name) {
-    if (!SectionNameOk(name)) {
+// The section exactly as Varnek writes one: the name in code page 850, CR
+// LF line ends, the key lines in the key table's order, an empty line after.
+int ShowIni(const std::string& argument) {
+    const std::optional<std::string> name = pm::text::NameArgument(argument);
+    if (!name) return kBadUsage;
+    if (!SectionNameOk(*name)) {
         std::fprintf(stderr,
                      "pmdesk: bad preference name \"%s\": 1 to 99 characters, no \"]\" or control "
                      "characters, no blank at either end\n",
-                     name.c_str());
+                     argument.c_str());
         return kBadUsage;
     }
-    std::string text = "[" + name + "]\r\n";
+    std::string text = "[" + *name + "]\r\n";
     SETTINGKEY key;
     for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
         const std::string value =
@@ -65,9 +70,20 @@ int ShowIni(const std::string& name) {
     return Flushed();
 }
 
+// The keys `set` takes, one a line, for completion and scripts.
+int ShowKeys() {
+    SETTINGKEY key;
+    for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) std::printf("%s\n", key.szKey);
+    std::printf("SYSCLR\nSV\n");
+    return Flushed();
+}
+
+// The profile is code page 850 text; the terminal reads the locale's.
 int Profile() {
-    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries())
-        std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
+    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries()) {
+        const std::string line = e.app + " " + e.key + " " + e.value;
+        std::printf("%s\n", pm::text::ToLocale(line).text.c_str());
+    }
     return Flushed();
 }
 

@@ -126,8 +126,10 @@ bool Read(LiveState* live, FileStamp* stamp) {
         return false;
     }
     if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &error)) {
-        std::fprintf(stderr, "%s: session file %s is damaged (%s); starting it again from the profile\n",
-                     program_invocation_short_name, FilePath().c_str(), error.c_str());
+        // A refusal's reason says what the file is; a parse error what is wrong in it.
+        std::fprintf(stderr, "%s: session file %s is %s%s; starting it again from the profile\n",
+                     program_invocation_short_name, FilePath().c_str(),
+                     outcome == ReadOutcome::Refused ? "" : "damaged: ", error.c_str());
         return false;
     }
     *stamp = before;
