@@ -7,6 +7,7 @@
 #include "pm_settings.h"
 #include "pm_sys.h"
 #include "pm_win.h"
+#include "common/echo.h"
 #include "settings/settings.h"
 #include "text/charset.h"
 #include "text/name_argument.h"
@@ -34,6 +35,7 @@ bool SectionNameOk(const std::string& name) {
 }  // namespace
 
 int Show() {
+    if (!pm::settings::SessionOpened()) return kFailed;
     for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
         std::printf("SYSCLR %d %s\n", static_cast<int>(index),
                     RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
@@ -53,9 +55,10 @@ int ShowIni(const std::string& argument) {
         std::fprintf(stderr,
                      "pmdesk: bad preference name \"%s\": 1 to 99 characters, no \"]\" or control "
                      "characters, no blank at either end\n",
-                     argument.c_str());
+                     pm::Echo(argument).c_str());
         return kBadUsage;
     }
+    if (!pm::settings::SessionOpened()) return kFailed;
     std::string text = "[" + *name + "]\r\n";
     SETTINGKEY key;
     for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
@@ -80,10 +83,10 @@ int ShowKeys() {
 
 // The profile is code page 850 text; the terminal reads the locale's.
 int Profile() {
-    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries()) {
-        const std::string line = e.app + " " + e.key + " " + e.value;
-        std::printf("%s\n", pm::text::ToLocale(line).text.c_str());
-    }
+    std::vector<pm::settings::ProfileEntry> entries;
+    if (!pm::settings::ProfileEntries(&entries)) return kFailed;
+    for (const pm::settings::ProfileEntry& e : entries)
+        std::printf("%s\n", pm::text::ToLocale(e.app + " " + e.key + " " + e.value).text.c_str());
     return Flushed();
 }
 
