@@ -21,7 +21,7 @@ static VOID TellFileUsed(VOID) {
                 " a save creates " PREFERENCE_FILE_NAME " in the current directory\n");
 }
 
-int ListPreferences(BOOL verbose) {
+int ListPreferences(BOOL verbose, BOOL swatches) {
     ReportOnTerminal();
     if (!GrowPreferenceList()) {
         ReportFatal("Not enough memory");
@@ -31,6 +31,7 @@ int ListPreferences(BOOL verbose) {
     if (verbose) TellFileUsed();
     for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
         PutOnTerminal(preferenceList.records[slot].name, stdout);
+        if (swatches) PrintSwatches(&preferenceList.records[slot]);
         putchar('\n');
     }
     FreePreferenceList();
