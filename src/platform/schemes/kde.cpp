@@ -44,31 +44,6 @@ const KeyMap* Key(std::string_view section, std::string_view key) {
     return nullptr;
 }
 
-// "R,G,B", three numbers 0 to 255.
-std::optional<LONG> Colour(std::string_view text, std::string& why) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = text.find(',', at);
-        parts.push_back(Trim(text.substr(at, end - at)));
-        if (end == std::string_view::npos) break;
-        at = end + 1;
-    }
-    if (parts.size() != 3) {
-        why = std::to_string(parts.size()) + " values: a colour is R,G,B";
-        return std::nullopt;
-    }
-    int rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<int> n = Decimal(parts[i], 4);
-        if (!n || *n > 255) {
-            why = "\"" + std::string(parts[i]) + "\" is not a number from 0 to 255";
-            return std::nullopt;
-        }
-        rgb[i] = *n;
-    }
-    return Rgb(rgb[0], rgb[1], rgb[2]);
-}
-
 // The colours KDE has no key for, from those it has: menus and the
 // workspace as its windows, frames and bevels from its buttons.
 void KdeColours(Imported& scheme) {
@@ -129,7 +104,7 @@ void ReadKde(const std::vector<Line>& lines, Reading& reading) {
         const KeyMap* map = Key(section, key);
         if (!map) continue;
         std::string why;
-        const std::optional<LONG> rgb = Colour(value, why);
+        const std::optional<LONG> rgb = Channels(Split(value, ','), "R,G,B", why);
         if (!rgb) {
             reading.Fail(line.number, std::string(key) + ": " + why);
             return;

@@ -123,4 +123,33 @@ std::optional<int> Decimal(std::string_view text, std::size_t digits) {
     return value;
 }
 
+std::vector<std::string_view> Split(std::string_view text, char by) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(by, at);
+        parts.push_back(Trim(text.substr(at, end - at)));
+        if (end == std::string_view::npos) return parts;
+        at = end + 1;
+    }
+}
+
+std::optional<LONG> Channels(const std::vector<std::string_view>& parts, std::string_view form,
+                             std::string& why) {
+    if (parts.size() != 3) {
+        why = std::to_string(parts.size()) + (parts.size() == 1 ? " value" : " values") +
+              ": a colour is " + std::string(form);
+        return std::nullopt;
+    }
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> n = Decimal(parts[i], 4);
+        if (!n || *n > 255) {
+            why = "\"" + std::string(parts[i]) + "\" is not a number from 0 to 255";
+            return std::nullopt;
+        }
+        rgb[i] = *n;
+    }
+    return Rgb(rgb[0], rgb[1], rgb[2]);
+}
+
 }  // namespace pm::schemes

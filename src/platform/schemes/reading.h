@@ -47,6 +47,12 @@ std::optional<std::string_view> SectionHeader(const Line& line, Reading& reading
 
 // "255" as 255; nullopt unless it is 1 to `digits` decimal digits.
 std::optional<int> Decimal(std::string_view text, std::size_t digits = 3);
+// The parts of `text` between each `by`, each trimmed.
+std::vector<std::string_view> Split(std::string_view text, char by);
+// Three parts as red, green and blue, each 0 to 255; else nullopt and in
+// `why` what is wrong with a colour written `form` ("R,G,B").
+std::optional<LONG> Channels(const std::vector<std::string_view>& parts, std::string_view form,
+                             std::string& why);
 
 // The readers, each of the lines of a file of its format.  Each leaves a
 // fault in `reading` or at least one scheme.

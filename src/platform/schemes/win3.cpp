@@ -67,16 +67,6 @@ std::optional<LONG> Value(std::string_view text) {
 
 LONG FromBgr(LONG bgr) { return Rgb(bgr & 0xFF, bgr >> 8 & 0xFF, bgr >> 16 & 0xFF); }
 
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = text.find(by, at);
-        parts.push_back(Trim(text.substr(at, end - at)));
-        if (end == std::string_view::npos) return parts;
-        at = end + 1;
-    }
-}
-
 // What Windows 3.0 drew in the colours its lines do not hold.
 void ThreeZeroColours(Imported& scheme) {
     scheme.Fallback(SYSCLR_BUTTONMIDDLE, 0xC0C0C0);

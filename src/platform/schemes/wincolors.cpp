@@ -63,28 +63,13 @@ bool IsColorsSection(std::string_view name) {
     return SameIgnoringCase(name, kColorsSection) || SameIgnoringCase(name, kThemeColorsSection);
 }
 
-// "R G B", three numbers 0 to 255 apart by blanks.
-std::optional<LONG> Colour(std::string_view text, std::string& why) {
+// "R G B": the words apart by blanks.
+std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    if (words.size() != 3) {
-        why = std::to_string(words.size()) + " numbers: a colour is R G B";
-        return std::nullopt;
-    }
-    int rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<int> n = Decimal(words[i], 4);
-        if (!n || *n > 255) {
-            why = "\"" + std::string(words[i]) + "\" is not a number from 0 to 255";
-            return std::nullopt;
-        }
-        rgb[i] = *n;
-    }
-    return Rgb(rgb[0], rgb[1], rgb[2]);
+    for (std::string_view part : Split(text, ' '))
+        for (std::string_view word : Split(part, '\t'))
+            if (!word.empty()) words.push_back(word);
+    return words;
 }
 
 std::string RgbWords(LONG rgb) {
@@ -131,7 +116,7 @@ void ReadWinColors(const std::vector<Line>& lines, Reading& reading) {
         const KeyMap* map = Key(key);
         if (!map) continue;
         std::string why;
-        const std::optional<LONG> rgb = Colour(value, why);
+        const std::optional<LONG> rgb = Channels(Words(value), "R G B", why);
         if (!rgb) {
             reading.Fail(line.number, std::string(key) + ": " + why);
             return;
