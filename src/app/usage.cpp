@@ -2,13 +2,13 @@
 #include <stdio.h>
 
 #include "commandline.h"
-#include "version.h"
+#include "varnek_version.h"
 
 VOID PrintUsage(FILE *to) {
     fputs(
         "usage: varnek [NAME]\n"
         "       varnek -- NAME\n"
-        "       varnek --list [--verbose] | --help | --version\n"
+        "       varnek --list [--verbose] [--swatches] | --help | --version\n"
         "\n"
         "Without NAME, Varnek opens its window.  With the NAME of a preference in the\n"
         "preference file (letter case does not matter) it restores that preference at\n"
@@ -19,6 +19,8 @@ VOID PrintUsage(FILE *to) {
         "Options:\n"
         "  -l, --list     print the names of the preferences, one a line, in file order\n"
         "  -v, --verbose  with --list, name the preference file used on stderr\n"
+        "  -s, --swatches with --list, show each preference's key colours after its\n"
+        "                 name, in 24-bit colour (as #rrggbb when NO_COLOR is set)\n"
         "  -h, --help     print this help\n"
         "  -V, --version  print the versions of Varnek and of its desktop stand-in\n"
         "  --             end the options: what follows is a NAME, even one that\n"
@@ -46,7 +48,7 @@ VOID PrintUsage(FILE *to) {
 VOID PrintVersion(VOID) {
     USHORT version = 0;
     DosGetVersion(&version);
-    printf("varnek " PROGRAM_VERSION
+    printf("varnek " VARNEK_VERSION
            "\n"
            "Presentation Manager stand-in, system version %u.%02u\n",
            (unsigned)HIUCHAR(version), (unsigned)LOUCHAR(version));

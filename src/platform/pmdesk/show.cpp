@@ -23,6 +23,7 @@ std::string RgbText(LONG rgb) {
 }  // namespace
 
 int Show() {
+    if (!pm::settings::SessionOpened()) return kFailed;
     for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
         std::printf("SYSCLR %d %s\n", static_cast<int>(index),
                     RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
@@ -42,6 +43,7 @@ int ShowIni(const std::string& name) {
                      name.c_str());
         return kBadUsage;
     }
+    if (!pm::settings::SessionOpened()) return kFailed;
     const LiveSettings live = QueryLive();
     const std::string text = pm::settings::PreferenceSection(name, live.colours, live.values);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -49,7 +51,9 @@ int ShowIni(const std::string& name) {
 }
 
 int Profile() {
-    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries())
+    std::vector<pm::settings::ProfileEntry> entries;
+    if (!pm::settings::ProfileEntries(&entries)) return kFailed;
+    for (const pm::settings::ProfileEntry& e : entries)
         std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
     return Flushed();
 }
