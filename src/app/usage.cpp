@@ -2,7 +2,7 @@
 #include <stdio.h>
 
 #include "commandline.h"
-#include "version.h"
+#include "varnek_version.h"
 
 VOID PrintUsage(FILE *to) {
     fputs(
@@ -46,7 +46,7 @@ VOID PrintUsage(FILE *to) {
 VOID PrintVersion(VOID) {
     USHORT version = 0;
     DosGetVersion(&version);
-    printf("varnek " PROGRAM_VERSION
+    printf("varnek " VARNEK_VERSION
            "\n"
            "Presentation Manager stand-in, system version %u.%02u\n",
            (unsigned)HIUCHAR(version), (unsigned)LOUCHAR(version));

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "varnek_version.h"
+
 int RunControlPanel(void);
 
 static void Usage(FILE *to) {
@@ -30,7 +32,7 @@ int main(int argc, char **argv) {
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1 && Is(argv[1], "--version", "-V")) {
-        puts("pmcontrol 1.00");
+        puts("pmcontrol " VARNEK_VERSION);
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {

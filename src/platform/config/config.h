@@ -15,6 +15,7 @@ struct Config {
     int screenWidth = 640;    // PM_SCREEN
     int screenHeight = 480;
     Display display = Display::Headless;  // PM_DISPLAY, else by $DISPLAY
+    bool noDisplaySet = false;  // PM_DISPLAY, DISPLAY and WAYLAND_DISPLAY all unset (or empty)
     int zoom = 0;             // PM_ZOOM, 0: the largest whole zoom that fits
     std::string scriptPath;   // PM_SCRIPT, empty for none
     std::string tracePath;    // PM_TRACE, empty for none
@@ -37,6 +38,10 @@ bool Load(const Lookup& env, Config* config, std::string* error);
 // the system's start-up file would have set it for every program:
 // $XDG_CONFIG_HOME/varnek, else ~/.config/varnek.
 std::string DefaultDataPath(const Lookup& env);
+
+// Where programs keep their state: $XDG_STATE_HOME when it is an absolute
+// path, else ~/.local/state.
+std::string StateHome(const Lookup& env);
 
 // The pieces of Load, for callers that check one value.
 bool ParseVersion(const std::string& text, USHORT* version);

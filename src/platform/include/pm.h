@@ -10,5 +10,6 @@
 #include "pm_menu.h"
 #include "pm_dialog.h"
 #include "pm_settings.h"
+#include "pm_text.h"
 
 #endif

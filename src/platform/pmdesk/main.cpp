@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "varnek_version.h"
 
 namespace {
 
-constexpr const char* kVersion = "pmdesk 1.00";
+constexpr const char* kVersion = "pmdesk " VARNEK_VERSION;
 
 bool Is(const char* arg, const char* longName, const char* shortName) {
     return std::strcmp(arg, longName) == 0 || std::strcmp(arg, shortName) == 0;

@@ -31,6 +31,7 @@ bool SectionNameOk(const std::string& name) {
 }  // namespace
 
 int Show() {
+    if (!pm::settings::SessionOpened()) return kFailed;
     for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
         std::printf("SYSCLR %d %s\n", static_cast<int>(index),
                     RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
@@ -51,6 +52,7 @@ int ShowIni(const std::string& name) {
                      name.c_str());
         return kBadUsage;
     }
+    if (!pm::settings::SessionOpened()) return kFailed;
     std::string text = "[" + name + "]\r\n";
     SETTINGKEY key;
     for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
@@ -66,7 +68,9 @@ int ShowIni(const std::string& name) {
 }
 
 int Profile() {
-    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries())
+    std::vector<pm::settings::ProfileEntry> entries;
+    if (!pm::settings::ProfileEntries(&entries)) return kFailed;
+    for (const pm::settings::ProfileEntry& e : entries)
         std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
     return Flushed();
 }

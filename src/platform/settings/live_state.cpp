@@ -68,7 +68,7 @@ void Warn(std::string_view app, std::string_view key, const std::string& value, 
 
 }  // namespace
 
-LiveState SystemStart() {
+bool SystemStart(LiveState* start, std::string* error) {
     LiveState live;
     for (int i = 0; i < kColourCount; ++i) {
         live.colours[i] = kColourKeys[i].defaultRgb;
@@ -90,7 +90,8 @@ LiveState SystemStart() {
         live.values[LiveSlot(vk.index)] = *value;
         if (vk.alsoIndex >= 0) live.values[LiveSlot(vk.alsoIndex)] = *value;
     }
-    return live;
+    *start = live;
+    return profile::Readable(error);
 }
 
 std::string FormatLive(const LiveState& live) {

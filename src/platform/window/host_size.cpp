@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+
+#include "../common/state_folder.h"
+#include "../config/config.h"
 
 
 namespace pm::win {
@@ -20,28 +24,14 @@ std::string FileName(const std::string& program) { return program + ".window"; }
 
 // The state folder, opened for work through its descriptor; -1 when it
 // cannot be had (or, with `make` false, is not there), or is not the
-// user's alone.
+// user's alone.  Only a write says why: a size not read back costs nothing.
 int OpenFolder(bool make) {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    std::string folder;
-    if (state && state[0] == '/')
-        folder = std::string(state) + "/varnek";
-    else if (home && home[0] == '/')
-        folder = std::string(home) + "/.local/state/varnek";
-    else
-        return -1;
-    if (make)
-        for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-            if (mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return -1;
-            if (slash == std::string::npos) break;
-        }
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (dir >= 0 && fstat(dir, &st) == 0 && st.st_uid == geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH)))
-        return dir;
-    if (dir >= 0) close(dir);
-    return -1;
+    const std::string home = config::StateHome([](const char* name) { return std::getenv(name); });
+    if (!home.starts_with('/')) return -1;
+    std::string why;
+    const int dir = OpenStateFolder(home + "/varnek", make ? FolderUse::Make : FolderUse::IfThere, &why);
+    if (dir < 0 && make && !why.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    return dir;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
