@@ -148,8 +148,7 @@ TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
     // Found by dpkg-shlibdeps in the programs and the window module; the
     // programs write their PNG screenshots themselves, without libpng.
     for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6"})
-        EXPECT_NE(info.out.find(library), std::string::npos) << library << "
-" << info.out;
+        EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
     EXPECT_EQ(info.out.find("libpng"), std::string::npos) << info.out;
 #if VARNEK_STATIC_CXX_RUNTIME
     // The programs and the window module both carry the C++ runtime in them.

@@ -13,12 +13,8 @@
 #include <exception>
 #include <string>
 
-<<<<<<< HEAD
-#include "../../gfx/cp850.h"
-#include "../start_size.h"
-=======
 #include "../../text/cp850.h"
->>>>>>> main
+#include "../start_size.h"
 #include "pm_win.h"
 #include "x_host.h"
 
