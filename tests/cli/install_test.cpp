@@ -358,7 +358,9 @@ TEST_F(Installed, VarnekCompletesTheListedNamesQuoted) {
         {{varnek, "Night\\ "}, {"Night\\ Work"}},
         {{varnek, "--", "HIGH"}, {"High\\ Contrast"}},
         {{varnek, "--l"}, {"--list"}},
-        {{varnek, "--list", ""}, {"--verbose"}},
+        {{varnek, "--list", ""}, {"--verbose", "--swatches"}},
+        {{varnek, "-l", "--s"}, {"--swatches"}},
+        {{varnek, "--sw"}, {"--swatches"}},
         {{varnek, "Night Work", ""}, {}},
         {{varnek, "--help", ""}, {}},
     };
@@ -391,6 +393,9 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "s"}), (std::vector<std::string>{"show", "set"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), std::vector<std::string>{"--ini"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "p"}), (std::vector<std::string>{"profile", "preview"}));
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--s"}), std::vector<std::string>{"--size"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--size", ""}), std::vector<std::string>{});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "back"}), std::vector<std::string>{"Background"});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Background", ""}), std::vector<std::string>{});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Beep", "1", "border"}),
