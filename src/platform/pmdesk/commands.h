@@ -16,6 +16,7 @@ int Profile();                                 // the user profile's entries
 int Reset();                                   // ends the session
 int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
 int Preview(const std::vector<std::string>& args);  // a picture of a scheme
+int Gallery(const std::vector<std::string>& args);  // pictures of a file's schemes and a page
 
 // The usage text, for --help on stdout and for mistakes on stderr.
 void PrintUsage(std::FILE* to);
