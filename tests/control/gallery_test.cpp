@@ -114,7 +114,8 @@ TEST(PmdeskPreviewOf, NamesComeFromTheLocale) {
 // What was asked for is not there: exit 2, a line naming it and the file.
 TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
     support::ProgramDesk desk;
-    desk.Write("dpath/varnek.ini", Section("Dusk", ""));
+    desk.Write("dpath/varnek.ini", Section("Dusk", "Beep: 0\r\n"));
+    desk.Set("LC_ALL", "C.UTF-8");
     desk.Write("bad.ini", "[color schemes]\r\nBroken=1,2\r\n");
     const std::string out = desk.Path("shot.png");
     const struct {
@@ -130,7 +131,7 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
         {{"--file", kWin3, "Harbour"}, std::nullopt, "pmdesk: preview: \"Harbour\" is not in " + kWin3 + "\n"},
         {{"--file", kWin3}, std::nullopt,
          "pmdesk: preview: " + kWin3 +
-             " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf? Cr?me, "
+             " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf\xc3\xa9 Cr\xc3\xa8me, "
              "Plum <Night>, Sea Breeze, sea-breeze\n"},
         {{"--file", desk.Path("bad.ini")}, std::nullopt, desk.Path("bad.ini") + ":2:"},
         {{"--file", desk.Path("missing.ini")}, std::nullopt, desk.Path("missing.ini")},
@@ -265,7 +266,7 @@ TEST(PmdeskGallery, BadFilesAndUnwritableFoldersLeaveNothing) {
         std::string folder;
         std::string said;
     } unwritable[] = {
-        {desk.Path("shut/out"), "pmdesk: gallery: cannot write \"" + desk.Path("shut/out/index.html")},
+        {desk.Path("shut/out"), "pmdesk: gallery: cannot create " + desk.Path("shut/out/index.html")},
         {desk.Path("shut/new"), "pmdesk: gallery: cannot make the folder \"" + desk.Path("shut/new") +
                                     "\": Permission denied\n"},
         {desk.Path("plain"), "pmdesk: gallery: \"" + desk.Path("plain") + "\" is not a folder\n"},

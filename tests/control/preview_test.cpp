@@ -90,7 +90,7 @@ TEST(PmdeskPreview, BadArgumentsWriteNothing) {
     for (const auto& args : {std::vector<std::string>{"preview"}, {"preview", "--size", "640x480"}}) {
         support::ProgramRun run = Pmdesk(desk, args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("preview needs -o OUT.png"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("pmdesk: preview: needs -o OUT.png"), std::string::npos) << run.err;
     }
     support::ProgramRun stray = Pmdesk(desk, {"preview", "-o", desk.Path("shot.png"), "--bogus"});
     EXPECT_EQ(stray.exitCode, 2);

@@ -73,8 +73,9 @@ struct Chosen {
     int failed = kDone;
 };
 
-Chosen FromFile(const std::string& path, const std::vector<std::string>& names) {
-    const pm::schemes::SchemeFile file = ReadSchemes(path);
+Chosen FromFile(const std::string& path, const std::vector<std::string>& names,
+               pm::schemes::Format format = pm::schemes::Format::Guess) {
+    const pm::schemes::SchemeFile file = ReadSchemes(path, format);
     if (!file.error.empty()) {
         std::fprintf(stderr, "pmdesk: %s\n", file.error.c_str());
         return {{}, kBadUsage};
@@ -95,7 +96,7 @@ Chosen Choose(const PreviewArgs& args) {
         return {{}, Bad("\"" + args.names[0] +
                         "\" is not in any preference file: there is no varnek.ini in the current "
                         "folder or along DPATH")};
-    return FromFile(*path, args.names);
+    return FromFile(*path, args.names, pm::schemes::Format::Varnek);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ const KeyColour kKeyColours[7] = {
     {SYSCLR_HELPBACKGROUND, "Help background"},
 };
 
-pm::schemes::SchemeFile ReadSchemes(const std::string& path) {
-    pm::schemes::SchemeFile file = pm::schemes::ReadSchemeFile(path);
+pm::schemes::SchemeFile ReadSchemes(const std::string& path, pm::schemes::Format format) {
+    pm::schemes::SchemeFile file = pm::schemes::ReadSchemeFile(path, format);
     for (const std::string& warning : file.warnings) std::fprintf(stderr, "pmdesk: %s\n", warning.c_str());
     return file;
 }

@@ -11,9 +11,11 @@
 
 namespace pmdesk {
 
-// Every scheme of `path` (a varnek.ini or a file of another desktop's
-// format, guessed from its content); the reader's warnings go to stderr.
-pm::schemes::SchemeFile ReadSchemes(const std::string& path);
+// Every scheme of `path`: a varnek.ini or a file of another desktop's
+// format, guessed from its content unless `format` says; the reader's
+// warnings go to stderr.
+pm::schemes::SchemeFile ReadSchemes(const std::string& path,
+                                    pm::schemes::Format format = pm::schemes::Format::Guess);
 
 // The varnek.ini Varnek would use (the current folder, then DPATH), or
 // nothing when there is none.
