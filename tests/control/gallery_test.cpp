@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "pmdesk_runs.h"
 #include "support/program_desk.h"
 #include "support/screenshot.h"
 
@@ -18,17 +19,8 @@ namespace fs = std::filesystem;
 const std::string kWin3 = VARNEK_SOURCE_DIR "/tests/control/fixtures/win3-schemes.ini";
 const std::string kSamples = VARNEK_SOURCE_DIR "/samples/varnek.ini";
 
-support::ProgramRun Pmdesk(support::ProgramDesk& desk, std::vector<std::string> args) {
-    args.insert(args.begin(), std::string(VARNEK_BIN_DIR) + "/pmdesk");
-    return desk.Exec(args);
-}
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using pmdesk_runs::Names;
+using pmdesk_runs::Pmdesk;
 
 int Count(const support::Image& image, std::uint32_t colour) {
     return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));

@@ -19,11 +19,6 @@
 namespace pmdesk {
 namespace {
 
-struct GalleryArgs {
-    std::string file, folder;
-    PictureSize size;
-};
-
 int Bad(const std::string& line) {
     std::fprintf(stderr, "pmdesk: gallery: %s\n", line.c_str());
     return kBadUsage;
@@ -34,29 +29,11 @@ int Failed(const std::string& line) {
     return kFailed;
 }
 
-std::string Parse(const std::vector<std::string>& args, GalleryArgs* parsed) {
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg != "--size" && arg != "-o" && arg != "--output") return "unknown option \"" + arg + "\"";
-        if (i + 1 == args.size()) return arg + " needs a value";
-        const std::string& value = args[++i];
-        if (arg == "--size") {
-            std::string error;
-            const std::optional<PictureSize> size = ParseSize(value, &error);
-            if (!size) return error;
-            parsed->size = *size;
-        } else {
-            parsed->folder = value;
-        }
-    }
-    if (files.size() != 1) return "takes one FILE of schemes";
-    if (parsed->folder.empty()) return "needs -o FOLDER, where the pictures and index.html go";
-    parsed->file = files[0];
+std::string Parse(const std::vector<std::string>& args, PictureArgs* parsed) {
+    const std::string wrong = ParsePictureArgs(args, false, parsed);
+    if (!wrong.empty()) return wrong;
+    if (parsed->words.size() != 1) return "takes one FILE of schemes";
+    if (parsed->out.empty()) return "needs -o FOLDER, where the pictures and index.html go";
     return {};
 }
 
@@ -112,10 +89,10 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int Fill(const GalleryArgs& args, const pm::schemes::SchemeFile& file) {
+int Fill(const PictureArgs& args, const pm::schemes::SchemeFile& file) {
     const std::vector<std::string> pictures = PictureNames(file.schemes);
-    const std::string page = IndexPage("Schemes of " + BaseName(args.file), file.schemes, pictures, args.size);
-    Staged staged(args.folder);
+    const std::string page = IndexPage("Schemes of " + BaseName(args.words[0]), file.schemes, pictures, args.size);
+    Staged staged(args.out);
     std::string error;
     // The page's file is made first: a folder that cannot be written is
     // found before any picture is drawn.
@@ -133,19 +110,19 @@ int Fill(const GalleryArgs& args, const pm::schemes::SchemeFile& file) {
 }  // namespace
 
 int Gallery(const std::vector<std::string>& args) {
-    GalleryArgs parsed;
+    PictureArgs parsed;
     const std::string wrong = Parse(args, &parsed);
     if (!wrong.empty()) return Bad(wrong);
-    const pm::schemes::SchemeFile file = ReadSchemes(parsed.file);
+    const pm::schemes::SchemeFile file = ReadSchemes(parsed.words[0]);
     if (!file.error.empty()) {
         std::fprintf(stderr, "pmdesk: %s\n", file.error.c_str());
         return kBadUsage;
     }
     bool made = false;
     std::string error;
-    if (!UseFolder(parsed.folder, &made, &error)) return Failed(error);
+    if (!UseFolder(parsed.out, &made, &error)) return Failed(error);
     const int result = Fill(parsed, file);
-    if (result != kDone && made) rmdir(parsed.folder.c_str());
+    if (result != kDone && made) rmdir(parsed.out.c_str());
     return result;
 }
 

@@ -13,48 +13,17 @@
 namespace pmdesk {
 namespace {
 
-struct PreviewArgs {
-    std::optional<std::string> file;  // --file
-    std::vector<std::string> names;   // NAME, or with --file SCHEME
-    PictureSize size;
-    std::string out;
-};
-
 int Bad(const std::string& line) {
     std::fprintf(stderr, "pmdesk: preview: %s\n", line.c_str());
     return kBadUsage;
 }
 
 // Empty when the arguments are good, else the line that says why not.
-std::string Parse(const std::vector<std::string>& args, PreviewArgs* parsed) {
-    bool options = true;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (options && arg == "--") {
-            options = false;
-            continue;
-        }
-        if (!options || arg.empty() || arg[0] != '-' || arg == "-") {
-            parsed->names.push_back(arg);
-            continue;
-        }
-        if (arg != "--size" && arg != "-o" && arg != "--output" && arg != "--file")
-            return "unknown option \"" + arg + "\"";
-        if (i + 1 == args.size()) return arg + " needs a value";
-        const std::string& value = args[++i];
-        if (arg == "--size") {
-            std::string error;
-            const std::optional<PictureSize> size = ParseSize(value, &error);
-            if (!size) return error;
-            parsed->size = *size;
-        } else if (arg == "--file") {
-            parsed->file = value;
-        } else {
-            parsed->out = value;
-        }
-    }
-    if (parsed->names.size() > 1)
-        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" + parsed->names[1] +
+std::string Parse(const std::vector<std::string>& args, PictureArgs* parsed) {
+    const std::string wrong = ParsePictureArgs(args, true, parsed);
+    if (!wrong.empty()) return wrong;
+    if (parsed->words.size() > 1)
+        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" + parsed->words[1] +
                "\"";
     if (parsed->out.empty()) return "needs -o OUT.png, the picture to write";
     return {};
@@ -88,21 +57,21 @@ Chosen FromFile(const std::string& path, const std::vector<std::string>& names,
     return {Drawable(*found), kDone};
 }
 
-Chosen Choose(const PreviewArgs& args) {
-    if (args.file) return FromFile(*args.file, args.names);
-    if (args.names.empty()) return {LiveScheme(), kDone};
+Chosen Choose(const PictureArgs& args) {
+    if (args.file) return FromFile(*args.file, args.words);
+    if (args.words.empty()) return {LiveScheme(), kDone};
     const std::optional<std::string> path = PreferenceFilePath();
     if (!path)
-        return {{}, Bad("\"" + args.names[0] +
+        return {{}, Bad("\"" + args.words[0] +
                         "\" is not in any preference file: there is no varnek.ini in the current "
                         "folder or along DPATH")};
-    return FromFile(*path, args.names, pm::schemes::Format::Varnek);
+    return FromFile(*path, args.words, pm::schemes::Format::Varnek);
 }
 
 }  // namespace
 
 int Preview(const std::vector<std::string>& args) {
-    PreviewArgs parsed;
+    PictureArgs parsed;
     const std::string wrong = Parse(args, &parsed);
     if (!wrong.empty()) return Bad(wrong);
     const Chosen chosen = Choose(parsed);
