@@ -6,12 +6,9 @@ namespace pmdesk {
 
 void PrintUsage(std::FILE* to) {
     std::fputs(
-        "usage: pmdesk show [--ini [NAME] | --keys] | set KEY VALUE... | profile | reset
-"
-        "       pmdesk preview [NAME | --file FILE [SCHEME]] [--size WxH] -o OUT.png
-"
-        "       pmdesk gallery FILE [--size WxH] -o FOLDER
-"
+        "usage: pmdesk show [--ini [NAME] | --keys] | set KEY VALUE... | profile | reset\n"
+        "       pmdesk preview [NAME | --file FILE [SCHEME]] [--size WxH] -o OUT.png\n"
+        "       pmdesk gallery FILE [--size WxH] -o FOLDER\n"
         "       pmdesk --help | --version\n"
         "  show            the live settings: SYSCLR <index> <red> <green> <blue> for -41 to -10,\n"
         "                  then SV <index> <value> for 0, 1, 4, 5, 6, 9 and 67\n"
