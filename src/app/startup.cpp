@@ -48,10 +48,13 @@ static VOID ReportUnknownName(PCSZ name) {
     ShowNotice(text);
 }
 
-/* A name found is restored and the program ends without showing itself. */
+/* A name found is restored and the program ends without showing itself;
+   for one not found the window opens, on the list with every preference's
+   settings. */
 static VOID RestoreFromCommandLine(PCSZ name) {
     SHORT slot = FindPreference(name);
     if (slot < 0) {
+        ReadPreferenceFile();
         ReportUnknownName(name);
         return;
     }
@@ -67,7 +70,10 @@ static VOID LoadPreferences(PCSZ name) {
         return;
     }
     CapturePreference(0);
-    ReadPreferenceFile();
+    if (name)
+        ReadOnePreference(name);
+    else
+        ReadPreferenceFile();
     appState.currentName[0] = '\0';
     if (preferenceList.count <= 1) return; /* a name is ignored without a word */
     appState.listEmpty = FALSE;
