@@ -141,7 +141,7 @@ static VOID ReadSections(PCSZ wanted)
     SHORT slot = -1;
     BOOL reading = wanted == NULL; /* the settings of this section are read */
     PCH line;
-    while ((line = NextLinePiece(&source)) != NULL) {
+    while ((line = reading ? NextLinePiece(&source) : NextHeaderPiece(&source)) != NULL) {
         PCH text = SkipBlanks(line);
         if (*text == '\0')
             continue;
