@@ -20,7 +20,7 @@ static VOID TellFileUsed(VOID) {
                 " a save creates " PREFERENCE_FILE_NAME " in the current directory\n");
 }
 
-int ListPreferences(BOOL verbose) {
+int ListPreferences(BOOL verbose, BOOL swatches) {
     ReportOnTerminal();
     if (!GrowPreferenceList()) {
         ReportFatal("Not enough memory");
@@ -28,8 +28,11 @@ int ListPreferences(BOOL verbose) {
     }
     ReadPreferenceFile();
     if (verbose) TellFileUsed();
-    for (SHORT slot = 1; slot < preferenceList.count; ++slot)
-        printf("%s\n", preferenceList.records[slot].name);
+    for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
+        printf("%s", preferenceList.records[slot].name);
+        if (swatches) PrintSwatches(&preferenceList.records[slot]);
+        printf("\n");
+    }
     FreePreferenceList();
     if (fflush(stdout) != 0 || ferror(stdout)) {
         perror("varnek: the names could not be printed");

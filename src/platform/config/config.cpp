@@ -125,6 +125,7 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
     } else if (v.empty()) {
         const bool display = !Value(env, "DISPLAY").empty() || !Value(env, "WAYLAND_DISPLAY").empty();
         c.display = display ? Display::Window : Display::Headless;
+        c.noDisplaySet = !display;
     } else {
         *error = "PM_DISPLAY " + Quoted(v) + " is not a display: expected window or headless";
         return false;

@@ -15,6 +15,7 @@ struct Config {
     int screenWidth = 640;    // PM_SCREEN
     int screenHeight = 480;
     Display display = Display::Headless;  // PM_DISPLAY, else by $DISPLAY
+    bool noDisplaySet = false;  // PM_DISPLAY, DISPLAY and WAYLAND_DISPLAY all unset (or empty)
     int zoom = 0;             // PM_ZOOM, 0: the largest whole zoom that fits
     std::string scriptPath;   // PM_SCRIPT, empty for none
     std::string tracePath;    // PM_TRACE, empty for none

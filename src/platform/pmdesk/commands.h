@@ -15,6 +15,7 @@ int ShowIni(const std::string& name);          // one preference-file section
 int Profile();                                 // the user profile's entries
 int Reset();                                   // ends the session
 int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
+int Preview(const std::vector<std::string>& args);  // a picture of a scheme
 
 // The usage text, for --help on stdout and for mistakes on stderr.
 void PrintUsage(std::FILE* to);

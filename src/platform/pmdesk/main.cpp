@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "varnek_version.h"
 
 namespace {
 
-constexpr const char* kVersion = "pmdesk 1.00";
+constexpr const char* kVersion = "pmdesk " VARNEK_VERSION;
 
 bool Is(const char* arg, const char* longName, const char* shortName) {
     return std::strcmp(arg, longName) == 0 || std::strcmp(arg, shortName) == 0;
@@ -33,6 +34,7 @@ int ShowCommand(const std::vector<std::string>& rest) {
 int Command(const std::string& command, const std::vector<std::string>& rest) {
     if (command == "show") return ShowCommand(rest);
     if (command == "set") return pmdesk::Set(rest);
+    if (command == "preview") return pmdesk::Preview(rest);
     if (!rest.empty()) return BadUsage(command + " takes no arguments");
     if (command == "profile") return pmdesk::Profile();
     if (command == "reset") return pmdesk::Reset();

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include "../config/config.h"
 #include "../ending/ending.h"
 #include "../gfx/surface.h"
 #include "../trace/trace.h"
@@ -63,6 +65,17 @@ int WaitLimit(const SessionWatch& watch) {
     std::fputs("pm: the program waits for input, but there is no display and no script left\n",
                stderr);
     std::exit(3);
+}
+
+// A program that would open its window where no display is set and no
+// script drives it: it says so, and how to run without a window, as a bad
+// environment is told.
+[[noreturn]] void NoDisplaySet() {
+    std::fprintf(stderr,
+                 "%s: no display: DISPLAY and WAYLAND_DISPLAY are not set; for a run without a "
+                 "window set PM_DISPLAY=headless\n",
+                 program_invocation_short_name);
+    std::exit(2);
 }
 
 void Screenshot(const std::string& path) {
@@ -164,6 +177,8 @@ void WaitForInput() {
         if (d.backend->NextEvent(&e, WaitLimit(watch), watched)) Handle(e);
         return;
     }
+    const config::Config& cfg = config::Get();
+    if (cfg.noDisplaySet && cfg.scriptPath.empty()) NoDisplaySet();
     NoInputLeft();
 }
 
