@@ -130,8 +130,10 @@ Stored Read(LiveState* live, FileStamp* stamp, std::string* error) {
         return Stored::Unreadable;
     }
     if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &why)) {
-        std::fprintf(stderr, "%s: session file %s is damaged (%s); starting it again from the profile\n",
-                     program_invocation_short_name, Echo(FilePath()).c_str(), why.c_str());
+        // A refusal's reason says what the file is; a parse error what is wrong in it.
+        std::fprintf(stderr, "%s: session file %s is %s%s; starting it again from the profile\n",
+                     program_invocation_short_name, Echo(FilePath()).c_str(),
+                     outcome == ReadOutcome::Refused ? "" : "damaged: ", why.c_str());
         return Stored::None;
     }
     *stamp = before;
