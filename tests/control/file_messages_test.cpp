@@ -1,5 +1,5 @@
-// Messages about a file that is not a regular one say what it is, once, in
-// words that read as a sentence.
+// Messages about a file that is not a regular one give the reason after a
+// colon, as every message does, in words that read as a sentence.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,11 +17,11 @@ struct NotAFile {
 TEST(FileMessages, AFolderWhereAFileShouldBeIsCalledOne) {
     const NotAFile cases[] = {
         {"os2.ini", "profile",
-         "pmdesk: user profile DESK/os2.ini is a directory, not a regular file; the "
+         "pmdesk: user profile DESK/os2.ini cannot be used: Is a directory; the "
          "built-in defaults are used and it is never written\n"},
         {"session/settings", "show",
-         "pmdesk: session file DESK/session/settings is a directory, not a "
-         "regular file; starting it again from the profile\n"},
+         "pmdesk: session file DESK/session/settings cannot be used: Is a "
+         "directory; starting it again from the profile\n"},
     };
     for (const NotAFile& c : cases) {
         support::ProgramDesk desk;

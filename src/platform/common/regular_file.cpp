@@ -12,7 +12,7 @@ namespace {
 
 // Why a file that opened is not one to read.
 std::string NotRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory, not a regular file";
+    if (S_ISDIR(mode)) return std::strerror(EISDIR);
     if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
     if (S_ISSOCK(mode)) return "a socket, not a regular file";

@@ -130,10 +130,10 @@ Stored Read(LiveState* live, FileStamp* stamp, std::string* error) {
         return Stored::Unreadable;
     }
     if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &why)) {
-        // A refusal's reason says what the file is; a parse error what is wrong in it.
-        std::fprintf(stderr, "%s: session file %s is %s%s; starting it again from the profile\n",
+        // A file refused (a folder, a FIFO) is not damaged: it cannot be used.
+        std::fprintf(stderr, "%s: session file %s %s: %s; starting it again from the profile\n",
                      program_invocation_short_name, Echo(FilePath()).c_str(),
-                     outcome == ReadOutcome::Refused ? "" : "damaged: ", why.c_str());
+                     outcome == ReadOutcome::Refused ? "cannot be used" : "is damaged", why.c_str());
         return Stored::None;
     }
     *stamp = before;

@@ -222,7 +222,7 @@ TEST_F(ScriptDeathTest, BadOrUnreadableScriptExitsTwo) {
     EXPECT_EXIT(Script::Load("/nonexistent/script"), ::testing::ExitedWithCode(2),
                 "PM_SCRIPT: cannot read \"/nonexistent/script\": No such file or directory");
     EXPECT_EXIT(Script::Load(bad.path.parent_path().string()), ::testing::ExitedWithCode(2),
-                "PM_SCRIPT: cannot read .*: a directory, not a regular file");
+                "PM_SCRIPT: cannot read .*: Is a directory");
     // The default screen is 640 x 480 when PM_SCREEN is not set.
     ScriptFile offScreen("click 700 10\n");
     EXPECT_EXIT((unsetenv("PM_SCREEN"), Script::Load(offScreen.path.string())),
