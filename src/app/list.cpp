@@ -9,6 +9,7 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
+#include "terminal.h"
 
 static VOID TellFileUsed(VOID) {
     /* A path found by the search is absolute; the bare name means none was. */
@@ -29,9 +30,9 @@ int ListPreferences(BOOL verbose, BOOL swatches) {
     ReadPreferenceFile();
     if (verbose) TellFileUsed();
     for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
-        printf("%s", preferenceList.records[slot].name);
+        PutOnTerminal(preferenceList.records[slot].name, stdout);
         if (swatches) PrintSwatches(&preferenceList.records[slot]);
-        printf("\n");
+        putchar('\n');
     }
     FreePreferenceList();
     if (fflush(stdout) != 0 || ferror(stdout)) {

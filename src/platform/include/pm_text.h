@@ -30,6 +30,15 @@ BOOL APIENTRY PmTextFromLocale(PCSZ pszText, PCH pchBuf, ULONG cbBuf, PTEXTCONV 
 /* The other way: code page 850 `pszCp850` in the locale's character set. */
 BOOL APIENTRY PmTextToLocale(PCSZ pszCp850, PCH pchBuf, ULONG cbBuf, PTEXTCONV pConv);
 
+/* A name given on a tool's command line (a preference or scheme name), as
+   code page 850 in `pchName`, by PmTextFromLocale's rule; the name is never
+   longer than the argument.  FALSE where it holds a character code page 850
+   cannot hold: one line on stderr has named it ("pmcontrol: the name
+   "Cafe€" has a character code page 850 cannot hold ("€", U+20AC)"), and
+   the tool changes nothing and exits with 2.  FALSE too, saying nothing,
+   where `cbName` is not more than the argument's length. */
+BOOL APIENTRY PmNameFromCommandLine(PCSZ pszArg, PCH pchName, ULONG cbName);
+
 #ifdef __cplusplus
 }
 #endif

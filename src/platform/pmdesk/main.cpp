@@ -23,10 +23,13 @@ int BadUsage(const std::string& line) {
     return pmdesk::kBadUsage;
 }
 
-// show [--ini [NAME]]
+// show [--ini [NAME] | --keys]
 int ShowCommand(const std::vector<std::string>& rest) {
     if (rest.empty()) return pmdesk::Show();
-    if (rest[0] != "--ini") return BadUsage("show takes only --ini [NAME], not \"" + rest[0] + "\"");
+    if (rest[0] == "--keys")
+        return rest.size() == 1 ? pmdesk::ShowKeys() : BadUsage("show --keys takes nothing more");
+    if (rest[0] != "--ini")
+        return BadUsage("show takes only --ini [NAME] or --keys, not \"" + rest[0] + "\"");
     if (rest.size() > 2) return BadUsage("show --ini takes one NAME at most");
     return pmdesk::ShowIni(rest.size() == 2 ? rest[1] : "Current");
 }

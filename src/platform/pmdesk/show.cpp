@@ -1,13 +1,18 @@
 // The read-only commands: show, show --ini, profile; and reset.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commands.h"
 #include "live.h"
+#include "pm_settings.h"
 #include "pm_sys.h"
 #include "pm_win.h"
+#include "common/echo.h"
 #include "settings/preference_section.h"
 #include "settings/settings.h"
+#include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -34,27 +39,39 @@ int Show() {
     return Flushed();
 }
 
-// The live settings as one section of the preference file.
-int ShowIni(const std::string& name) {
-    if (!pm::settings::PreferenceNameOk(name)) {
+// The live settings as one section of the preference file, the name in
+// code page 850 as Varnek writes it.
+int ShowIni(const std::string& argument) {
+    const std::optional<std::string> name = pm::text::NameArgument(argument);
+    if (!name) return kBadUsage;
+    if (!pm::settings::PreferenceNameOk(*name)) {
         std::fprintf(stderr,
                      "pmdesk: bad preference name \"%s\": 1 to 99 characters, no \"]\" or control "
                      "characters, no blank at either end\n",
-                     name.c_str());
+                     pm::Echo(argument).c_str());
         return kBadUsage;
     }
     if (!pm::settings::SessionOpened()) return kFailed;
     const LiveSettings live = QueryLive();
-    const std::string text = pm::settings::PreferenceSection(name, live.colours, live.values);
+    const std::string text = pm::settings::PreferenceSection(*name, live.colours, live.values);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return Flushed();
 }
 
+// The keys `set` takes, one a line, for completion and scripts.
+int ShowKeys() {
+    SETTINGKEY key;
+    for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) std::printf("%s\n", key.szKey);
+    std::printf("SYSCLR\nSV\n");
+    return Flushed();
+}
+
+// The profile is code page 850 text; the terminal reads the locale's.
 int Profile() {
     std::vector<pm::settings::ProfileEntry> entries;
     if (!pm::settings::ProfileEntries(&entries)) return kFailed;
     for (const pm::settings::ProfileEntry& e : entries)
-        std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
+        std::printf("%s\n", pm::text::ToLocale(e.app + " " + e.key + " " + e.value).text.c_str());
     return Flushed();
 }
 

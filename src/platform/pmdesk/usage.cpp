@@ -6,7 +6,7 @@ namespace pmdesk {
 
 void PrintUsage(std::FILE* to) {
     std::fputs(
-        "usage: pmdesk show [--ini [NAME]] | set KEY VALUE... | profile | reset\n"
+        "usage: pmdesk show [--ini [NAME] | --keys] | set KEY VALUE... | profile | reset\n"
         "       pmdesk preview [--size WxH] -o OUT.png\n"
         "       pmdesk import [--format F] FILE [SCHEME] | import [--format F] --ini|--list FILE\n"
         "       pmdesk export --format F [--name NAME]\n"
@@ -15,6 +15,7 @@ void PrintUsage(std::FILE* to) {
         "                  then SV <index> <value> for 0, 1, 4, 5, 6, 9 and 67\n"
         "  show --ini      the live settings as one section of a preference file, headed\n"
         "                  [NAME] (default [Current]), to append to varnek.ini\n"
+        "  show --keys     the keys that set takes, one a line\n"
         "  set KEY VALUE   change live settings at once, for every program of the session;\n"
         "                  several pairs are one change.  KEY is a preference-file key in any\n"
         "                  letter case (Background, BorderWidth) or SYSCLR <index> or SV <index>;\n"

@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "settings/user_profile.h"
+#include "text/charset.h"
 
 namespace pm::settings {
 namespace {
@@ -60,10 +61,11 @@ std::optional<LONG> ParseValue(std::string_view text) {
 }
 
 void Warn(std::string_view app, std::string_view key, const std::string& value, const char* expected) {
-    std::fprintf(stderr, "%s: user profile %s: %.*s %.*s=%s is not %s; the built-in default is used\n",
+    // The entry is the profile's code page 850 text; the terminal reads the locale's.
+    const std::string entry = std::string(app) + " " + std::string(key) + "=" + value;
+    std::fprintf(stderr, "%s: user profile %s: %s is not %s; the built-in default is used\n",
                  program_invocation_short_name, config::Get().profilePath.c_str(),
-                 static_cast<int>(app.size()), app.data(), static_cast<int>(key.size()), key.data(),
-                 value.c_str(), expected);
+                 text::ToLocale(entry).text.c_str(), expected);
 }
 
 }  // namespace

@@ -130,8 +130,10 @@ Stored Read(LiveState* live, FileStamp* stamp, std::string* error) {
         return Stored::Unreadable;
     }
     if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &why)) {
-        std::fprintf(stderr, "%s: session file %s is damaged (%s); starting it again from the profile\n",
-                     program_invocation_short_name, Echo(FilePath()).c_str(), why.c_str());
+        // A file refused (a folder, a FIFO) is not damaged: it cannot be used.
+        std::fprintf(stderr, "%s: session file %s %s: %s; starting it again from the profile\n",
+                     program_invocation_short_name, Echo(FilePath()).c_str(),
+                     outcome == ReadOutcome::Refused ? "cannot be used" : "is damaged", why.c_str());
         return Stored::None;
     }
     *stamp = before;

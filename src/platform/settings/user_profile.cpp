@@ -84,7 +84,7 @@ void Refresh(State& s) {
     s.refused = outcome == ReadOutcome::Refused || outcome == ReadOutcome::Failed;
     s.unreadable = outcome == ReadOutcome::Failed;
     if (outcome == ReadOutcome::Refused)
-        Say(Echo(Path()).c_str(), " is " + error + "; the built-in defaults are used and it is never written");
+        Say(Echo(Path()).c_str(), " cannot be used: " + error + "; the built-in defaults are used and it is never written");
     if (outcome == ReadOutcome::Failed)
         Say(Echo(Path()).c_str(), " cannot be read: " + error + "; it is left as it is");
     if (outcome != ReadOutcome::Read) return;

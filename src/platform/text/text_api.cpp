@@ -2,6 +2,7 @@
 #include "charset.h"
 #include "common/copy_terminated.h"
 #include "pm_text.h"
+#include "text/name_argument.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ BOOL Deliver(const pm::text::Conversion& c, PCH buffer, ULONG size, PTEXTCONV co
 BOOL APIENTRY PmTextFromLocale(PCSZ pszText, PCH pchBuf, ULONG cbBuf, PTEXTCONV pConv) {
     if (!pszText) return FALSE;
     return Deliver(pm::text::FromLocale(pszText), pchBuf, cbBuf, pConv);
+}
+
+BOOL APIENTRY PmNameFromCommandLine(PCSZ pszArg, PCH pchName, ULONG cbName) {
+    if (!pszArg || !pchName || cbName == 0) return FALSE;
+    const std::optional<std::string> name = pm::text::NameArgument(pszArg);
+    pm::CopyTerminated(name.value_or(""), pchName, cbName);
+    return name && name->size() < cbName;
 }
 
 BOOL APIENTRY PmTextToLocale(PCSZ pszCp850, PCH pchBuf, ULONG cbBuf, PTEXTCONV pConv) {
