@@ -8,6 +8,8 @@ void PrintUsage(std::FILE* to) {
     std::fputs(
         "usage: pmdesk show [--ini [NAME] | --keys] | set KEY VALUE... | profile | reset\n"
         "       pmdesk preview [--size WxH] -o OUT.png\n"
+        "       pmdesk import [--format F] FILE [SCHEME] | import [--format F] --ini|--list FILE\n"
+        "       pmdesk export --format F [--name NAME]\n"
         "       pmdesk --help | --version\n"
         "  show            the live settings: SYSCLR <index> <red> <green> <blue> for -41 to -10,\n"
         "                  then SV <index> <value> for 0, 1, 4, 5, 6, 9 and 67\n"
@@ -22,6 +24,11 @@ void PrintUsage(std::FILE* to) {
         "  reset           end the desktop session; the next start is made from the profile\n"
         "  preview         a picture of the live settings as a PNG (640x480 unless --size\n"
         "                  gives another, from 320x240 up); the session is only read\n"
+        "  import          a colour scheme of a Windows 3 CONTROL.INI, a WIN.INI or .theme file,\n"
+        "                  a KDE .colors file or a varnek.ini made live (SCHEME names one of\n"
+        "                  several); --ini writes each as a preference-file section, --list\n"
+        "                  names them.  F (win3, wincolors, kde, varnek) is guessed if not given\n"
+        "  export          the live colours as F: win3, wincolors, kde or xresources\n"
         "Environment: PM_SESSION (the session), USER_INI (the profile), PM_VERSION.\n"
         "Exit: 0 done, 1 the desktop could not do it, 2 a bad command, key or value.\n",
         to);
