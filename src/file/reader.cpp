@@ -9,6 +9,7 @@
 #include "lanes.h"
 #include "linesource.h"
 #include "nameindex.h"
+#include "names.h"
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
@@ -119,7 +120,10 @@ static VOID ReadKeyLine(PCH text, SHORT slot)
         record->values[entry->slot] = ReadNumber(colon + 1);
 }
 
-VOID ReadPreferenceFile(VOID)
+/* Reads the list; with `wanted`, only the sections of that name (letter
+   case aside) have their settings read, the others only their names: a
+   restore from the command line needs no other preference's values. */
+static VOID ReadSections(PCSZ wanted)
 {
     preferenceList.count = 1;
     FindPreferenceFile();
@@ -135,13 +139,15 @@ VOID ReadPreferenceFile(VOID)
     NameIndex names;
     ClearNameIndex(&names);
     SHORT slot = -1;
+    BOOL reading = wanted == NULL; /* the settings of this section are read */
     PCH line;
-    while ((line = NextLinePiece(&source)) != NULL) {
+    while ((line = reading ? NextLinePiece(&source) : NextHeaderPiece(&source)) != NULL) {
         PCH text = SkipBlanks(line);
         if (*text == '\0')
             continue;
         if (*text != '[') {
-            ReadKeyLine(text, slot);
+            if (reading)
+                ReadKeyLine(text, slot);
             continue;
         }
         slot = OpenSection(text + 1, &names);
@@ -150,10 +156,21 @@ VOID ReadPreferenceFile(VOID)
             ReportFatal("Not enough memory");
             return;
         }
+        reading = wanted == NULL || PreferenceNamesEqual(preferenceList.records[slot].name, wanted);
     }
     close(fd);
     /* The sections before a read error stay, but the window closes: a list
        missing the rest of the file must not be saved over it. */
     if (source.failed)
         ReportFileFailure("read");
+}
+
+VOID ReadPreferenceFile(VOID)
+{
+    ReadSections(NULL);
+}
+
+VOID ReadOnePreference(PCSZ name)
+{
+    ReadSections(name);
 }
