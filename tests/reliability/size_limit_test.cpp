@@ -70,7 +70,9 @@ void InPlaceAsNobody(Scene& s) {
 
 void SaysCannotBeWrittenAndNoJournalIsLeft(const Scene& s, const support::Ran& run) {
     SaysCannotBeWritten(s, run);
-    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.Names("state/varnek").empty())
+    // The save lock's file stays; nothing else may.
+    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) ||
+                s.Names("state/varnek") == std::vector<std::string>{"preferences.lock"})
         << "the journal went with the failed write";
 }
 
