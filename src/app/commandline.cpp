@@ -16,11 +16,13 @@ static VOID Mistake(CommandLine *line, PCSZ what, PCSZ arg) {
     snprintf(line->problem, sizeof line->problem, what, arg);
 }
 
-/* After --list only --verbose may follow. */
+/* After --list only --verbose and --swatches may follow. */
 static VOID CheckListOptions(int argc, char **argv, int next, CommandLine *line) {
     for (int i = next; i < argc; ++i) {
         if (IsOption(argv[i], "--verbose", "-v"))
             line->verbose = TRUE;
+        else if (IsOption(argv[i], "--swatches", "-s"))
+            line->swatches = TRUE;
         else if (argv[i][0] == '-' && argv[i][1] != '\0')
             Mistake(line, "unknown option \"%.100s\"", argv[i]);
         else
@@ -60,8 +62,13 @@ VOID ParseCommandLine(int argc, char **argv, CommandLine *line) {
             line->verbose = TRUE;
             continue;
         }
+        if (IsOption(arg, "--swatches", "-s")) {
+            line->swatches = TRUE;
+            continue;
+        }
         Mistake(line, "unknown option \"%.100s\"", arg);
         return;
     }
     if (line->verbose) Mistake(line, "%s goes with --list", "--verbose");
+    if (line->swatches) Mistake(line, "%s goes with --list", "--swatches");
 }

@@ -9,6 +9,7 @@
 #include "preferences.h"
 #include "preffile.h"
 #include "report.h"
+#include "terminal.h"
 
 static VOID TellFileUsed(VOID) {
     PCSZ read = appState.preferenceFilePath, save = appState.saveFilePath;
@@ -25,7 +26,7 @@ static VOID TellFileUsed(VOID) {
         fprintf(stderr, "varnek: preference file %s\n", read);
 }
 
-int ListPreferences(BOOL verbose) {
+int ListPreferences(BOOL verbose, BOOL swatches) {
     ReportOnTerminal();
     if (!GrowPreferenceList()) {
         ReportFatal("Not enough memory");
@@ -33,8 +34,11 @@ int ListPreferences(BOOL verbose) {
     }
     ReadPreferenceFile();
     if (verbose) TellFileUsed();
-    for (SHORT slot = 1; slot < preferenceList.count; ++slot)
-        printf("%s\n", preferenceList.records[slot].name);
+    for (SHORT slot = 1; slot < preferenceList.count; ++slot) {
+        PutOnTerminal(preferenceList.records[slot].name, stdout);
+        if (swatches) PrintSwatches(&preferenceList.records[slot]);
+        putchar('\n');
+    }
     FreePreferenceList();
     if (fflush(stdout) != 0 || ferror(stdout)) {
         perror("varnek: the names could not be printed");

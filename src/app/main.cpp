@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
             PrintVersion();
             return Finish();
         case ACTION_LIST:
-            return ListPreferences(line.verbose);
+            return ListPreferences(line.verbose, line.swatches);
         case ACTION_MISTAKE:
             fprintf(stderr, "varnek: %s\n", line.problem);
             PrintUsage(stderr);

@@ -12,6 +12,7 @@
 #include "preffile.h"
 #include "report.h"
 #include "run_end.h"
+#include "terminal.h"
 #include "title.h"
 
 static HMQ messageQueue;
@@ -40,19 +41,34 @@ static VOID AddSwitchEntry(VOID) {
     WinAddSwitchEntry(&entry);
 }
 
-static VOID ReportUnknownName(PCSZ name) {
-    CHAR text[256]; /* snprintf cuts a notice that would run longer */
-    snprintf(text, sizeof text, "\"%s\" is not in the list of preferences.", name);
-    /* Said on the terminal too, where the command was typed. */
-    fprintf(stderr, "varnek: %s\n", text);
+/* Said on the terminal too, where the command was typed; a character code
+   page 850 lacks is named there, as typed. */
+static VOID ReportUnknownName(PCSZ argument, PCSZ name, const TEXTCONV *conv) {
+    CHAR text[256];
+    /* A notice that would run longer is cut; its length is of no use. */
+    if (snprintf(text, sizeof text, "\"%s\" is not in the list of preferences.", name) < 0)
+        text[0] = '\0';
+    if (conv->cMissing)
+        fprintf(stderr,
+                "varnek: \"%s\" is not in the list of preferences: code page 850, the"
+                " preference file's character set, has no \"%s\" (U+%04lX)\n",
+                argument, conv->szMissing, (unsigned long)conv->ulMissing);
+    else
+        TellOnTerminal(text);
     ShowNotice(text);
 }
 
-/* A name found is restored and the program ends without showing itself. */
-static VOID RestoreFromCommandLine(PCSZ name) {
-    SHORT slot = FindPreference(name);
+/* A name found is restored and the program ends without showing itself.
+   The name is typed in the locale's character set; one that is not valid
+   there is taken as code page 850 bytes, as the file holds them. */
+static VOID RestoreFromCommandLine(PCSZ argument) {
+    CHAR name[256]; /* longer than any name: one cut to fit is not found either */
+    TEXTCONV conv;
+    PmTextFromLocale(argument, name, sizeof name, &conv);
+    /* A name with a character code page 850 lacks cannot be in the file. */
+    SHORT slot = conv.cMissing ? -1 : FindPreference(name);
     if (slot < 0) {
-        ReportUnknownName(name);
+        ReportUnknownName(argument, name, &conv);
         return;
     }
     appState.currentIndex = slot;

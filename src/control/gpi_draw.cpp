@@ -1,5 +1,6 @@
 /* Drawing helpers over the GPI: boxes, outlines, bevels and text in RGB
-   colours, for the Control Panel's own windows. */
+   colours, for the Control Panel's own windows (the desktop draws the
+   preview's picture itself). */
 #include <string.h>
 
 #include "panel.h"
@@ -11,12 +12,6 @@ HPS BeginRgbPaint(HWND window, PRECTL whole) {
     UseRgb(ps);
     WinQueryWindowRect(window, whole);
     return ps;
-}
-
-VOID SunkenField(HPS ps, const RECTL *r) {
-    FillBox(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_WINDOW));
-    Bevel(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_BUTTONDARK),
-          LiveColour(SYSCLR_BUTTONLIGHT));
 }
 
 VOID FillBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG rgb) {
@@ -33,14 +28,20 @@ VOID OutlineBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG width, LONG rgb
 }
 
 /* Light along the top and left, dark along the bottom and right. */
-VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark) {
+static VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark) {
     FillBox(ps, x0, y1 - 1, x1, y1, light);
     FillBox(ps, x0, y0, x0 + 1, y1, light);
     FillBox(ps, x0, y0, x1, y0 + 1, dark);
     FillBox(ps, x1 - 1, y0, x1, y1, dark);
 }
 
-LONG TextWidth(HPS ps, PCSZ text) {
+VOID SunkenField(HPS ps, const RECTL *r) {
+    FillBox(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_WINDOW));
+    Bevel(ps, r->xLeft, r->yBottom, r->xRight, r->yTop, LiveColour(SYSCLR_BUTTONDARK),
+          LiveColour(SYSCLR_BUTTONLIGHT));
+}
+
+static LONG TextWidth(HPS ps, PCSZ text) {
     LONG widths[256];
     GpiQueryWidthTable(ps, 0, 256, widths);
     LONG total = 0;
@@ -48,7 +49,7 @@ LONG TextWidth(HPS ps, PCSZ text) {
     return total;
 }
 
-VOID DrawText(HPS ps, LONG x, LONG y, PCSZ text, LONG rgb) {
+static VOID DrawText(HPS ps, LONG x, LONG y, PCSZ text, LONG rgb) {
     POINTL at = {x, y};
     GpiSetColor(ps, rgb);
     GpiCharStringAt(ps, &at, (LONG)strlen(text), (PCH)text);

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "varnek_version.h"
+
 int RunControlPanel(void);
 
 static void Usage(FILE *to) {
@@ -16,7 +18,8 @@ static void Usage(FILE *to) {
         "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
         "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
         "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
-        "Exit: 0 closed, 1 the window could not be made, 2 a bad option.\n",
+        "Exit: 0 closed, 1 the window could not be made, 2 a bad option or no display set\n"
+        "(DISPLAY, WAYLAND_DISPLAY and PM_DISPLAY unset, and no PM_SCRIPT).\n",
         to);
 }
 
@@ -30,7 +33,7 @@ int main(int argc, char **argv) {
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1 && Is(argv[1], "--version", "-V")) {
-        puts("pmcontrol 1.00");
+        puts("pmcontrol " VARNEK_VERSION);
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {

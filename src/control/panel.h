@@ -87,9 +87,6 @@ HPS BeginRgbPaint(HWND window, PRECTL whole); /* WinBeginPaint in RGB, and the w
 VOID SunkenField(HPS ps, const RECTL *r);     /* a window-coloured field set into the dialog */
 VOID FillBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG rgb);
 VOID OutlineBox(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG width, LONG rgb);
-VOID Bevel(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, LONG light, LONG dark);
-LONG TextWidth(HPS ps, PCSZ text);
-VOID DrawText(HPS ps, LONG x, LONG y, PCSZ text, LONG rgb);
 VOID DrawTextCentred(HPS ps, LONG x0, LONG y0, LONG x1, LONG y1, PCSZ text, LONG rgb);
 LONG LineHeight(HPS ps); /* of the font, as the list box's rows */
 VOID DrawTextInRow(HPS ps, LONG x, LONG y0, LONG y1, PCSZ text, LONG rgb);

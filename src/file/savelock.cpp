@@ -4,43 +4,27 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include "fileio.h"
 
 #define LOCK_FILE_NAME "preferences.lock"
 
-/* The state folder, made 0700 where missing, open as a descriptor. */
+/* The state folder, made 0700 where missing, open as a descriptor.  One
+   the desktop will not use is said once on stderr; the saves then fail
+   with their box. */
 static int OpenLockFolder(VOID)
 {
-    CHAR folder[PATH_MAX];
-    PCSZ state = getenv("XDG_STATE_HOME");
-    PCSZ home = getenv("HOME");
-    int length;
-    if (state && state[0] == '/')
-        length = snprintf(folder, sizeof folder, "%s/varnek", state);
-    else if (home && home[0] == '/')
-        length = snprintf(folder, sizeof folder, "%s/.local/state/varnek", home);
-    else
+    static BOOL told = FALSE;
+    CHAR folder[PATH_MAX], why[PATH_MAX + 64];
+    int fd = -1;
+    if (PmQueryStateFolder("varnek", folder, sizeof folder) != NO_ERROR)
         return -1;
-    if (length <= 0 || (size_t)length >= sizeof folder)
-        return -1;
-    for (PCH slash = strchr(folder + 1, '/');; slash = strchr(slash + 1, '/')) {
-        if (slash)
-            *slash = '\0';
-        BOOL made = mkdir(folder, 0700) == 0 || errno == EEXIST;
-        if (slash)
-            *slash = '/';
-        if (!made)
-            return -1;
-        if (!slash)
-            break;
-    }
-    return OpenRetrying(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (PmOpenStateFolder(folder, STATE_FOLDER_MAKE, &fd, why, sizeof why) == NO_ERROR)
+        return fd;
+    if (!told && why[0])
+        fprintf(stderr, "varnek: %s\n", why);
+    told = TRUE;
+    return -1;
 }
 
 static int OpenLockFile(VOID)

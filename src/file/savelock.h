@@ -1,8 +1,9 @@
 /* The lock that every save of a preference file holds for its whole
    read-modify-write, so that two saves at once both land: a lock file,
    preferences.lock, in the user's state folder ($XDG_STATE_HOME/varnek,
-   else ~/.local/state/varnek), mode 0600, locked with flock.  A process
-   that ends, however it ends, lets go of it. */
+   else ~/.local/state/varnek, made 0700 and used only when it is the
+   user's own and nobody else may write it), mode 0600, locked with flock.
+   A process that ends, however it ends, lets go of it. */
 #ifndef VARNEK_FILE_SAVELOCK_H
 #define VARNEK_FILE_SAVELOCK_H
 

@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "appstate.h"
+#include "terminal.h"
 #include "title.h"
 
 static const USHORT errorStyle = MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE;
@@ -17,7 +18,7 @@ BOOL FatalReported(VOID) { return fatalReported; }
 
 VOID ReportFatal(PCSZ text) {
     if (onTerminal) {
-        fprintf(stderr, "varnek: %s\n", text);
+        TellOnTerminal(text);
         fatalReported = TRUE;
         return;
     }

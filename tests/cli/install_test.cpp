@@ -1,7 +1,9 @@
 // The installed layout and the Debian package, checked as a packager and a
 // user meet them: `cmake --install` into a scratch prefix, `cpack -G DEB`
 // into a scratch folder, the package unpacked with `dpkg-deb -x` and the
-// unpacked programs, manual pages, desktop entry, icons and completion used.
+// unpacked programs, manual pages, changelog, desktop entry, AppStream data,
+// icons and completion used.  (lintian wants a package configured for /usr,
+// which the suite's build is not: .ci/run checks that one.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,8 +64,10 @@ protected:
         const support::Ran install =
             Sh("cmake --install " + Quote(VARNEK_BUILD_TREE) + " --prefix " + Quote(Prefix()));
         ASSERT_EQ(install.exitCode, 0) << install.Output();
-        const support::Ran pack =
-            Sh("cpack -G DEB --config " + Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(Packages()));
+        // The suite's build is configured for /usr/local, which cpack
+        // refuses unless told.
+        const support::Ran pack = Sh("cpack -G DEB -D VARNEK_PACKAGE_ANY_PREFIX=ON --config " +
+                                     Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(Packages()));
         ASSERT_EQ(pack.exitCode, 0) << pack.Output();
         const support::Ran arch = Sh("dpkg --print-architecture");
         ASSERT_EQ(arch.exitCode, 0);
@@ -91,13 +95,14 @@ std::string* Installed::deb_ = new std::string;
 TEST_F(Installed, PackageHoldsExactlyTheInstalledFiles) {
     const std::set<std::string> installed = FilesBelow(Prefix());
     for (const char* expected :
-         {"bin/varnek", "bin/pmdesk", "bin/pmcontrol", "share/varnek/varnek.ini", "share/man/man1/varnek.1",
-          "share/man/man1/pmdesk.1", "share/man/man1/pmcontrol.1", "share/applications/varnek.desktop",
+         {"bin/varnek", "bin/pmdesk", "bin/pmcontrol", "share/varnek/varnek.ini", "share/man/man1/varnek.1.gz",
+          "share/man/man1/pmdesk.1.gz", "share/man/man1/pmcontrol.1.gz", "share/applications/varnek.desktop",
           "share/applications/pmcontrol.desktop", "share/icons/hicolor/32x32/apps/varnek.png",
           "share/icons/hicolor/128x128/apps/varnek.png", "share/icons/hicolor/32x32/apps/pmcontrol.png",
           "share/icons/hicolor/128x128/apps/pmcontrol.png", "share/bash-completion/completions/varnek",
           "share/bash-completion/completions/pmdesk", "share/bash-completion/completions/pmcontrol",
-          "share/doc/varnek/copyright"})
+          "share/doc/varnek/copyright", "share/doc/varnek/changelog.gz",
+          "share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"})
         EXPECT_TRUE(installed.count(expected)) << expected;
 
     const support::Ran listing = Sh("dpkg-deb -c " + Quote(Deb()));
@@ -113,15 +118,38 @@ TEST_F(Installed, PackageHoldsExactlyTheInstalledFiles) {
     EXPECT_EQ(packaged, installed);
 }
 
+// A Debian package never puts files under /usr/local: cpack stops and says
+// how to configure the build instead.
+TEST_F(Installed, CpackRefusesAPackageForUsrLocal) {
+    const struct {
+        const char* prefix;
+        bool made;
+    } cases[] = {{"/usr/local", false}, {"/usr/local/stow/varnek", false}, {"/opt/varnek", true}};
+    for (const auto& c : cases) {
+        const std::string out = support::TheDesk().NewFolder("refused");
+        const support::Ran pack = Sh("cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=" + std::string(c.prefix) +
+                                     " --config " + Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(out));
+        EXPECT_EQ(pack.exitCode == 0, c.made) << c.prefix << "\n" << pack.Output();
+        bool deb = false;
+        for (const auto& entry : fs::directory_iterator(out)) deb = deb || entry.path().extension() == ".deb";
+        EXPECT_EQ(deb, c.made) << c.prefix;
+        if (c.made) continue;
+        // CMake wraps the message: its words, each on one line.
+        for (const char* word : {"-DCMAKE_INSTALL_PREFIX=/usr", "VARNEK_PACKAGE_ANY_PREFIX=ON"})
+            EXPECT_NE(pack.Output().find(word), std::string::npos) << pack.Output();
+    }
+}
+
 TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
     const support::Ran info = Sh("dpkg-deb -f " + Quote(Deb()));
     ASSERT_EQ(info.exitCode, 0) << info.Output();
     for (const char* field : {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
         EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
-    // Found by dpkg-shlibdeps in the programs and the window module; libpng,
-    // which the programs load at their first screenshot, named by the package.
-    for (const char* library : {"libc6", "libpng16-16", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
+    // Found by dpkg-shlibdeps in the programs and the window module; the
+    // programs write their PNG screenshots themselves, without libpng.
+    for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
         EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
+    EXPECT_EQ(info.out.find("libpng"), std::string::npos) << info.out;
     const std::string copyright = support::ReadFile(Unpacked("share/doc/varnek/copyright"));
     EXPECT_NE(copyright.find("Copyright: "), std::string::npos) << copyright;
 }
@@ -145,17 +173,118 @@ TEST_F(Installed, UnpackedProgramsRunOnTheInstalledSamples) {
     }
 }
 
-TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
-    for (const char* page : {"varnek", "pmdesk", "pmcontrol"}) {
-        const support::Ran man = Sh("man --warnings -l " + Quote(Unpacked("share/man/man1/") + page + ".1"),
+// The text of a gzip file, read with zcat.
+std::string Unzipped(const std::string& path) {
+    const support::Ran zcat = Sh("zcat " + Quote(path));
+    EXPECT_EQ(zcat.exitCode, 0) << path << ": " << zcat.err;
+    return zcat.out;
+}
+
+// Compressed as `gzip -n -9` does, so that two builds give the same bytes:
+// no file name (flag 0x08) or time in the header, best compression (2).
+void ExpectReproducibleGzip(const std::string& path) {
+    const std::string bytes = support::ReadFile(path);
+    ASSERT_GE(bytes.size(), 10u) << path;
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\x1f\x8b\x08", 3)) << path;
+    EXPECT_EQ(bytes[3] & 0x08, 0) << path << ": holds a file name";
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << path << ": holds a time";
+    EXPECT_EQ(bytes[8], 2) << path << ": not compressed with -9";
+}
+
+TEST_F(Installed, ManualPagesAreCompressedRenderAndReferToEachOther) {
+    const std::vector<std::string> pages = {"varnek", "pmdesk", "pmcontrol"};
+    for (const std::string& page : pages) {
+        const std::string file = Unpacked("share/man/man1/") + page + ".1.gz";
+        ExpectReproducibleGzip(file);
+        const support::Ran man = Sh("man --warnings -l " + Quote(file),
                                     {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
         EXPECT_EQ(man.exitCode, 0) << page;
         EXPECT_EQ(man.err, "") << page;
         EXPECT_NE(man.out.find("EXIT STATUS"), std::string::npos) << page;
+        const std::string source = Unzipped(file);
+        const std::string seeAlso = source.substr(std::min(source.find(".SH SEE ALSO"), source.size()));
+        for (const std::string& other : pages) {
+            if (other == page) continue;
+            EXPECT_NE(seeAlso.find(".BR " + other + " (1)"), std::string::npos) << page << " -> " << other;
+        }
+        // Installed pages are the made ones, with nothing left to put in.
+        EXPECT_EQ(source.find('@'), std::string::npos) << page;
     }
-    const std::string varnek = support::ReadFile(Unpacked("share/man/man1/varnek.1"));
-    EXPECT_NE(varnek.find(VARNEK_INSTALL_PREFIX "/share/varnek/varnek.ini"), std::string::npos)
+    EXPECT_NE(Unzipped(Unpacked("share/man/man1/varnek.1.gz")).find(VARNEK_INSTALL_PREFIX "/share/varnek/varnek.ini"),
+              std::string::npos)
         << "the page names where the samples are installed";
+}
+
+TEST_F(Installed, ChangelogIsDebianSyntaxWithTheVersionOnTop) {
+    const std::string file = Unpacked("share/doc/varnek/changelog.gz");
+    ExpectReproducibleGzip(file);
+    const support::Ran parsed = Sh("zcat " + Quote(file) + " | dpkg-parsechangelog -l - -S Version");
+    EXPECT_EQ(parsed.exitCode, 0) << parsed.Output();
+    EXPECT_EQ(parsed.Output(), VARNEK_VERSION "\n");
+    // Every entry is well formed: dpkg-parsechangelog warns of any that is not.
+    const support::Ran all = Sh("zcat " + Quote(file) + " | dpkg-parsechangelog -l - --all");
+    EXPECT_EQ(all.exitCode, 0) << all.Output();
+    EXPECT_EQ(all.err, "");
+}
+
+TEST_F(Installed, AppStreamDataValidatesAndNamesTheLaunchers) {
+    const std::string file = Unpacked("share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml");
+    const support::Ran validate = Sh("appstreamcli validate --no-net --pedantic " + Quote(file));
+    EXPECT_EQ(validate.exitCode, 0) << validate.Output();
+    EXPECT_NE(validate.Output().find("Validation was successful"), std::string::npos) << validate.Output();
+    const std::string text = support::ReadFile(file);
+    EXPECT_NE(text.find("<id>" VARNEK_APPSTREAM_ID "</id>"), std::string::npos) << text;
+    // Each launcher it names is an installed desktop entry.
+    for (const char* entry : {"varnek.desktop", "pmcontrol.desktop"}) {
+        EXPECT_NE(text.find(std::string("<launchable type=\"desktop-id\">") + entry + "</launchable>"),
+                  std::string::npos)
+            << entry;
+        EXPECT_TRUE(fs::exists(Unpacked("share/applications/") + entry)) << entry;
+    }
+}
+
+// The version is written once, in project(VERSION): every place a user or
+// a packager meets it says the same.
+TEST_F(Installed, EveryPlaceNamesTheProjectVersion) {
+    const std::string cmake = support::ReadFile(VARNEK_SOURCE_DIR "/CMakeLists.txt");
+    EXPECT_NE(cmake.find("project(Varnek VERSION " VARNEK_VERSION " "), std::string::npos);
+
+    const std::string version = VARNEK_VERSION;
+    for (const char* program : {"varnek", "pmdesk", "pmcontrol"}) {
+        const support::Ran run = Sh(Quote(Unpacked("bin/") + program) + " --version");
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), std::string(program) + " " + version) << program;
+        const std::string page = Unzipped(Unpacked("share/man/man1/") + program + ".1.gz");
+        EXPECT_NE(page.substr(0, page.find('\n')).find("\"Varnek " + version + "\""), std::string::npos) << page;
+    }
+    // The help text and the About box, as compiled into the program: the
+    // box's text is stored after its length.
+    const std::string binary = support::ReadFile(Unpacked("bin/varnek"));
+    const std::string about = "Varnek " + version;
+    EXPECT_NE(binary.find(about + " saves and restores"), std::string::npos);
+    EXPECT_NE(binary.find(about + " works with OS/2"), std::string::npos);
+    EXPECT_NE(binary.find(std::string{static_cast<char>(about.size()), '\0'} + about), std::string::npos);
+
+    const std::string metainfo = support::ReadFile(Unpacked("share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << metainfo;
+    EXPECT_EQ(Unzipped(Unpacked("share/doc/varnek/changelog.gz")).rfind("varnek (" + version + ") ", 0), 0u);
+    EXPECT_EQ(Deb().find("/varnek_" + version + "_"), Packages().size());
+}
+
+// Nothing the build uses writes the version by hand beside project():
+// every file that names it gets it from VARNEK_VERSION.
+TEST(Version, NoSourceWritesItByHand) {
+    const std::string version = VARNEK_VERSION;
+    std::vector<std::string> found;
+    for (const char* folder : {"src", "res", "packaging", "cmake", "tools"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(VARNEK_SOURCE_DIR "/" + std::string(folder))) {
+            if (!entry.is_regular_file()) continue;
+            std::string text = support::ReadFile(entry.path());
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const char* name : {"varnek ", "pmdesk ", "pmcontrol ", "varnek (", "version=\""})
+                if (text.find(name + version) != std::string::npos) found.push_back(entry.path().string() + ": " + name);
+        }
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 TEST_F(Installed, DesktopEntryAndIconsAreValid) {
@@ -225,7 +354,9 @@ TEST_F(Installed, VarnekCompletesTheListedNamesQuoted) {
         {{varnek, "Night\\ "}, {"Night\\ Work"}},
         {{varnek, "--", "HIGH"}, {"High\\ Contrast"}},
         {{varnek, "--l"}, {"--list"}},
-        {{varnek, "--list", ""}, {"--verbose"}},
+        {{varnek, "--list", ""}, {"--verbose", "--swatches"}},
+        {{varnek, "-l", "--s"}, {"--swatches"}},
+        {{varnek, "--sw"}, {"--swatches"}},
         {{varnek, "Night Work", ""}, {}},
         {{varnek, "--help", ""}, {}},
     };
@@ -258,6 +389,9 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "s"}), (std::vector<std::string>{"show", "set"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), std::vector<std::string>{"--ini"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "p"}), (std::vector<std::string>{"profile", "preview"}));
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--s"}), std::vector<std::string>{"--size"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--size", ""}), std::vector<std::string>{});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "back"}), std::vector<std::string>{"Background"});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Background", ""}), std::vector<std::string>{});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Beep", "1", "border"}),

@@ -31,6 +31,8 @@ struct Scene {
             std::filesystem::create_directories(Path(sub));
             chmod(Path(sub).c_str(), 0777);
         }
+        // The session folder is used only when it is the user's alone.
+        chmod(Path("session").c_str(), 0700);
         chmod(dir.c_str(), 0777);
         env = {{"PM_DISPLAY", "headless"},      {"PM_SESSION", Path("session")},
                {"USER_INI", Path("os2.ini")},   {"XDG_STATE_HOME", Path("state")},

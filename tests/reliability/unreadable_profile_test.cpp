@@ -1,6 +1,7 @@
 // A user profile that is there but cannot be read (its mode lets the user
 // write it, not read it) is never replaced: a new profile would hold only
 // the entries this process wrote, and every other program's would be lost.
+// The session was made from it while it could still be read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,9 +22,10 @@ TEST(UnreadableProfile, MakingAPreferencePermanentLeavesItAsItWas) {
     s.env["USER_INI"] = s.Path("home/os2.ini");
     s.Write("home/os2.ini", "[Other]\nKept=a value of another program\n[PM_Colors]\nBackground=1 2 3\n");
     ASSERT_EQ(chown(s.Path("home/os2.ini").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chmod(s.Path("home/os2.ini").c_str(), 0200), 0);
     s.SessionForNobody();
     s.asNobody = true;
+    ASSERT_EQ(s.Pmdesk("show").exitCode, 0);
+    ASSERT_EQ(chmod(s.Path("home/os2.ini").c_str(), 0200), 0);
     const std::string before = s.Read("home/os2.ini");
     const std::vector<std::string> namesBefore = s.Names("home");
 

@@ -27,13 +27,14 @@ protected:
         std::ofstream(fs::path(dir_) / name, std::ios::binary) << text;
     }
 
-    // Compiles `script` with the project's PM headers on the include path.
-    std::vector<rc::Resource> Compile(const std::string& script) {
+    // Compiles `script` with the project's PM headers on the include path;
+    // files it names are looked for beside it, then in `moreDirs`.
+    std::vector<rc::Resource> Compile(const std::string& script, const std::vector<std::string>& moreDirs = {}) {
         Write("test.rc", script);
         rc::Symbols symbols;
         rc::Preprocessor pre({std::string(VARNEK_SOURCE_DIR) + "/src/platform/include"}, symbols);
         auto tokens = pre.Script(dir_ + "/test.rc");
-        rc::ScriptCompiler compiler(std::move(tokens), symbols, dir_, warnings_);
+        rc::ScriptCompiler compiler(std::move(tokens), symbols, dir_, warnings_, moreDirs);
         return compiler.Compile();
     }
 
@@ -138,6 +139,50 @@ TEST_F(Rc, DialogControlTextMayNameAResource) {
     EXPECT_EQ(w.children[0].text, "#7");
     EXPECT_EQ(w.children[0].className, "#5");
     EXPECT_EQ(w.children[0].id, -1);
+}
+
+// A text made of strings and names of strings side by side, as the About
+// box's "Varnek " VARNEK_VERSION.
+TEST_F(Rc, StringsSideBySideAreOneText) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"\"Varnek \" V", "Varnek 1.00"},
+        {"\"a\" \"b\" \"c\"", "abc"},
+        {"V \" beta\"", "1.00 beta"},
+        {"TITLE", "Varnek 1.00"},
+        {"\"\" V \"\"", "1.00"},
+    };
+    for (const auto& c : cases) {
+        auto r = Compile("#include <pm.h>\n#define V \"1.00\"\n#define TITLE \"Varnek \" V\n"
+                         "DLGTEMPLATE 9 BEGIN DIALOG \"T\", 9, 1, 2, 3, 4\nBEGIN CONTROL " +
+                         std::string(c.text) + ", -1, 5, 6, 7, 8, WC_STATIC, SS_TEXT END END\n");
+        ASSERT_EQ(r.size(), 1u) << c.text;
+        apptest::Reader reader(r[0].bytes.data(), r[0].bytes.size());
+        auto w = apptest::ReadWindow(reader);
+        ASSERT_EQ(w.children.size(), 1u) << c.text;
+        EXPECT_EQ(w.children[0].text, c.expected) << c.text;
+    }
+}
+
+// A file the build makes (a help text naming the version) lives in the
+// build folder: found there when the script's folder has none, and the
+// script's own folder comes first.
+TEST_F(Rc, FilesAreFoundBesideTheScriptThenInTheOtherFolders) {
+    const std::string made = support::TheDesk().NewFolder("rc-made");
+    std::ofstream(made + "/only-made.txt", std::ios::binary) << "made";
+    std::ofstream(made + "/both.txt", std::ios::binary) << "made";
+    Write("both.txt", "beside");
+    auto r = Compile("RESOURCE 1024 1 \"only-made.txt\"\nRESOURCE 1024 2 \"both.txt\"\n"
+                     "RESOURCE 1024 3 \"nowhere.txt\"\n",
+                     {made});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(std::string(r[0].bytes.begin(), r[0].bytes.end()), "made");
+    EXPECT_EQ(std::string(r[1].bytes.begin(), r[1].bytes.end()), "beside");
+    EXPECT_NE(warnings_.str().find("test.rc:3: warning: nowhere.txt is not there"), std::string::npos)
+        << warnings_.str();
+    fs::remove_all(made);
 }
 
 struct ErrorCase {

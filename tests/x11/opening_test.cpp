@@ -1,7 +1,6 @@
 // The X window opens only when something shows: a command-line restore maps
 // no X window, takes no focus and loads neither SDL, an X library nor
-// libpng and zlib (loaded for screenshots only); a
-// not-found notice opens it; an unreachable display is one line and exit 2.
+// libpng and zlib; a not-found notice opens it; an unreachable display is one line and exit 2.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/cp850.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         if (ascender + descender > kBaselineExt) status = Fail("glyphs too tall for 15 px lines");
     }
     for (int code = 0; code < 256 && status == 0; ++code) {
-        const char32_t ch = pm::gfx::Cp850ToUnicode(static_cast<unsigned char>(code));
+        const char32_t ch = pm::text::Cp850Glyph(static_cast<unsigned char>(code));
         Glyph& g = glyphs[static_cast<std::size_t>(code)];
         g.offset = coverage.size();
         if (ch == 0) continue;  // byte 0 shows nothing and takes no room

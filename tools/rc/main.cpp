@@ -1,5 +1,7 @@
 // rc: compiles a resource script into a C++ source holding the resources.
 //   rc [-I dir]... -o output.cpp script.rc
+// The -I folders are searched for headers and, after the script's own
+// folder, for the files its statements name.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
         rc::Preprocessor pre(includeDirs, symbols);
         auto tokens = pre.Script(script);
         rc::ScriptCompiler compiler(std::move(tokens), symbols,
-                                    std::filesystem::path(script).parent_path().string(), std::cerr);
+                                    std::filesystem::path(script).parent_path().string(), std::cerr,
+                                    includeDirs);
         auto resources = compiler.Compile();
         std::ostringstream source;
         rc::EmitSource(resources, std::filesystem::path(script).filename().string(), source);

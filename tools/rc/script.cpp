@@ -213,7 +213,13 @@ void ScriptCompiler::Add(std::uint32_t type, std::uint32_t id, std::vector<std::
 }
 
 std::string ScriptCompiler::ReadFile(const std::string& name, const Location& where, bool* missing) {
-    fs::path path = fs::path(baseDir_) / name;
+    fs::path path = fs::path(fileDirs_.front()) / name;
+    for (const std::string& dir : fileDirs_) {
+        if (fs::exists(fs::path(dir) / name)) {
+            path = fs::path(dir) / name;
+            break;
+        }
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (missing && !fs::exists(path)) {

@@ -14,11 +14,16 @@ namespace rc {
 
 class ScriptCompiler {
 public:
-    // Files named by the script are found relative to `baseDir`; warnings
-    // (a RESOURCE file that is not there yet) go to `warnings`.
+    // Files named by the script are found relative to `baseDir`, else in
+    // each of `moreDirs` (where the build puts the files it makes, such as a
+    // help text that names the version); warnings (a RESOURCE file that is
+    // nowhere yet) go to `warnings`.
     ScriptCompiler(std::vector<Token> tokens, const Symbols& symbols, std::string baseDir,
-                   std::ostream& warnings)
-        : t_(std::move(tokens)), symbols_(symbols), baseDir_(std::move(baseDir)), warnings_(warnings) {}
+                   std::ostream& warnings, std::vector<std::string> moreDirs = {})
+        : t_(std::move(tokens)), symbols_(symbols), warnings_(warnings) {
+        fileDirs_.push_back(std::move(baseDir));
+        fileDirs_.insert(fileDirs_.end(), moreDirs.begin(), moreDirs.end());
+    }
 
     std::vector<Resource> Compile();
 
@@ -54,7 +59,7 @@ private:
     std::vector<Token> t_;
     std::size_t pos_ = 0;
     const Symbols& symbols_;
-    std::string baseDir_;
+    std::vector<std::string> fileDirs_;
     std::ostream& warnings_;
     std::uint16_t codePage_ = 850;
     std::vector<Resource> out_;

@@ -72,10 +72,26 @@ Value Symbols::Primary(const std::vector<Token>& t, std::size_t& pos) const {
     ++pos;
     switch (tok.kind) {
         case Token::Kind::Number: return Value{false, tok.value, ""};
-        case Token::Kind::String: return Value{true, 0, tok.text};
-        case Token::Kind::Ident: return Name(tok);
+        case Token::Kind::String: return Strings(t, pos, tok.text);
+        case Token::Kind::Ident: {
+            Value v = Name(tok);
+            return v.isString ? Strings(t, pos, std::move(v.text)) : v;
+        }
         default: throw Error(tok.where, "unexpected '" + tok.text + "'");
     }
+}
+
+// Strings side by side are one, as in C: "Varnek " VARNEK_VERSION.
+Value Symbols::Strings(const std::vector<Token>& t, std::size_t& pos, std::string text) const {
+    while (pos < t.size() && (t[pos].kind == Token::Kind::String ||
+                              (t[pos].kind == Token::Kind::Ident && Defined(t[pos].text)))) {
+        std::size_t next = pos;
+        const Value more = Primary(t, next);
+        if (!more.isString) break;
+        text += more.text;
+        pos = next;
+    }
+    return Value{true, 0, std::move(text)};
 }
 
 Value Symbols::Name(const Token& name) const {

@@ -73,6 +73,11 @@ std::vector<std::string> DefaultDataFolders(const Lookup& env) {
     return folders;
 }
 
+std::string StateHome(const Lookup& env) {
+    const std::string stateHome = Value(env, "XDG_STATE_HOME");
+    return stateHome.starts_with('/') ? stateHome : HomeDir(env) + "/.local/state";
+}
+
 bool ParseVersion(const std::string& text, USHORT* version) {
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos) return false;
@@ -133,6 +138,7 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
     } else if (v.empty()) {
         const bool display = !Value(env, "DISPLAY").empty() || !Value(env, "WAYLAND_DISPLAY").empty();
         c.display = display ? Display::Window : Display::Headless;
+        c.noDisplaySet = !display;
     } else {
         *error = "PM_DISPLAY " + Quoted(v) + " is not a display: expected window or headless";
         return false;

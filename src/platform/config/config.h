@@ -16,6 +16,7 @@ struct Config {
     int screenWidth = 640;    // PM_SCREEN
     int screenHeight = 480;
     Display display = Display::Headless;  // PM_DISPLAY, else by $DISPLAY
+    bool noDisplaySet = false;  // PM_DISPLAY, DISPLAY and WAYLAND_DISPLAY all unset (or empty)
     int zoom = 0;             // PM_ZOOM, 0: the largest whole zoom that fits
     std::string scriptPath;   // PM_SCRIPT, empty for none
     std::string tracePath;    // PM_TRACE, empty for none
@@ -40,6 +41,10 @@ bool Load(const Lookup& env, Config* config, std::string* error);
 // goes; then the system's, each $XDG_DATA_DIRS entry's varnek/ (default
 // /usr/local/share and /usr/share), which are only read.
 std::vector<std::string> DefaultDataFolders(const Lookup& env);
+
+// Where programs keep their state: $XDG_STATE_HOME when it is an absolute
+// path, else ~/.local/state.
+std::string StateHome(const Lookup& env);
 
 // The pieces of Load, for callers that check one value.
 bool ParseVersion(const std::string& text, USHORT* version);

@@ -1,145 +1,166 @@
-// Screenshots: the surface as an 8-bit RGB PNG.  The file is written beside
-// its final name and renamed into place, so a failed write never leaves a
-// torn picture where an older one stood.  libpng is loaded at the first
-// screenshot, not with the program: most runs take none, and mapping it and
-// zlib at every start costs a start-up a good part of its time.
-#include <dlfcn.h>
-#include <png.h>
+// Screenshots: the surface as a PNG, paletted when it has at most 256
+// colours (a desktop nearly always has) and 8-bit RGB otherwise, never
+// interlaced.  The file is written beside its final name and renamed into
+// place, so a failed write never leaves a torn picture where an older one
+// stood.  The pixels are compressed by deflate.h's coder for screen
+// pictures, so a screenshot loads no library and costs a fraction of a
+// general compressor's time.
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "deflate.h"
 #include "surface.h"
 
 namespace pm::gfx {
 namespace {
 
-// The library Debian's libpng16-16 holds, whose interface png.h describes.
-static_assert(PNG_LIBPNG_VER_SONUM == 16, "the library name below follows the header");
-constexpr const char* kPngLibrary = "libpng16.so.16";
+constexpr int kPaletteSize = 256;
 
-// The libpng functions a screenshot calls, found in the loaded library.
-struct PngCalls {
-    decltype(&png_create_write_struct) createWriteStruct;
-    decltype(&png_create_info_struct) createInfoStruct;
-    decltype(&png_destroy_write_struct) destroyWriteStruct;
-    decltype(&png_set_longjmp_fn) setLongjmpFn;
-    decltype(&png_set_write_fn) setWriteFn;
-    decltype(&png_set_IHDR) setIhdr;
-    decltype(&png_write_info) writeInfo;
-    decltype(&png_write_image) writeImage;
-    decltype(&png_write_end) writeEnd;
-    decltype(&png_get_error_ptr) getErrorPtr;
-    decltype(&png_get_io_ptr) getIoPtr;
-    decltype(&png_error) error;
+// Open addressing over twice the palette's size keeps every probe short.
+class ColourIndex {
+public:
+    // The colour's index, added when new; -1 once the palette is full.
+    int Find(Rgb colour) {
+        std::size_t slot = (colour * 0x9E3779B1u) >> (32 - kBits);
+        while (used_[slot]) {
+            if (colours_[index_[slot]] == colour) return index_[slot];
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        if (colours_.size() == kPaletteSize) return -1;
+        used_[slot] = true;
+        index_[slot] = static_cast<std::uint8_t>(colours_.size());
+        colours_.push_back(colour);
+        return index_[slot];
+    }
+    // The PLTE chunk's data: the colours in order of first appearance.
+    std::vector<std::uint8_t> Palette() const {
+        std::vector<std::uint8_t> out;
+        for (Rgb c : colours_)
+            out.insert(out.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                                   static_cast<std::uint8_t>(c)});
+        return out;
+    }
+
+private:
+    static constexpr int kBits = 9;
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    std::array<bool, kSlots> used_{};
+    std::array<std::uint8_t, kSlots> index_{};
+    std::vector<Rgb> colours_;
 };
 
-struct LoadedPng {
-    PngCalls calls{};
-    std::string failure;  // why there are no calls; empty once loaded
-};
-
-template <class Function>
-void Bind(void* library, const char* name, Function& function, std::string& failure) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function && failure.empty()) failure = std::string(kPngLibrary) + " has no " + name;
-}
-
-LoadedPng LoadPng() {
-    LoadedPng loaded;
-    void* library = dlopen(kPngLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        loaded.failure = std::string("libpng cannot be loaded (") + (why ? why : kPngLibrary) +
-                         "); install the package libpng16-16";
-        return loaded;
+// A filter byte (none) and then the pixels of one row, in the form of the
+// picture's colour type.
+bool IndexRow(const Rgb* pixels, int width, ColourIndex& index, std::uint8_t* out) {
+    out[0] = 0;
+    Rgb last = ~Rgb{0};
+    int lastIndex = 0;
+    for (int x = 0; x < width; ++x) {
+        const Rgb colour = pixels[x] & 0xFFFFFF;
+        if (colour != last) {
+            lastIndex = index.Find(colour);
+            if (lastIndex < 0) return false;
+            last = colour;
+        }
+        out[x + 1] = static_cast<std::uint8_t>(lastIndex);
     }
-    PngCalls& c = loaded.calls;
-    std::string& f = loaded.failure;
-    Bind(library, "png_create_write_struct", c.createWriteStruct, f);
-    Bind(library, "png_create_info_struct", c.createInfoStruct, f);
-    Bind(library, "png_destroy_write_struct", c.destroyWriteStruct, f);
-    Bind(library, "png_set_longjmp_fn", c.setLongjmpFn, f);
-    Bind(library, "png_set_write_fn", c.setWriteFn, f);
-    Bind(library, "png_set_IHDR", c.setIhdr, f);
-    Bind(library, "png_write_info", c.writeInfo, f);
-    Bind(library, "png_write_image", c.writeImage, f);
-    Bind(library, "png_write_end", c.writeEnd, f);
-    Bind(library, "png_get_error_ptr", c.getErrorPtr, f);
-    Bind(library, "png_get_io_ptr", c.getIoPtr, f);
-    Bind(library, "png_error", c.error, f);
-    return loaded;
-}
-
-// Loaded once, at the first screenshot; libpng's callbacks run only once
-// it has loaded.
-const LoadedPng& Library() {
-    static const LoadedPng loaded = LoadPng();
-    return loaded;
-}
-
-const PngCalls& Png() { return Library().calls; }
-
-// png_jmpbuf, through the loaded library.
-std::jmp_buf& JumpBuffer(png_structp png) {
-    return *Png().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf));
-}
-
-struct WriteState {
-    std::string message;  // libpng's complaint, if any
-};
-
-void OnPngError(png_structp png, png_const_charp message) {
-    auto* state = static_cast<WriteState*>(Png().getErrorPtr(png));
-    state->message = message ? message : "libpng error";
-    std::longjmp(JumpBuffer(png), 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
-
-// fwrite with the system's reason kept: a full disk or a file size limit
-// then reads as such, not as libpng's bare "Write Error".
-void WriteData(png_structp png, png_bytep data, png_size_t length) {
-    auto* file = static_cast<std::FILE*>(Png().getIoPtr(png));
-    if (std::fwrite(data, 1, length, file) != length) {
-        const int cause = errno;
-        Png().error(png, cause ? std::strerror(cause) : "short write");
-    }
-}
-
-void FlushData(png_structp png) { std::fflush(static_cast<std::FILE*>(Png().getIoPtr(png))); }
-
-// Runs libpng over an open file; kept apart from anything with a destructor
-// because libpng reports errors with longjmp.
-bool EncodeRows(std::FILE* file, int width, int height, png_bytep* rows, WriteState* state) {
-    const PngCalls& p = Png();
-    png_structp png = p.createWriteStruct(PNG_LIBPNG_VER_STRING, state, OnPngError, OnPngWarning);
-    if (!png) {
-        state->message = "out of memory";
-        return false;
-    }
-    png_infop info = p.createInfoStruct(png);
-    if (!info) {
-        p.destroyWriteStruct(&png, nullptr);
-        state->message = "out of memory";
-        return false;
-    }
-    if (setjmp(JumpBuffer(png))) {
-        p.destroyWriteStruct(&png, &info);
-        return false;
-    }
-    p.setWriteFn(png, file, WriteData, FlushData);
-    p.setIhdr(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-              PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    p.writeInfo(png, info);
-    p.writeImage(png, rows);
-    p.writeEnd(png, info);
-    p.destroyWriteStruct(&png, &info);
     return true;
+}
+
+void RgbRow(const Rgb* pixels, int width, std::uint8_t* out) {
+    *out++ = 0;
+    for (int x = 0; x < width; ++x) {
+        *out++ = static_cast<std::uint8_t>(pixels[x] >> 16);
+        *out++ = static_cast<std::uint8_t>(pixels[x] >> 8);
+        *out++ = static_cast<std::uint8_t>(pixels[x]);
+    }
+}
+
+// Two rows of a picture at a time, the one being coded and the one above.
+template <class T>
+class RowPair {
+public:
+    explicit RowPair(std::size_t size) : rows_(2 * size), size_(size) {}
+    T* Row(int y) { return rows_.data() + static_cast<std::size_t>(y % 2) * size_; }
+    T* Above(int y) { return y > 0 ? Row(y + 1) : nullptr; }
+
+private:
+    std::vector<T> rows_;
+    std::size_t size_;
+};
+
+// The compressed rows, as indices into `index` while the picture has no
+// more colours than a palette holds, else nothing.
+std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& index) {
+    const int w = picture.width;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) + 1;
+    RowPair<Rgb> pixels(static_cast<std::size_t>(w));
+    RowPair<std::uint8_t> rows(rowBytes);
+    RowDeflater deflater(1, static_cast<int>(rowBytes));
+    for (int y = 0; y < picture.height; ++y) {
+        picture.row(y, pixels.Row(y));
+        // Most rows of a desktop repeat the one above: their indices too.
+        if (y > 0 &&
+            std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(w) * sizeof(Rgb)) == 0) {
+            std::memcpy(rows.Row(y), rows.Above(y), rowBytes);
+        } else if (!IndexRow(pixels.Row(y), w, index, rows.Row(y))) {
+            return std::nullopt;
+        }
+        deflater.Add(rows.Row(y), rows.Above(y));
+    }
+    return deflater.Finish();
+}
+
+std::string RgbRows(const PngRows& picture) {
+    const int w = picture.width;
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(w) + 1;
+    std::vector<Rgb> pixels(static_cast<std::size_t>(w));
+    RowPair<std::uint8_t> rows(rowBytes);
+    RowDeflater deflater(3, static_cast<int>(rowBytes));
+    for (int y = 0; y < picture.height; ++y) {
+        picture.row(y, pixels.data());
+        RgbRow(pixels.data(), w, rows.Row(y));
+        deflater.Add(rows.Row(y), rows.Above(y));
+    }
+    return deflater.Finish();
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// A chunk: its length, type, data and the CRC of type and data.
+void PutChunk(std::vector<std::uint8_t>& out, const char type[5], std::span<const std::uint8_t> data) {
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutBigEndian(out, Crc32(std::span(out).subspan(typeAt)));
+}
+
+std::vector<std::uint8_t> EncodePng(const PngRows& picture) {
+    ColourIndex index;
+    const std::optional<std::string> paletted = PalettedRows(picture, index);
+    const std::string pixels = paletted ? *paletted : RgbRows(picture);
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(picture.width));
+    PutBigEndian(header, static_cast<std::uint32_t>(picture.height));
+    // Bit depth 8; colour type 3 (paletted) or 2 (RGB); deflate, the
+    // standard filters, not interlaced.
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(paletted ? 3 : 2), 0, 0, 0});
+
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(png, "IHDR", header);
+    if (paletted) PutChunk(png, "PLTE", index.Palette());
+    PutChunk(png, "IDAT", std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size()));
+    PutChunk(png, "IEND", {});
+    return png;
 }
 
 bool Fail(std::string* error, const std::string& message) {
@@ -149,48 +170,39 @@ bool Fail(std::string* error, const std::string& message) {
 
 }  // namespace
 
-bool WritePng(const Surface& surface, const std::string& path, std::string* error) {
-    if (surface.Width() <= 0 || surface.Height() <= 0)
+bool WritePng(const PngRows& picture, const std::string& path, std::string* error) {
+    if (picture.width <= 0 || picture.height <= 0)
         return Fail(error, "cannot write \"" + path + "\": the surface is empty");
-    if (!Library().failure.empty()) return Fail(error, "cannot write \"" + path + "\": " + Library().failure);
-
-    const int w = surface.Width(), h = surface.Height();
-    std::vector<png_byte> bytes(static_cast<std::size_t>(w) * h * 3);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(h));
-    const Rgb* src = surface.TopRow();
-    for (int y = 0; y < h; ++y) {
-        png_bytep row = bytes.data() + static_cast<std::size_t>(y) * w * 3;
-        rows[static_cast<std::size_t>(y)] = row;
-        for (int x = 0; x < w; ++x, ++src) {
-            row[3 * x] = static_cast<png_byte>(*src >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(*src >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(*src);
-        }
-    }
+    const std::vector<std::uint8_t> png = EncodePng(picture);
 
     const std::string temp = path + ".tmp" + std::to_string(getpid());
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file) return Fail(error, "cannot write \"" + path + "\": " + std::strerror(errno));
-
-    WriteState state;
-    bool ok = EncodeRows(file, w, h, rows.data(), &state);
-    if (ok && std::fflush(file) != 0) {
-        ok = false;
-        state.message = std::strerror(errno);
-    }
+    bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    int cause = ok ? 0 : errno;
     if (std::fclose(file) != 0 && ok) {
         ok = false;
-        state.message = std::strerror(errno);
+        cause = errno;
     }
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
-        state.message = std::strerror(errno);
+        cause = errno;
     }
     if (!ok) {
         std::remove(temp.c_str());
-        return Fail(error, "cannot write \"" + path + "\": " + state.message);
+        return Fail(error,
+                    "cannot write \"" + path + "\": " + (cause ? std::strerror(cause) : "short write"));
     }
     return true;
+}
+
+bool WritePng(const Surface& surface, const std::string& path, std::string* error) {
+    const int w = surface.Width();
+    const PngRows rows{w, surface.Height(), [&](int fromTop, Rgb* out) {
+                           std::memcpy(out, surface.TopRow() + static_cast<std::size_t>(fromTop) * w,
+                                       static_cast<std::size_t>(w) * sizeof(Rgb));
+                       }};
+    return WritePng(rows, path, error);
 }
 
 }  // namespace pm::gfx

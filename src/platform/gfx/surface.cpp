@@ -42,11 +42,13 @@ void Surface::Fill(const Rect& r, Rgb c) {
     const Rect area = r.Intersect(Bounds());
     if (area.Empty()) return;
     c &= 0xFFFFFF;
-    // Rows are stored top-down, so y1 - 1 is the first row in memory.
-    for (int y = area.y0; y < area.y1; ++y) {
-        Rgb* row = At(area.x0, y);
-        std::fill(row, row + (area.x1 - area.x0), c);
-    }
+    // Rows are stored top-down, so y1 - 1 is the first row in memory.  One
+    // row is filled and copied to the others: the copy is the C library's
+    // wide moves, where a fill of 32-bit values goes a pixel at a time.
+    const std::size_t width = static_cast<std::size_t>(area.x1 - area.x0);
+    Rgb* first = At(area.x0, area.y1 - 1);
+    std::fill(first, first + width, c);
+    for (int y = area.y0; y < area.y1 - 1; ++y) std::memcpy(At(area.x0, y), first, width * sizeof(Rgb));
     changed_ = changed_.Union(area);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     void Move(const Rect& r, int dx, int dy, const Rect& clip);
     // Rows from the top of the screen down, `Width()` pixels each.
     const Rgb* TopRow() const { return pixels_.get(); }
+    // Row y (counted from the bottom, as PM counts), `Width()` pixels; y
+    // must be on the surface.
+    const Rgb* Row(int y) const { return At(0, y); }
     // Copies the rows of `area` (clipped to both) from `from`, its lower-left
     // corner landing at (x, y) here.
     void CopyFrom(const Surface& from, const Rect& area, int x, int y);
@@ -64,7 +68,17 @@ private:
     Rect changed_;
 };
 
-// Writes the surface as an 8-bit RGB PNG; false with `error` set on failure.
+// A picture given a row at a time: `row(y, out)` writes row y, counted from
+// the top, into `out` (`width` pixels).  What is composed row by row need
+// never be held whole.
+struct PngRows {
+    int width = 0, height = 0;
+    std::function<void(int fromTop, Rgb* out)> row;
+};
+
+// Writes the picture as a PNG (paletted up to 256 colours, else 8-bit RGB);
+// false with `error` set on failure.
+bool WritePng(const PngRows& picture, const std::string& path, std::string* error);
 bool WritePng(const Surface& surface, const std::string& path, std::string* error);
 
 }  // namespace pm::gfx

@@ -10,5 +10,7 @@
 #include "pm_menu.h"
 #include "pm_dialog.h"
 #include "pm_settings.h"
+#include "pm_preview.h"
+#include "pm_text.h"
 
 #endif

@@ -73,6 +73,44 @@ USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName
 USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
                                 PBYTE result, USHORT resultLength);
 
+/* Folders of the program's own state: the stand-in's own calls, with no PM
+   counterpart.  PmQueryStateFolder gives the folder named `pszName` in the
+   user's state home: $XDG_STATE_HOME/<name> when XDG_STATE_HOME is an
+   absolute path, else $HOME/.local/state/<name>; ERROR_BUFFER_OVERFLOW when
+   it does not fit in `cbPath` bytes.
+
+   PmOpenStateFolder opens the folder `pszPath` (an absolute path) for the
+   program's state and answers its descriptor in *phDir (opened O_RDONLY |
+   O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC; work through it with openat,
+   renameat, unlinkat and fsync, and close it).  With STATE_FOLDER_MAKE the
+   folder and its missing parents are made first, with mode 0700.  The
+   folder is used only when it is a folder (not a symbolic link) owned by
+   the user that neither its group nor others may write.  Answers:
+     NO_ERROR                *phDir is open;
+     ERROR_PATH_NOT_FOUND    STATE_FOLDER_OPEN and it is not there;
+                             pszWhy is empty;
+     ERROR_ACCESS_DENIED     it cannot be made, opened or used: pszWhy
+                             holds one line naming it and why, to print
+                             after the program's name ("/x/state/varnek is
+                             writable by others; not used").
+   For example:
+     CHAR folder[PATH_MAX], why[PATH_MAX + 64];
+     int dir;
+     if (PmQueryStateFolder("varnek", folder, sizeof folder) == NO_ERROR) {
+         USHORT rc = PmOpenStateFolder(folder, STATE_FOLDER_MAKE, &dir, why, sizeof why);
+         if (rc == NO_ERROR) {
+             int fd = openat(dir, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+             ...
+             close(dir);
+         } else
+             fprintf(stderr, "varnek: %s\n", why);
+     } */
+#define STATE_FOLDER_OPEN 0 /* only when it is there */
+#define STATE_FOLDER_MAKE 1 /* made when missing */
+USHORT APIENTRY PmQueryStateFolder(PCSZ pszName, PSZ pszPath, USHORT cbPath);
+USHORT APIENTRY PmOpenStateFolder(PCSZ pszPath, USHORT fsOptions, int *phDir, PSZ pszWhy,
+                                  USHORT cbWhy);
+
 #define EXIT_THREAD 0
 #define EXIT_PROCESS 1
 VOID APIENTRY DosExit(USHORT action, USHORT result);

@@ -11,10 +11,12 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 int Show();                                    // SYSCLR and SV lines
-int ShowIni(const std::string& name);          // one preference-file section
+int ShowIni(const std::string& argument);      // one preference-file section
+int ShowKeys();                                // the keys `set` takes
 int Profile();                                 // the user profile's entries
 int Reset();                                   // ends the session
 int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
+int Preview(const std::vector<std::string>& args);  // a picture of a scheme
 
 // The usage text, for --help on stdout and for mistakes on stderr.
 void PrintUsage(std::FILE* to);

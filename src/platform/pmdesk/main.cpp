@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "varnek_version.h"
 
 namespace {
 
-constexpr const char* kVersion = "pmdesk 1.00";
+constexpr const char* kVersion = "pmdesk " VARNEK_VERSION;
 
 bool Is(const char* arg, const char* longName, const char* shortName) {
     return std::strcmp(arg, longName) == 0 || std::strcmp(arg, shortName) == 0;
@@ -22,10 +23,13 @@ int BadUsage(const std::string& line) {
     return pmdesk::kBadUsage;
 }
 
-// show [--ini [NAME]]
+// show [--ini [NAME] | --keys]
 int ShowCommand(const std::vector<std::string>& rest) {
     if (rest.empty()) return pmdesk::Show();
-    if (rest[0] != "--ini") return BadUsage("show takes only --ini [NAME], not \"" + rest[0] + "\"");
+    if (rest[0] == "--keys")
+        return rest.size() == 1 ? pmdesk::ShowKeys() : BadUsage("show --keys takes nothing more");
+    if (rest[0] != "--ini")
+        return BadUsage("show takes only --ini [NAME] or --keys, not \"" + rest[0] + "\"");
     if (rest.size() > 2) return BadUsage("show --ini takes one NAME at most");
     return pmdesk::ShowIni(rest.size() == 2 ? rest[1] : "Current");
 }
@@ -33,6 +37,7 @@ int ShowCommand(const std::vector<std::string>& rest) {
 int Command(const std::string& command, const std::vector<std::string>& rest) {
     if (command == "show") return ShowCommand(rest);
     if (command == "set") return pmdesk::Set(rest);
+    if (command == "preview") return pmdesk::Preview(rest);
     if (!rest.empty()) return BadUsage(command + " takes no arguments");
     if (command == "profile") return pmdesk::Profile();
     if (command == "reset") return pmdesk::Reset();

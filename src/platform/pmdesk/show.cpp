@@ -1,12 +1,18 @@
 // The read-only commands: show, show --ini, profile; and reset.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commands.h"
+#include "live.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
 #include "pm_win.h"
+#include "common/echo.h"
+#include "settings/preference_section.h"
 #include "settings/settings.h"
+#include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -19,18 +25,10 @@ std::string RgbText(LONG rgb) {
            std::to_string(v & 0xFF);
 }
 
-// What the preference file's reader would keep of a header unchanged: no
-// "]", no control bytes, no blanks at either end, at most 99 bytes.
-bool SectionNameOk(const std::string& name) {
-    if (name.empty() || name.size() > 99 || name.front() == ' ' || name.back() == ' ') return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == ']') return false;
-    return true;
-}
-
 }  // namespace
 
 int Show() {
+    if (!pm::settings::SessionOpened()) return kFailed;
     for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
         std::printf("SYSCLR %d %s\n", static_cast<int>(index),
                     RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
@@ -41,33 +39,39 @@ int Show() {
     return Flushed();
 }
 
-// The section exactly as the preference file holds one: CR LF line ends,
-// the key lines in the key table's order, an empty line after.
-int ShowIni(const std::string& name) {
-    if (!SectionNameOk(name)) {
+// The live settings as one section of the preference file, the name in
+// code page 850 as Varnek writes it.
+int ShowIni(const std::string& argument) {
+    const std::optional<std::string> name = pm::text::NameArgument(argument);
+    if (!name) return kBadUsage;
+    if (!pm::settings::PreferenceNameOk(*name)) {
         std::fprintf(stderr,
                      "pmdesk: bad preference name \"%s\": 1 to 99 characters, no \"]\" or control "
                      "characters, no blank at either end\n",
-                     name.c_str());
+                     pm::Echo(argument).c_str());
         return kBadUsage;
     }
-    std::string text = "[" + name + "]\r\n";
-    SETTINGKEY key;
-    for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
-        const std::string value =
-            key.fsKind == SETTING_COLOR
-                ? RgbText(WinQuerySysColor(HWND_DESKTOP, key.lIndex, 0))
-                : std::to_string(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(key.lIndex)));
-        text += std::string(key.szKey) + ": " + value + "\r\n";
-    }
-    text += "\r\n";
+    if (!pm::settings::SessionOpened()) return kFailed;
+    const LiveSettings live = QueryLive();
+    const std::string text = pm::settings::PreferenceSection(*name, live.colours, live.values);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return Flushed();
 }
 
+// The keys `set` takes, one a line, for completion and scripts.
+int ShowKeys() {
+    SETTINGKEY key;
+    for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) std::printf("%s\n", key.szKey);
+    std::printf("SYSCLR\nSV\n");
+    return Flushed();
+}
+
+// The profile is code page 850 text; the terminal reads the locale's.
 int Profile() {
-    for (const pm::settings::ProfileEntry& e : pm::settings::ProfileEntries())
-        std::printf("%s %s %s\n", e.app.c_str(), e.key.c_str(), e.value.c_str());
+    std::vector<pm::settings::ProfileEntry> entries;
+    if (!pm::settings::ProfileEntries(&entries)) return kFailed;
+    for (const pm::settings::ProfileEntry& e : entries)
+        std::printf("%s\n", pm::text::ToLocale(e.app + " " + e.key + " " + e.value).text.c_str());
     return Flushed();
 }
 

@@ -179,22 +179,4 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t newMo
     return staged.Begin(path, newMode, 0, error) && staged.Commit(bytes, durable, stamp, error);
 }
 
-bool MakeDirs(const std::string& dir, std::string* error) {
-    for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos != dir.size() && dir[pos] != '/') continue;
-        const std::string part = dir.substr(0, pos);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            *error = Why("cannot create", part);
-            return false;
-        }
-    }
-    struct stat st;
-    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        *error = Why("cannot use", dir);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace pm::settings

@@ -53,7 +53,4 @@ private:
 bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t newMode, bool durable,
                  FileStamp* stamp, std::string* error);
 
-// Creates `dir` and missing parents with mode 0700.
-bool MakeDirs(const std::string& dir, std::string* error);
-
 }  // namespace pm::settings

@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "settings/user_profile.h"
+#include "text/charset.h"
 
 namespace pm::settings {
 namespace {
@@ -60,15 +61,16 @@ std::optional<LONG> ParseValue(std::string_view text) {
 }
 
 void Warn(std::string_view app, std::string_view key, const std::string& value, const char* expected) {
-    std::fprintf(stderr, "%s: user profile %s: %.*s %.*s=%s is not %s; the built-in default is used\n",
+    // The entry is the profile's code page 850 text; the terminal reads the locale's.
+    const std::string entry = std::string(app) + " " + std::string(key) + "=" + value;
+    std::fprintf(stderr, "%s: user profile %s: %s is not %s; the built-in default is used\n",
                  program_invocation_short_name, config::Get().profilePath.c_str(),
-                 static_cast<int>(app.size()), app.data(), static_cast<int>(key.size()), key.data(),
-                 value.c_str(), expected);
+                 text::ToLocale(entry).text.c_str(), expected);
 }
 
 }  // namespace
 
-LiveState SystemStart() {
+bool SystemStart(LiveState* start, std::string* error) {
     LiveState live;
     for (int i = 0; i < kColourCount; ++i) {
         live.colours[i] = kColourKeys[i].defaultRgb;
@@ -90,7 +92,8 @@ LiveState SystemStart() {
         live.values[LiveSlot(vk.index)] = *value;
         if (vk.alsoIndex >= 0) live.values[LiveSlot(vk.alsoIndex)] = *value;
     }
-    return live;
+    *start = live;
+    return profile::Readable(error);
 }
 
 std::string FormatLive(const LiveState& live) {

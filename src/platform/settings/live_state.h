@@ -20,8 +20,10 @@ struct LiveState {
 };
 
 // The settings at a system start: the user profile, then the defaults.
-// Profile values that cannot be used are warned about on stderr.
-LiveState SystemStart();
+// Profile values that cannot be used are warned about on stderr.  False
+// with `error` when the profile is there but could not be read: a system
+// start made without it would lose the permanent settings.
+bool SystemStart(LiveState* live, std::string* error);
 
 std::string FormatLive(const LiveState& live);
 // False with `error` naming the first bad line.

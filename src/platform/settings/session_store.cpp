@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/echo.h"
 #include "common/regular_file.h"
+#include "common/state_folder.h"
 #include "config/config.h"
 
 namespace pm::settings::session {
@@ -27,16 +29,14 @@ const std::string& FilePath() {
     return path;
 }
 
-// The session folder, made once per process and checked to be ours.
+// The session folder, made once per process and checked to be ours alone:
+// nobody else can then put a file or a link in it.
 bool Folder(std::string* error) {
     static bool ready = false;
     if (ready) return true;
-    if (!MakeDirs(Dir(), error)) return false;
-    struct stat st;
-    if (lstat(Dir().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
-        *error = Dir() + " is not a folder of this user";
-        return false;
-    }
+    const int fd = OpenStateFolder(Dir(), FolderUse::Make, error);
+    if (fd < 0) return false;
+    close(fd);
     ready = true;
     return true;
 }
@@ -78,13 +78,18 @@ private:
 };
 
 // What the store holds now; a system start when it holds nothing usable.
-// Call with the lock held.
-LiveState Current(bool* fresh, FileStamp* stamp) {
-    LiveState live;
+// False with `error` when the store, or the profile a system start is made
+// from, could not be read: nothing may replace the store then.  Call with
+// the lock held.
+bool Current(LiveState* live, bool* fresh, FileStamp* stamp, std::string* error) {
     *fresh = false;
-    if (Read(&live, stamp)) return live;
+    switch (Read(live, stamp, error)) {
+        case Stored::Read: return true;
+        case Stored::Unreadable: return false;
+        case Stored::None: break;
+    }
     *fresh = true;
-    return SystemStart();
+    return SystemStart(live, error);
 }
 
 struct Watch {
@@ -113,32 +118,33 @@ Watch& TheWatch() {
 
 FileStamp Stamp() { return StampOf(FilePath()); }
 
-bool Read(LiveState* live, FileStamp* stamp) {
-    std::string bytes, error;
+Stored Read(LiveState* live, FileStamp* stamp, std::string* error) {
+    std::string bytes, why;
     // Stat first: if the file is replaced between the two, the stale stamp
     // only makes the next Poll read once more.
     const FileStamp before = Stamp();
-    const ReadOutcome outcome = ReadRegularFile(FilePath(), kLimit, &bytes, &error);
-    if (outcome == ReadOutcome::Missing) return false;
+    const ReadOutcome outcome = ReadRegularFile(FilePath(), kLimit, &bytes, &why);
+    if (outcome == ReadOutcome::Missing) return Stored::None;
     if (outcome == ReadOutcome::Failed) {
-        std::fprintf(stderr, "%s: session file %s cannot be read: %s\n", program_invocation_short_name,
-                     FilePath().c_str(), error.c_str());
-        return false;
+        *error = "the session file " + Echo(FilePath()) + " cannot be read: " + why;
+        return Stored::Unreadable;
     }
-    if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &error)) {
-        std::fprintf(stderr, "%s: session file %s is damaged (%s); starting it again from the profile\n",
-                     program_invocation_short_name, FilePath().c_str(), error.c_str());
-        return false;
+    if (outcome == ReadOutcome::Refused || !ParseLive(bytes, live, &why)) {
+        // A file refused (a folder, a FIFO) is not damaged: it cannot be used.
+        std::fprintf(stderr, "%s: session file %s %s: %s; starting it again from the profile\n",
+                     program_invocation_short_name, Echo(FilePath()).c_str(),
+                     outcome == ReadOutcome::Refused ? "cannot be used" : "is damaged", why.c_str());
+        return Stored::None;
     }
     *stamp = before;
-    return true;
+    return Stored::Read;
 }
 
 bool Open(LiveState* live, FileStamp* stamp, std::string* error) {
     Lock lock;
     if (!lock.Take(error)) return false;
     bool fresh = false;
-    *live = Current(&fresh, stamp);
+    if (!Current(live, &fresh, stamp, error)) return false;
     return !fresh || ReplaceFile(FilePath(), FormatLive(*live), 0600, false, stamp, error);
 }
 
@@ -154,7 +160,10 @@ bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveSta
         return false;
     }
     bool fresh = false;
-    *before = Current(&fresh, stamp);
+    if (!Current(before, &fresh, stamp, error)) {
+        staged->Abandon();
+        return false;
+    }
     LiveState next = *before;
     for (const Change& change : changes) change(next);
     if (!staged->Commit(FormatLive(next), false, stamp, error)) return false;

@@ -14,7 +14,9 @@ namespace pm::settings::session {
 using Change = std::function<void(LiveState&)>;
 
 // The session's settings; a system start (from the profile) when there is
-// no session yet.  False with `error` when the folder cannot be used.
+// no session yet or it is damaged.  False with `error` when the folder
+// cannot be used, or the store or the profile cannot be read (then the
+// store is left as it is).
 bool Open(LiveState* live, FileStamp* stamp, std::string* error);
 
 // Readies the store to take a burst of changes: the new file is made and
@@ -29,10 +31,15 @@ bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveSta
 
 // The stamp of the session file: one stat.
 FileStamp Stamp();
+enum class Stored {
+    Read,        // `live` holds the store
+    None,        // there is none, or it is damaged: a system start makes it again
+    Unreadable,  // it could not be read (EMFILE, EIO, EACCES...): `error` says why
+};
 // Reads the session without locking (the file is only ever replaced
-// whole).  False when there is none or it cannot be used; a damaged,
-// oversized or special file is reported on stderr.
-bool Read(LiveState* live, FileStamp* stamp);
+// whole).  A damaged, oversized or special file (a folder, a FIFO) is
+// reported on stderr as damaged and counts as none.
+Stored Read(LiveState* live, FileStamp* stamp, std::string* error);
 
 // Removes the session, so that the next start is a system start.
 bool Remove(std::string* error);

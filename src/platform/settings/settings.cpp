@@ -16,6 +16,7 @@ struct State {
     std::mutex mutex;
     bool loaded = false;
     bool inMemory = false;  // the session folder could not be used at the start
+    bool unopened = false;  // nor could the session be opened: every change fails
     LiveState live;         // as this process sees it: the store and its own burst
     LiveState stored;       // what the store held when last read or written
     FileStamp stamp;        // of the session file `stored` was read from or written as
@@ -55,7 +56,10 @@ void Load(State& s) {
         return;
     }
     SayInMemory(s, error);
-    if (!session::Read(&s.live, &s.stamp)) s.live = SystemStart();
+    s.unopened = true;
+    // Shown meanwhile: nothing from a folder that is not ours alone.
+    std::string ignored;
+    SystemStart(&s.live, &ignored);
     s.stored = s.live;
 }
 
@@ -98,6 +102,7 @@ bool Change(const session::Change& change, const Changes& local) {
     {
         std::lock_guard lock(s.mutex);
         Load(s);
+        if (s.unopened) return false;
         if (s.burst.empty()) {
             std::string error;
             if (!session::BeginBurst(&s.staged, &error)) {
@@ -142,7 +147,8 @@ Changes Poll() {
         if (now.exists && !(now == s.stamp)) {
             LiveState fresh;
             FileStamp stamp;
-            if (session::Read(&fresh, &stamp)) {
+            std::string error;
+            if (session::Read(&fresh, &stamp, &error) == session::Stored::Read) {
                 AddChanges(s.stored, fresh, &s.pending);
                 s.stored = fresh;
                 s.live = fresh;
@@ -218,9 +224,21 @@ bool Reset() {
     }
     s.loaded = false;  // the next use is a system start
     s.inMemory = false;
+    s.unopened = false;
     return true;
 }
 
-std::vector<ProfileEntry> ProfileEntries() { return profile::Entries(); }
+bool SessionOpened() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    Load(s);
+    return !s.unopened;
+}
+
+bool ProfileEntries(std::vector<ProfileEntry>* entries) {
+    std::string error;
+    *entries = profile::Entries();
+    return profile::Readable(&error);
+}
 
 }  // namespace pm::settings

@@ -54,7 +54,14 @@ bool Reset();
 bool SetColours(LONG first, ULONG count, const LONG* rgb);
 bool SetValue(SHORT index, LONG value);
 
-// Every entry of the user profile, in file order (pmdesk profile).
-std::vector<ProfileEntry> ProfileEntries();
+// False when the session could not be opened: its folder cannot be used,
+// or the store or the profile it starts from could not be read.  It has
+// been said on stderr; the settings shown are a system start's and every
+// change fails.
+bool SessionOpened();
+
+// Every entry of the user profile, in file order (pmdesk profile).  False
+// when it is there but could not be read (said on stderr).
+bool ProfileEntries(std::vector<ProfileEntry>* entries);
 
 }  // namespace pm::settings

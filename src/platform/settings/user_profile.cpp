@@ -10,7 +10,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/echo.h"
 #include "common/regular_file.h"
+#include "common/state_folder.h"
 #include "config/config.h"
 #include "settings/atomic_file.h"
 
@@ -32,7 +34,8 @@ struct Change {
 struct State {
     std::mutex mutex;
     bool loaded = false;
-    bool refused = false;  // not a profile we may read or replace
+    bool refused = false;     // not a profile we may read or replace
+    bool unreadable = false;  // there, but it could not be read
     FileStamp stamp;
     ProfileText disk;
     std::vector<Change> unsaved;  // writes the file could not take
@@ -72,20 +75,22 @@ void Refresh(State& s) {
     s.stamp = now;
     s.disk = ProfileText();
     s.refused = false;
+    s.unreadable = false;
     if (!now.exists) return;
     std::string bytes, error;
     const ReadOutcome outcome = ReadRegularFile(Path(), kLimit, &bytes, &error);
     // A profile that is there but cannot be read is not replaced either: the
     // new one would hold only what this process wrote.
     s.refused = outcome == ReadOutcome::Refused || outcome == ReadOutcome::Failed;
+    s.unreadable = outcome == ReadOutcome::Failed;
     if (outcome == ReadOutcome::Refused)
-        Say(Path().c_str(), " is " + error + "; the built-in defaults are used and it is never written");
+        Say(Echo(Path()).c_str(), " cannot be used: " + error + "; the built-in defaults are used and it is never written");
     if (outcome == ReadOutcome::Failed)
-        Say(Path().c_str(), " cannot be read: " + error + "; the built-in defaults are used and it is not written");
+        Say(Echo(Path()).c_str(), " cannot be read: " + error + "; it is left as it is");
     if (outcome != ReadOutcome::Read) return;
     std::vector<std::string> warnings;
     s.disk = ProfileText::Parse(bytes, &warnings);
-    for (const std::string& w : warnings) Say(Path().c_str(), ": " + w);
+    for (const std::string& w : warnings) Say(Echo(Path()).c_str(), ": " + w);
 }
 
 ProfileText Current(State& s) {
@@ -137,7 +142,13 @@ bool BeginBurst(State& s, std::string* error) {
         return false;
     }
     s.target = Target();
-    if (!MakeDirs(Folder(s.target), error)) return false;
+    // A folder made for the profile is made ours alone, as the session's.
+    const std::string folder = Folder(s.target);
+    if (!StampOf(folder).exists) {
+        const int fd = OpenStateFolder(folder, FolderUse::Make, error);
+        if (fd < 0) return false;
+        close(fd);
+    }
     return s.staged.Begin(s.target, 0666, s.stamp.size + kBurstRoom, error);
 }
 
@@ -179,6 +190,14 @@ std::optional<std::string> Query(const std::string& app, const std::string& key)
     const ProfileText text = Current(s);
     if (const std::string* v = text.Find(app, key)) return *v;
     return std::nullopt;
+}
+
+bool Readable(std::string* error) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    Refresh(s);
+    if (s.unreadable) *error = "the user profile " + Echo(Path()) + " cannot be read";
+    return !s.unreadable;
 }
 
 std::vector<ProfileEntry> Entries() {

@@ -13,6 +13,10 @@ namespace pm::settings::profile {
 
 std::optional<std::string> Query(const std::string& app, const std::string& key);
 std::vector<ProfileEntry> Entries();
+// False with `error` when the file is there but could not be read (its
+// mode, EMFILE, EIO...): what Query and Entries answer is then not the
+// profile, and nothing may be made from it.  Said on stderr once.
+bool Readable(std::string* error);
 
 // Stores `value` under app and key; no key removes the application, no
 // value removes the key.  The process sees the change at once; the file

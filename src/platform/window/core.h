@@ -37,6 +37,26 @@ void MarkScreenDirty();                  // all of it
 void MarkWindowArea(const Window& w);    // where the window is now
 // The screen with every change composed in.
 const gfx::Surface& ComposedScreen();
+// The screen a row at a time, as composition makes it, straight from the
+// windows' surfaces as they stand when it is made: a screenshot holds no
+// screen surface.
+class ScreenRows {
+public:
+    ScreenRows();
+    int Width() const { return bounds_.x1; }
+    int Height() const { return bounds_.y1; }
+    void Row(int y, gfx::Rgb* out) const;  // y from the bottom; Width() pixels
+
+private:
+    struct Layer {
+        const gfx::Surface* surface;
+        gfx::Rect on;  // what of it shows, in screen pixels
+        int x, y;      // its lower-left corner on the screen
+    };
+    gfx::Rect bounds_;
+    std::vector<gfx::Rgb> background_;  // one row of the desktop's colour
+    std::vector<Layer> layers_;         // bottom first
+};
 // The areas composed since the last call: what the host has not shown yet.
 std::vector<gfx::Rect> TakeUnpresented();
 

@@ -3,6 +3,7 @@
 // uncovered, covered or moved over (marked here) and what was drawn on each
 // top-level surface since the last composition (the surface keeps that).
 #include <algorithm>
+#include <cstring>
 #include "../settings/settings.h"
 #include "core.h"
 #include "pm_sys.h"
@@ -106,6 +107,29 @@ const gfx::Surface& ComposedScreen() {
     }
     d.screenChanged.clear();
     return *d.screen;
+}
+
+ScreenRows::ScreenRows() : bounds_(ScreenBounds()) {
+    background_.assign(static_cast<std::size_t>(bounds_.x1),
+                       static_cast<gfx::Rgb>(settings::Colour(SYSCLR_BACKGROUND)) & 0xFFFFFF);
+    const auto& tops = Find(HWND_DESKTOP)->children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const Window* w = Find(*it);
+        if (!w || !(w->style & WS_VISIBLE) || !w->surface) continue;
+        const gfx::Rect on =
+            w->surface->Bounds().Intersect({0, 0, w->cx, w->cy}).Offset(w->x, w->y).Intersect(bounds_);
+        if (!on.Empty()) layers_.push_back({w->surface.get(), on, w->x, w->y});
+    }
+}
+
+void ScreenRows::Row(int y, gfx::Rgb* out) const {
+    std::memcpy(out, background_.data(), background_.size() * sizeof(gfx::Rgb));
+    for (const Layer& layer : layers_) {
+        if (y < layer.on.y0 || y >= layer.on.y1) continue;
+        const gfx::Rgb* from = layer.surface->Row(y - layer.y) + (layer.on.x0 - layer.x);
+        std::memcpy(out + layer.on.x0, from,
+                    static_cast<std::size_t>(layer.on.x1 - layer.on.x0) * sizeof(gfx::Rgb));
+    }
 }
 
 std::vector<gfx::Rect> TakeUnpresented() {

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include "../config/config.h"
 #include "../ending/ending.h"
 #include "../gfx/surface.h"
 #include "../trace/trace.h"
@@ -65,9 +67,24 @@ int WaitLimit(const SessionWatch& watch) {
     std::exit(3);
 }
 
+// A program that would open its window where no display is set and no
+// script drives it: it says so, and how to run without a window, as a bad
+// environment is told.
+[[noreturn]] void NoDisplaySet() {
+    std::fprintf(stderr,
+                 "%s: no display: DISPLAY and WAYLAND_DISPLAY are not set; for a run without a "
+                 "window set PM_DISPLAY=headless\n",
+                 program_invocation_short_name);
+    std::exit(2);
+}
+
 void Screenshot(const std::string& path) {
+    const ScreenRows rows;
+    const gfx::PngRows screen{rows.Width(), rows.Height(), [&rows](int fromTop, gfx::Rgb* out) {
+                                  rows.Row(rows.Height() - 1 - fromTop, out);
+                              }};
     std::string error;
-    if (!gfx::WritePng(ComposedScreen(), path, &error)) {
+    if (!gfx::WritePng(screen, path, &error)) {
         std::fprintf(stderr, "pm: screenshot %s: %s\n", path.c_str(), error.c_str());
     }
 }
@@ -160,6 +177,8 @@ void WaitForInput() {
         if (d.backend->NextEvent(&e, WaitLimit(watch), watched)) Handle(e);
         return;
     }
+    const config::Config& cfg = config::Get();
+    if (cfg.noDisplaySet && cfg.scriptPath.empty()) NoDisplaySet();
     NoInputLeft();
 }
 

@@ -80,6 +80,34 @@ TEST(Config, DefaultsFollowTheEnvironment) {
     EXPECT_EQ(c.display, Display::Window);
 }
 
+// No display set at all is told apart from a headless run asked for, so a
+// program about to open its window can say what is missing.
+TEST(Config, NoDisplaySetOnlyWhenNothingNamesOne) {
+    const struct {
+        Env env;
+        Display display;
+        bool noDisplaySet;
+    } cases[] = {
+        {Env{}, Display::Headless, true},
+        {{{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}}, Display::Headless, true},
+        {{{{"PM_DISPLAY", ""}}}, Display::Headless, true},
+        {{{{"PM_DISPLAY", "headless"}}}, Display::Headless, false},
+        {{{{"PM_DISPLAY", "window"}}}, Display::Window, false},
+        {{{{"DISPLAY", ":0"}}}, Display::Window, false},
+        {{{{"WAYLAND_DISPLAY", "wayland-0"}}}, Display::Window, false},
+        {{{{"DISPLAY", ":0"}, {"PM_DISPLAY", "headless"}}}, Display::Headless, false},
+    };
+    for (const auto& c : cases) {
+        Config config;
+        std::string error;
+        ASSERT_TRUE(Load(c.env, &config, &error)) << error;
+        std::string what;
+        for (const auto& [name, value] : c.env.vars) what += name + "=" + value + " ";
+        EXPECT_EQ(config.display, c.display) << what;
+        EXPECT_EQ(config.noDisplaySet, c.noDisplaySet) << what;
+    }
+}
+
 // The user's own folder first, where saves go; then the system's, from
 // XDG_DATA_DIRS, whose relative and empty entries count for nothing.
 TEST(Config, DataFoldersAreTheUsersThenTheSystems) {

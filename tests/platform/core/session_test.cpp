@@ -277,8 +277,8 @@ TEST(Session, FirstPollSeesAChangeMadeSinceTheLoad) {
     EXPECT_EQ(poll.Out(), "loaded\ncolours 0 values 4=9\n");
 }
 
-// As a user who may not write the session folder: one message, the
-// settings of a system start, and changes fail.
+// As a user who may not write the session folder: one message naming it,
+// pmdesk show fails (exit 1, nothing shown), and changes fail.
 TEST(Session, UnwritableSessionFolderRefusesChanges) {
     Desk d;
     const std::string locked = d.dir + "/locked";
@@ -292,8 +292,8 @@ TEST(Session, UnwritableSessionFolderRefusesChanges) {
         return support::RunWithEnv(args, env);
     };
     const auto show = run({VARNEK_BIN_DIR "/pmdesk", "show"});
-    EXPECT_EQ(show.exitCode, 0);
-    EXPECT_TRUE(Has(show.out, "SV 4 4"));
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_EQ(show.out, "");
     EXPECT_EQ(std::count(show.err.begin(), show.err.end(), '\n'), 1) << show.err;
     EXPECT_NE(show.err.find(locked + "/session"), std::string::npos) << show.err;
     // A change the session cannot take fails, and changes nothing.

@@ -4,10 +4,14 @@
 
 #include <string>
 
-#include "gfx/cp850.h"
+#include "text/cp850.h"
 
 namespace pm::gfx {
 namespace {
+
+using text::Cp850Glyph;
+using text::Cp850ToUnicode;
+using text::UnicodeToCp850;
 
 const Font& font = Font::Desktop();
 
@@ -103,7 +107,7 @@ TEST(Font, DrawIsClipped) {
 }
 
 TEST(Font, BulletAndCodePage850Glyphs) {
-    EXPECT_EQ(Cp850ToUnicode(0x10), U'\u2022');
+    EXPECT_EQ(Cp850Glyph(0x10), U'\u2022');
     struct Case {
         unsigned char code;
         char32_t ch;

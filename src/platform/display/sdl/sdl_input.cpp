@@ -1,6 +1,6 @@
 #include "sdl_input.h"
 
-#include "../../gfx/cp850.h"
+#include "../../text/cp850.h"
 #include "../../input/keys.h"
 #include "pm_win.h"
 
@@ -148,10 +148,10 @@ void SdlInput::Text(const char* utf8, std::deque<input::Event>* out) {
     // Ctrl and Alt presses were taken from the key symbol already.
     if (ctrl_ || leftAlt_) return;
     for (auto s = reinterpret_cast<const unsigned char*>(utf8); *s;) {
-        const int code = gfx::UnicodeToCp850(NextCodePoint(s));
+        const int code = text::UnicodeToCp850(NextCodePoint(s));
         if (code == ' ') continue;  // the space bar is a virtual key
         input::Event e;
-        if (code < 0) {
+        if (code < 0x20) {  // none, or a control character
             e.kind = input::Kind::Untypable;
             out->push_back(e);
             continue;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../../gfx/cp850.h"
+#include "../../text/cp850.h"
 #include "pm_win.h"
 #include "x_host.h"
 
@@ -22,7 +22,7 @@ constexpr int kMinimumShare = 8;
 std::string Utf8(const std::string& cp850) {
     std::string out;
     for (const unsigned char byte : cp850) {
-        const char32_t c = gfx::Cp850ToUnicode(byte);
+        const char32_t c = text::Cp850ToUnicode(byte);
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {

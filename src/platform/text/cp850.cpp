@@ -1,6 +1,9 @@
 #include "cp850.h"
 
-namespace pm::gfx {
+#include <algorithm>
+#include <array>
+
+namespace pm::text {
 namespace {
 
 // 0x00..0x1F: graphic symbols; 0x20..0x7E ASCII; 0x7F the house symbol;
@@ -40,14 +43,36 @@ constexpr char32_t kTable[256] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-}  // namespace
+bool IsControl(unsigned char code) { return code < 0x20 || code == 0x7F; }
 
-char32_t Cp850ToUnicode(unsigned char code) { return kTable[code]; }
+// The upper half by character, sorted, for the way back.
+struct Entry {
+    char32_t ch;
+    unsigned char code;
+};
 
-int UnicodeToCp850(char32_t ch) {
-    for (int code = 0x20; code < 256; ++code)
-        if (kTable[code] == ch) return code;
-    return -1;
+const std::array<Entry, 128>& UpperHalf() {
+    static const std::array<Entry, 128> entries = [] {
+        std::array<Entry, 128> e{};
+        for (int code = 0x80; code < 0x100; ++code)
+            e[code - 0x80] = {kTable[code], static_cast<unsigned char>(code)};
+        std::ranges::sort(e, {}, &Entry::ch);
+        return e;
+    }();
+    return entries;
 }
 
-}  // namespace pm::gfx
+}  // namespace
+
+char32_t Cp850Glyph(unsigned char code) { return kTable[code]; }
+
+char32_t Cp850ToUnicode(unsigned char code) { return IsControl(code) ? code : kTable[code]; }
+
+int UnicodeToCp850(char32_t ch) {
+    if (ch < 0x80) return static_cast<int>(ch);
+    const auto& upper = UpperHalf();
+    const auto it = std::ranges::lower_bound(upper, ch, {}, &Entry::ch);
+    return it != upper.end() && it->ch == ch ? it->code : -1;
+}
+
+}  // namespace pm::text

@@ -1,0 +1,33 @@
+// The pictures pmdesk preview and gallery write: a scheme drawn by the
+// desktop's preview renderer and written as a PNG, whole or not at all.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "gfx/surface.h"
+#include "preview/preview.h"
+
+namespace pmdesk {
+
+struct PictureSize {
+    int width = 640, height = 480;
+};
+
+// "WxH" from 320x240 to 4096x4096; nothing, with `error` set, otherwise.
+std::optional<PictureSize> ParseSize(const std::string& text, std::string* error);
+
+// The live settings' colours and border width, read and never changed.
+pm::preview::Scheme LiveScheme();
+
+// One surface drawn again for every picture, so a gallery allocates once.
+class PictureWriter {
+public:
+    explicit PictureWriter(PictureSize size) : surface_(size.width, size.height) {}
+    // The PNG goes to a file beside `path` and is renamed into place.
+    bool Write(const pm::preview::Scheme& scheme, const std::string& path, std::string* error);
+
+private:
+    pm::gfx::Surface surface_;
+};
+
+}  // namespace pmdesk
