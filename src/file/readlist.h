@@ -7,9 +7,9 @@
 #include "stamp.h"
 
 typedef enum _ReadOutcome {
-    READ_WHOLE,  /* every section read */
-    READ_FULL,   /* a section found no slot: the list cannot grow */
-    READ_FAILED  /* the file could not be read to its end */
+    READ_WHOLE, /* every section read */
+    READ_FULL,  /* a section found no slot: the list cannot grow */
+    READ_FAILED /* the file could not be read to its end */
 } ReadOutcome;
 
 /* `path` open for reading when it is a regular file; -1 otherwise.  A FIFO

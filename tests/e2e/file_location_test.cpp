@@ -31,7 +31,8 @@ std::string Section(const std::string& name) { return "[" + name + "]\r\nBeep: 0
 class Places {
 public:
     Places() : root_(support::TheDesk().NewFolder("places")) {
-        for (const char* sub : {"work", "home", "session", "share1", "share2", "dpath"}) fs::create_directories(Path(sub));
+        for (const char* sub : {"work", "home", "session", "share1", "share2", "dpath"})
+            fs::create_directories(Path(sub));
     }
     std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
     // The file of a place: "work", "config", "system1", "system2", "dpath".
@@ -112,15 +113,14 @@ TEST_P(FileLocation, ReadsTheFirstFoundAndSavesWhereTheRuleSays) {
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_EQ(listed.out, *c.read ? std::string(c.read) + "\n" : "");
     std::string said;
-    if (!*c.read && !c.dpathSet)
-        said = "varnek: no preference file found; a save creates " + saved + "\n";
+    if (!*c.read && !c.dpathSet) said = "varnek: no preference file found; a save creates " + saved + "\n";
     else if (!*c.read)
-        said = "varnek: no preference file in the current directory or along DPATH; a save creates varnek.ini "
-               "in the current directory\n";
+        said =
+            "varnek: no preference file in the current directory or along DPATH; a save creates varnek.ini "
+            "in the current directory\n";
     else if (read != saved)
         said = "varnek: preference file " + read + " (only read); a save writes " + saved + "\n";
-    else
-        said = "varnek: preference file " + read + "\n";
+    else said = "varnek: preference file " + read + "\n";
     EXPECT_EQ(listed.err, said);
     EXPECT_FALSE(fs::exists(places.Path("config/varnek")) && !c.files.count("config"))
         << "a start made the user's folder";
@@ -149,7 +149,9 @@ TEST_P(FileLocation, ReadsTheFirstFoundAndSavesWhereTheRuleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileLocation, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LocationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The package's samples in a system folder only root may write, started by
 // another user: read, never written; the first save makes that user's own
@@ -162,7 +164,8 @@ TEST(FileLocationAsAnotherUser, SamplesInAReadOnlySystemFolderAreOnlyRead) {
     chmod(places.File("system1").c_str(), 0644);
     chmod(places.Path("share1/varnek").c_str(), 0755);
     // The user's own: a home and a config home it may make folders in.
-    for (const char* sub : {"home", "session", "work"}) ASSERT_EQ(chown(places.Path(sub).c_str(), 65534, 65534), 0);
+    for (const char* sub : {"home", "session", "work"})
+        ASSERT_EQ(chown(places.Path(sub).c_str(), 65534, 65534), 0);
     fs::create_directories(places.Path("config"));
     ASSERT_EQ(chown(places.Path("config").c_str(), 65534, 65534), 0);
 

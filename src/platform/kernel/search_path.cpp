@@ -112,23 +112,23 @@ USHORT SavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result
 void TraceCall(const char* name, USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result,
                USHORT resultLength, USHORT rc) {
     if (!pm::trace::Enabled()) return;
-    pm::trace::Line(std::string(name) + "(" + std::to_string(control) + ", " + pm::trace::Str(pathOrVariable) +
-                    ", " + pm::trace::Str(fileName) + ", " +
+    pm::trace::Line(std::string(name) + "(" + std::to_string(control) + ", " +
+                    pm::trace::Str(pathOrVariable) + ", " + pm::trace::Str(fileName) + ", " +
                     (rc == NO_ERROR ? pm::trace::Str(reinterpret_cast<const char*>(result)) : "\"\"") + ", " +
                     std::to_string(resultLength) + ") = " + std::to_string(rc));
 }
 
 }  // namespace
 
-extern "C" USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
-                                         PBYTE result, USHORT resultLength) {
+extern "C" USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result,
+                                         USHORT resultLength) {
     const USHORT rc = Search(control, pathOrVariable, fileName, result, resultLength);
     TraceCall("DosSearchPath", control, pathOrVariable, fileName, result, resultLength, rc);
     return rc;
 }
 
-extern "C" USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
-                                           PBYTE result, USHORT resultLength) {
+extern "C" USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result,
+                                           USHORT resultLength) {
     const USHORT rc = SavePath(control, pathOrVariable, fileName, result, resultLength);
     TraceCall("PmQuerySavePath", control, pathOrVariable, fileName, result, resultLength, rc);
     return rc;
