@@ -61,8 +61,5 @@ VOID MarkPaletteColour(VOID) {
 }
 
 VOID PickColour(LONG rgb) {
-    if (!ColourInSet(panel.element) || panel.edited.colours[panel.element] == rgb) return;
-    panel.edited.colours[panel.element] = rgb;
-    ShowElement();
-    SchemeEdited();
+    if (panel.edited.colours[panel.element] != rgb) EditSetting(panel.element, rgb);
 }

@@ -11,8 +11,8 @@ static void Usage(FILE *to) {
     fputs(
         "usage: pmcontrol [--help | --version]\n"
         "Opens the desktop's Control Panel: edit the screen colours and the control panel\n"
-        "settings with a preview, then Apply them to every program on the desktop, Revert\n"
-        "to those in effect when it opened, or Save them to the user profile.\n"
+        "settings with a preview, then Apply the edits to every program on the desktop,\n"
+        "Revert to the live settings, or Save the edits to the user profile.\n"
         "  -h, --help     this text\n"
         "  -V, --version  the version\n"
         "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"

@@ -59,14 +59,14 @@ static VOID SetRowValue(const NUMBERROW *row, LONG value, BOOL withEntry) {
         return;
     }
     if (row->channelShift < 0) {
-        panel.edited.values[row->valueSlot] = value;
+        NoteEdit((SHORT)(COLOUR_COUNT + row->valueSlot), value);
     } else {
-        LONG *colour = &panel.edited.colours[panel.element];
-        *colour = (*colour & ~(0xFFL << row->channelShift)) | (value << row->channelShift);
+        LONG colour = panel.edited.colours[panel.element];
+        colour = (colour & ~(0xFFL << row->channelShift)) | (value << row->channelShift);
+        NoteEdit(panel.element, colour);
         MarkPaletteColour();
     }
     ShowRow(row, withEntry);
-    SchemeEdited();
 }
 
 static const NUMBERROW *RowOf(USHORT id) {

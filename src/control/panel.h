@@ -16,7 +16,7 @@
 #define VALUE_SWAP 4
 #define VALUE_TASKLIST 5
 
-/* All 38 settings, as the preview shows them and Apply sets them. */
+/* All 38 settings: what the fields and the preview show, or the live ones. */
 typedef struct _SCHEME {
     LONG colours[COLOUR_COUNT]; /* 0x00RRGGBB by colour slot */
     LONG values[VALUE_COUNT];
@@ -27,10 +27,11 @@ typedef struct _PANELSTATE {
     HMQ messageQueue;
     HWND dialog;
     SETTINGKEY keys[CSETTINGS];
-    BOOL fullSet;    /* every setting; FALSE under version 10.10 */
-    SCHEME edited;   /* what the preview shows */
-    SCHEME original; /* in effect when the Control Panel opened: Revert */
-    SHORT element;   /* the colour slot chosen in the list */
+    BOOL fullSet;            /* every setting; FALSE under version 10.10 */
+    SCHEME edited;           /* what the fields and the preview show */
+    SCHEME live;             /* the desktop's settings when last looked at */
+    BOOL changed[CSETTINGS]; /* by key-table row: edited away from live, not applied */
+    SHORT element;           /* the colour slot chosen in the list */
     BOOL helpOpen;
 } PANELSTATE;
 
@@ -41,8 +42,25 @@ VOID LoadKeyTable(VOID);
 BOOL ColourInSet(SHORT slot);
 BOOL ValueInSet(SHORT slot);
 VOID CaptureScheme(SCHEME *scheme);
-VOID ApplyScheme(const SCHEME *scheme);
-VOID SaveScheme(const SCHEME *scheme);
+BOOL ApplyEdits(VOID);
+BOOL SaveEdits(VOID);
+
+/* edits.cpp: the settings edited since the start or the last Apply, Revert
+   or Save.  A row is a key-table row: colour slot 0-31, or COLOUR_COUNT
+   plus a value slot.  Every other setting follows the desktop. */
+
+/* Edits a setting as the user would: its field and the preview show
+   `value` and it is marked, so Apply sets it.  Before the window opens
+   (after the settings are read at start) the window opens on it.  FALSE,
+   with nothing changed, for a setting the version does not offer or a
+   value outside the key table's range. */
+BOOL EditSetting(SHORT row, LONG value);
+VOID NoteEdit(SHORT row, LONG value); /* for a control that shows the value itself */
+LONG SettingOf(const SCHEME *scheme, SHORT row);
+USHORT EditCount(VOID);
+VOID DropEdits(VOID);     /* every field back to the live settings */
+VOID FollowDesktop(VOID); /* the live settings changed: the fields not edited take them */
+VOID ShowEditMarks(VOID);
 
 /* elements.cpp: the readable names of the colour slots. */
 PCSZ ElementName(SHORT slot);

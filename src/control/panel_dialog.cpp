@@ -1,6 +1,8 @@
 /* PANELDLGPROC: the Control Panel's window, a dialog that is the program's
    main window.  Edits arrive as scroll, entry, list and button notes and
-   change only the edited scheme; the push buttons act on the desktop. */
+   change only the fields; the push buttons act on the desktop with what was
+   edited.  Changes of the live settings reach it as WM_SYSCOLORCHANGE and
+   WM_SYSVALUECHANGED. */
 #include "control_ids.h"
 #include "panel.h"
 
@@ -47,26 +49,46 @@ static MRESULT OnHScroll(MPARAM mp1, MPARAM mp2) {
     return NumberRowScrolled(SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), (SHORT)SHORT1FROMMP(mp2));
 }
 
-static VOID Revert(VOID) {
-    panel.edited = panel.original;
-    ApplyScheme(&panel.edited);
-    ShowScheme();
+static VOID Apply(VOID) {
+    if (ApplyEdits()) DropEdits();
 }
 
-static VOID Close(HWND dialog) { WinPostMsg(dialog, WM_QUIT, MPVOID, MPVOID); }
+static VOID Save(VOID) {
+    if (!ApplyEdits()) return;
+    if (SaveEdits()) DropEdits();
+}
+
+/* Edits not applied are the user's work: closing asks what becomes of
+   them.  Yes applies them (and stays when that fails), No drops them;
+   Cancel, or a box the desktop ended, stays. */
+static VOID Close(HWND dialog) {
+    if (EditCount() > 0) {
+        switch (WinMessageBox(HWND_DESKTOP, dialog, "Apply the changes?", "Control Panel", 0,
+                              MB_YESNOCANCEL | MB_ICONQUESTION | MB_MOVEABLE)) {
+            case MBID_YES:
+                if (!ApplyEdits()) return;
+                DropEdits();
+                break;
+            case MBID_NO:
+                break;
+            default:
+                return;
+        }
+    }
+    WinPostMsg(dialog, WM_QUIT, MPVOID, MPVOID);
+}
 
 /* Esc and the window's Close come as DID_CANCEL. */
 static MRESULT OnCommand(HWND dialog, MPARAM mp1) {
     switch (SHORT1FROMMP(mp1)) {
         case IDC_APPLY:
-            ApplyScheme(&panel.edited);
+            Apply();
             break;
         case IDC_REVERT:
-            Revert();
+            DropEdits();
             break;
         case IDC_SAVE:
-            ApplyScheme(&panel.edited);
-            SaveScheme(&panel.edited);
+            Save();
             break;
         case IDC_CLOSE:
         case DID_CANCEL:
@@ -76,6 +98,12 @@ static MRESULT OnCommand(HWND dialog, MPARAM mp1) {
             break;
     }
     return 0;
+}
+
+/* Another program (or this one's Apply) changed the live settings. */
+static MRESULT OnSettingsChanged(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp2) {
+    FollowDesktop();
+    return WinDefDlgProc(dialog, message, mp1, mp2);
 }
 
 MRESULT EXPENTRY PANELDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp2) {
@@ -92,6 +120,9 @@ MRESULT EXPENTRY PANELDLGPROC(HWND dialog, USHORT message, MPARAM mp1, MPARAM mp
             return OnHScroll(mp1, mp2);
         case WM_COMMAND:
             return OnCommand(dialog, mp1);
+        case WM_SYSCOLORCHANGE:
+        case WM_SYSVALUECHANGED:
+            return OnSettingsChanged(dialog, message, mp1, mp2);
         default:
             return WinDefDlgProc(dialog, message, mp1, mp2);
     }

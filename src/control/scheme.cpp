@@ -39,49 +39,77 @@ static VOID ReportError(VOID) {
 }
 
 /* Every frame of the session hears of the value, as after a restore. */
-static VOID SetValue(SHORT index, LONG value) {
-    if (!WinSetSysValue(HWND_DESKTOP, index, value)) {
-        ReportError();
-        return;
-    }
+static BOOL SetValue(SHORT index, LONG value) {
+    if (!WinSetSysValue(HWND_DESKTOP, index, value)) return FALSE;
     WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, MPFROMLONG((USHORT)index),
                     MPFROMLONG((USHORT)index), BMSG_SEND | BMSG_FRAMEONLY);
+    return TRUE;
 }
 
-/* One call for the colours, then each value in key-table order; the
-   border width sets both sizing borders.  A failure is shown and the rest
-   is still set. */
-VOID ApplyScheme(const SCHEME *scheme) {
-    SHORT first = panel.fullSet ? 0 : FIRST_SMALL_SET_COLOUR;
-    if (!WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, SYSCLR_BUTTONLIGHT + first,
-                         (ULONG)(COLOUR_COUNT - first), (PLONG)&scheme->colours[first]))
-        ReportError();
-    for (SHORT slot = 0; slot < VALUE_COUNT; slot++) {
-        if (!ValueInSet(slot)) continue;
-        SetValue(ValueIndex(slot), scheme->values[slot]);
-        if (ValueIndex(slot) == SV_CXSIZEBORDER) SetValue(SV_CYSIZEBORDER, scheme->values[slot]);
+/* Each run of edited colours in one call, as they lie in the table. */
+static BOOL SetEditedColours(VOID) {
+    BOOL ok = TRUE;
+    for (SHORT first = 0; first < COLOUR_COUNT;) {
+        if (!panel.changed[first]) {
+            first++;
+            continue;
+        }
+        SHORT end = first;
+        while (end < COLOUR_COUNT && panel.changed[end]) end++;
+        if (!WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, SYSCLR_BUTTONLIGHT + first,
+                             (ULONG)(end - first), (PLONG)&panel.edited.colours[first]))
+            ok = FALSE;
+        first = end;
     }
+    return ok;
+}
+
+/* The border width sets both sizing borders. */
+static BOOL SetEditedValues(VOID) {
+    BOOL ok = TRUE;
+    for (SHORT slot = 0; slot < VALUE_COUNT; slot++) {
+        if (!panel.changed[COLOUR_COUNT + slot]) continue;
+        LONG value = panel.edited.values[slot];
+        if (!SetValue(ValueIndex(slot), value)) ok = FALSE;
+        if (ValueIndex(slot) == SV_CXSIZEBORDER && !SetValue(SV_CYSIZEBORDER, value)) ok = FALSE;
+    }
+    return ok;
+}
+
+/* Only the edited settings, the colours first, then each value in
+   key-table order; settings not edited stay as the desktop has them.  A
+   failure is shown once and the rest is still set.  TRUE when all held. */
+BOOL ApplyEdits(VOID) {
+    if (EditCount() == 0) return TRUE;
+    BOOL ok = SetEditedColours();
+    if (!SetEditedValues()) ok = FALSE;
     /* The desktop takes the calls as one update; only writing it now tells
        whether it held. */
-    if (!WinCommitSysSettings(panel.anchorBlock)) ReportError();
+    if (ok && !WinCommitSysSettings(panel.anchorBlock)) ok = FALSE;
+    if (!ok) ReportError();
+    return ok;
 }
 
-/* As "make permanent" writes a preference: PM_Colors "R G B" and
-   PM_ControlPanel decimal, one entry per setting of the set. */
-VOID SaveScheme(const SCHEME *scheme) {
+/* As "make permanent" writes a preference, but only the edited settings:
+   PM_Colors "R G B" and PM_ControlPanel decimal. */
+BOOL SaveEdits(VOID) {
     CHAR text[40];
+    BOOL ok = TRUE;
     for (SHORT row = 0; row < CSETTINGS; row++) {
+        if (!panel.changed[row]) continue;
         const SETTINGKEY *key = &panel.keys[row];
         if (row < COLOUR_COUNT) {
-            if (!ColourInSet(row)) continue;
-            ULONG rgb = (ULONG)scheme->colours[row];
+            ULONG rgb = (ULONG)panel.edited.colours[row];
             snprintf(text, sizeof text, "%u %u %u", (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
                      rgb & 0xFF);
-            WinWriteProfileString(panel.anchorBlock, "PM_Colors", key->szKey, text);
+            if (!WinWriteProfileString(panel.anchorBlock, "PM_Colors", key->szKey, text))
+                ok = FALSE;
         } else {
-            if (!ValueInSet((SHORT)(row - COLOUR_COUNT))) continue;
-            snprintf(text, sizeof text, "%d", (int)scheme->values[row - COLOUR_COUNT]);
-            WinWriteProfileString(panel.anchorBlock, "PM_ControlPanel", key->szKey, text);
+            snprintf(text, sizeof text, "%d", (int)panel.edited.values[row - COLOUR_COUNT]);
+            if (!WinWriteProfileString(panel.anchorBlock, "PM_ControlPanel", key->szKey, text))
+                ok = FALSE;
         }
     }
+    if (!ok) ReportError();
+    return ok;
 }

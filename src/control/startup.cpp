@@ -35,8 +35,8 @@ static BOOL Start(VOID) {
     panel.anchorBlock = WinInitialize(0);
     panel.messageQueue = WinCreateMsgQueue(panel.anchorBlock, 0);
     LoadKeyTable();
-    CaptureScheme(&panel.original);
-    panel.edited = panel.original;
+    CaptureScheme(&panel.live);
+    panel.edited = panel.live;
     panel.element = SYSCLR_BACKGROUND - SYSCLR_BUTTONLIGHT;
     RegisterClasses();
     WinSetHook(panel.anchorBlock, panel.messageQueue, HK_HELP, (PFN)HELPHOOK, 0);

@@ -35,22 +35,22 @@ VOID ShowValueSwitches(VOID) {
     }
 }
 
+static VOID Switched(SHORT slot, LONG value) {
+    if (panel.edited.values[slot] != value) EditSetting((SHORT)(COLOUR_COUNT + slot), value);
+}
+
 VOID ValueSwitchClicked(USHORT id) {
-    SCHEME before = panel.edited;
-    if (id == IDC_BEEP) panel.edited.values[VALUE_BEEP] = Checked(IDC_BEEP);
-    if (id == IDC_SWAP) panel.edited.values[VALUE_SWAP] = Checked(IDC_SWAP);
+    if (id == IDC_BEEP) Switched(VALUE_BEEP, Checked(IDC_BEEP));
+    if (id == IDC_SWAP) Switched(VALUE_SWAP, Checked(IDC_SWAP));
     for (ULONG i = 0; i < CHOICES; i++)
         if (id == taskListChoices[i].id && Checked(id))
-            panel.edited.values[VALUE_TASKLIST] = taskListChoices[i].message;
-    if (before.values[VALUE_BEEP] != panel.edited.values[VALUE_BEEP] ||
-        before.values[VALUE_SWAP] != panel.edited.values[VALUE_SWAP] ||
-        before.values[VALUE_TASKLIST] != panel.edited.values[VALUE_TASKLIST])
-        SchemeEdited();
+            Switched(VALUE_TASKLIST, taskListChoices[i].message);
 }
 
 VOID ShowScheme(VOID) {
     ShowElement();
     ShowValueSwitches();
+    ShowEditMarks();
     SchemeEdited();
 }
 

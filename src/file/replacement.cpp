@@ -121,6 +121,8 @@ BOOL BeginReplacement(Replacement *replacement, PCSZ path)
     memset(replacement, 0, sizeof *replacement);
     replacement->targetFd = -1;
     replacement->outputFd = -1;
+    replacement->journal.fd = -1;
+    replacement->journal.folder = -1;
     if (strlen(path) >= sizeof replacement->targetPath) {
         errno = ENAMETOOLONG;
         return FALSE;
@@ -141,24 +143,37 @@ BOOL PrepareInPlace(Replacement *replacement, off_t size)
 {
     if (!replacement->inPlace)
         return TRUE;
-    /* The journal goes to the disk before anything of the file changes,
-       its length included. */
-    if (!WriteJournal(&replacement->journal, replacement->targetPath, replacement->oldSize))
-        return FALSE;
-    if (size <= replacement->oldSize || posix_fallocate(replacement->targetFd, 0, size) == 0)
-        return TRUE;
-    /* A failed reservation may have left the file longer: the journal puts
-       it back as it was. */
-    RollBackJournal(&replacement->journal, replacement->targetPath);
-    return FALSE;
+    replacement->newSize = size;
+    return BeginJournal(&replacement->journal, replacement->targetPath, replacement->oldSize, size);
 }
 
 BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length)
 {
-    if (!WriteAt(replacement->outputFd, bytes, length, replacement->written))
+    /* In place, the text goes to the journal first; the file takes it once
+       the journal is whole on the disk. */
+    BOOL written = replacement->inPlace
+                       ? AddToJournal(&replacement->journal, bytes, length)
+                       : WriteAt(replacement->outputFd, bytes, length, replacement->written);
+    if (written)
+        replacement->written += (off_t)length;
+    return written;
+}
+
+/* The journal is named and on the disk: the room is reserved, then the new
+   text copied over the file, cut to its length and synced.  A failure on
+   the way plays the old text back. */
+static BOOL WriteInPlace(Replacement *replacement)
+{
+    int fd = replacement->targetFd;
+    if (!CompleteJournal(&replacement->journal))
         return FALSE;
-    replacement->written += (off_t)length;
-    return TRUE;
+    BOOL done = (replacement->newSize <= replacement->oldSize ||
+                 posix_fallocate(fd, 0, replacement->newSize) == 0) &&
+                CopyNewText(&replacement->journal, fd) && ftruncate(fd, replacement->newSize) == 0 &&
+                fsync(fd) == 0;
+    if (done)
+        RemoveJournal(&replacement->journal);
+    return done;
 }
 
 static VOID SyncDirectoryOf(PCSZ path)
@@ -179,10 +194,7 @@ BOOL FinishReplacement(Replacement *replacement)
 {
     BOOL done;
     if (replacement->inPlace) {
-        done = ftruncate(replacement->targetFd, replacement->written) == 0 &&
-               fsync(replacement->targetFd) == 0;
-        if (done)
-            RemoveJournal(&replacement->journal);
+        done = replacement->written == replacement->newSize && WriteInPlace(replacement);
     } else {
         done = fsync(replacement->outputFd) == 0;
         done = close(replacement->outputFd) == 0 && done;
@@ -207,8 +219,8 @@ VOID AbandonReplacement(Replacement *replacement)
 {
     if (!replacement->inPlace)
         CloseQuietly(&replacement->outputFd);
-    else
-        RollBackJournal(&replacement->journal, replacement->targetPath);
+    else if (replacement->journal.fd >= 0)
+        RollBackJournal(&replacement->journal, replacement->targetFd);
     if (replacement->newPath[0])
         unlink(replacement->newPath);
     replacement->newPath[0] = '\0';

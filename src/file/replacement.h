@@ -1,8 +1,9 @@
 /* Replacing a file so that a failure or a crash part-way leaves the old one
    whole: the text goes to a new file beside the target, reaches the disk,
    and is renamed over it.  Where no file can be made beside the target, the
-   target is written in place, its old contents kept in a rollback journal
-   (journal.h) until the new text is on the disk. */
+   target is written in place: the text goes to a journal with the old
+   contents first (journal.h), and is copied over the target once the
+   journal is on the disk. */
 #ifndef VARNEK_REPLACEMENT_H
 #define VARNEK_REPLACEMENT_H
 
@@ -19,8 +20,9 @@ typedef struct _Replacement {
     BOOL inPlace;
     BOOL createdTarget;          /* the target did not exist before */
     off_t oldSize;               /* the target's size when opened */
-    off_t written;               /* bytes written to outputFd */
-    Journal journal;             /* the old contents, while written in place */
+    off_t newSize;               /* in place: the text's size, as promised */
+    off_t written;               /* bytes of the text written */
+    Journal journal;             /* the old contents and the text, while written in place */
     CHAR targetPath[PATH_MAX];   /* the file itself, symbolic links resolved */
     CHAR newPath[PATH_MAX + 24]; /* the new file beside it */
 } Replacement;
@@ -30,9 +32,9 @@ typedef struct _Replacement {
    be opened for writing; nothing is changed then. */
 BOOL BeginReplacement(Replacement *replacement, PCSZ path);
 
-/* Readies a replacement in place for `size` bytes: journals the old
-   contents, then reserves the room.  Does nothing for a new file.  FALSE
-   when either cannot be had; the target is as it was. */
+/* Readies a replacement in place for a text of exactly `size` bytes:
+   begins its journal with the old contents.  Does nothing for a new file.
+   FALSE when the journal cannot be had; the target is as it was. */
 BOOL PrepareInPlace(Replacement *replacement, off_t size);
 
 BOOL WriteReplacement(Replacement *replacement, const void *bytes, size_t length);

@@ -1,6 +1,7 @@
 // The Control Panel as a user drives it with the keyboard and the mouse:
 // edits change only its preview, Apply sets the session, Revert and Save,
-// the 10.10 subset, the double-click test, help and the options.
+// the 10.10 subset, the double-click test, help and the options.  A script
+// that leaves edits unapplied answers No to "Apply the changes?" at Esc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ TEST(ControlPanel, EditingChangesOnlyThePreview) {
     support::ProgramDesk desk;
     const auto before = desk.Show();
     const std::string shot = desk.Path("edited.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "screenshot " + shot + "\nkey esc\n");
+    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "screenshot " + shot + "\nkey esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0xFF0000u);
     EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xCCCCCCu);
@@ -66,8 +67,8 @@ TEST(ControlPanel, ClicksInsideTheGroupBoxesReachTheirControls) {
     EXPECT_EQ(desk.Show()["SV 6"], "0") << "the warning beep turned off";
 }
 
-// Apply sets the session as a restore does; a Varnek started on it then
-// saves exactly those settings under a new name.
+// Apply sets the edited settings as a restore does, and only those; a
+// Varnek started on it then saves exactly the live settings under a new name.
 TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     support::ProgramDesk desk;
     desk.UseSamples();
@@ -80,14 +81,12 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     EXPECT_EQ(shown["SV 5"], "6");
     EXPECT_EQ(shown["SYSCLR -23"], "0 64 128");
     EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xFF0000u);  // its own desktop repainted
-    ASSERT_EQ(Count(run, "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -41, 32, "), 1);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinSetSysColors("),
+              (std::vector<std::string>{"WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -24, 1, [0xFF0000]) = 1"}));
     const auto values = support::StartingIn(run.trace, "WinSetSysValue(");
-    EXPECT_EQ(values, (std::vector<std::string>{
-                          "WinSetSysValue(HWND_DESKTOP, 4, 6) = 1", "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1",
-                          "WinSetSysValue(HWND_DESKTOP, 6, 1) = 1", "WinSetSysValue(HWND_DESKTOP, 9, 700) = 1",
-                          "WinSetSysValue(HWND_DESKTOP, 1, 500) = 1", "WinSetSysValue(HWND_DESKTOP, 0, 0) = 1",
-                          "WinSetSysValue(HWND_DESKTOP, 67, 116) = 1"}));
-    EXPECT_EQ(Count(run, "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, "), 7);
+    EXPECT_EQ(values, (std::vector<std::string>{"WinSetSysValue(HWND_DESKTOP, 4, 6) = 1",
+                                                "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1"}));
+    EXPECT_EQ(Count(run, "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, "), 2);
 
     const std::string varnekShot = desk.Path("varnek.png");
     support::ProgramRun varnek = desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
@@ -101,16 +100,33 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     EXPECT_NE(section.find("\r\nBorderWidth: 6\r\n"), std::string::npos);
 }
 
-TEST(ControlPanel, RevertGoesBackToTheOpeningSettings) {
-    support::ProgramDesk desk;
-    const auto before = desk.Show();
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nkey alt+v\nkey esc\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(desk.Show(), before);
-    const auto colours = support::StartingIn(run.trace, "WinSetSysColors(");
-    ASSERT_EQ(colours.size(), 2u);
-    EXPECT_NE(colours[0].find(" 0xFF0000 "), std::string::npos);
-    EXPECT_EQ(colours[1].find(" 0xFF0000 "), std::string::npos);
+// Revert takes every field back to the live settings and sets nothing:
+// before an Apply the opening settings, after one the applied settings; an
+// Apply after it has nothing left to set and Esc nothing to ask.
+TEST(ControlPanel, RevertTakesTheFieldsBackToTheLiveSettings) {
+    const struct {
+        const char* what;
+        std::string keys;
+        std::uint32_t shown;  // the preview's desktop after Revert, and the live background
+        int colourCalls;
+    } cases[] = {
+        {"edited only", kEdit + "key alt+v\n", 0xCCCCCC, 0},
+        {"edited again after an Apply", kEdit + "key alt+a\nkey alt+p\nkey right\nkey alt+v\n", 0xFF0000, 1},
+    };
+    for (const auto& c : cases) {
+        support::ProgramDesk desk;
+        const std::string shot = desk.Path("reverted.png");
+        support::ProgramRun run =
+            desk.Exec({Pmcontrol()}, c.keys + "screenshot " + shot + "\nkey alt+a\nkey esc\n");
+        ASSERT_EQ(run.exitCode, 0) << c.what << run.err;
+        EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), c.shown) << c.what;
+        const std::uint32_t live = c.shown;
+        EXPECT_EQ(desk.Show()["SYSCLR -24"], std::to_string(live >> 16) + " " + std::to_string(live >> 8 & 0xFF) +
+                                                 " " + std::to_string(live & 0xFF))
+            << c.what;
+        EXPECT_EQ(Count(run, "WinSetSysColors("), c.colourCalls) << c.what;
+        EXPECT_EQ(Count(run, "WinMessageBox("), 0) << c.what;
+    }
 }
 
 // An Apply the session does not take (its one update fails with EIO after
@@ -123,27 +139,37 @@ TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
     desk.Set("ASAN_OPTIONS", "detect_leaks=0");  // no leak check under ptrace
     support::ProgramRun run = desk.Exec({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
                                          "-e", "inject=" + calls + ":error=EIO:when=1", Pmcontrol()},
-                                        kEdit + "key alt+a\nkey enter\nkey esc\n");
+                                        kEdit + "key alt+a\nkey enter\nkey esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find("\"Error number 7937 has occurred.\""), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("\"Apply the changes?\""), std::string::npos) << "the edits are kept: " << boxes[1];
     EXPECT_EQ(desk.Show(), before);
 }
 
-// Save writes the profile as "make permanent" does, so a system start
-// brings the settings back.
-TEST(ControlPanel, SaveMakesThemTheDesktopsStart) {
+// Save applies the edits and writes them into the profile as "make
+// permanent" does, so a system start brings them back; an entry of a
+// setting not edited keeps what the profile had, not the live value.
+TEST(ControlPanel, SaveMakesTheEditsTheDesktopsStart) {
     support::ProgramDesk desk;
+    desk.Write("os2.ini", "[PM_Colors]\nButtonDark=1 2 3\n");
+    ASSERT_EQ(desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "set", "ButtonDark", "9", "9", "9"}).exitCode, 0);
     support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Count(run, "WinWriteProfileString("), 38);
+    EXPECT_EQ(support::StartingIn(run.trace, "WinWriteProfileString("),
+              (std::vector<std::string>{
+                  "WinWriteProfileString(hab, \"PM_Colors\", \"Background\", \"255 0 0\") = 1",
+                  "WinWriteProfileString(hab, \"PM_ControlPanel\", \"BorderWidth\", \"6\") = 1"}));
     const std::string profile = desk.Pmdesk("profile").out;
-    EXPECT_NE(profile.find("PM_Colors Background 255 0 0\n"), std::string::npos);
-    EXPECT_NE(profile.find("PM_ControlPanel BorderWidth 6\n"), std::string::npos);
+    EXPECT_NE(profile.find("PM_Colors ButtonDark 1 2 3\n"), std::string::npos) << profile;
+    auto live = desk.Show();
+    EXPECT_EQ(live["SYSCLR -24"], "255 0 0");
+    EXPECT_EQ(live["SYSCLR -39"], "9 9 9");
     ASSERT_EQ(desk.Pmdesk("reset").exitCode, 0);
     auto shown = desk.Show();
     EXPECT_EQ(shown["SYSCLR -24"], "255 0 0");
+    EXPECT_EQ(shown["SYSCLR -39"], "1 2 3");
     EXPECT_EQ(shown["SV 4"], "6");
     EXPECT_EQ(shown["SV 5"], "6");
 }
@@ -156,25 +182,28 @@ TEST(ControlPanel, VersionTenTenOffersItsSubset) {
     const auto before = desk.Show();
     const std::string shot = desk.Path("subset.png");
     // "Button highlight", the first element, takes neither a palette colour
-    // nor a typed one; the border width still changes.
+    // nor a typed one; "Help highlight", the last, does, and the border
+    // width still changes.
     support::ProgramRun run = desk.Exec({Pmcontrol()}, "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
-                                            "screenshot " + shot + "\nkey alt+w\nkey right\nkey right\n"
-                                            "key alt+s\nkey esc\n");
+                                            "screenshot " + shot + "\nkey alt+e\nkey end\nkey alt+p\nkey right\n"
+                                            "key alt+w\nkey right\nkey right\nkey alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto colours = support::StartingIn(run.trace, "WinSetSysColors(");
     ASSERT_EQ(colours.size(), 1u);
-    EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -26, 17, ", 0), 0u);
-    const auto values = support::StartingIn(run.trace, "WinSetSysValue(");
-    EXPECT_EQ(values.size(), 6u);
-    for (const std::string& v : values) EXPECT_EQ(v.find(", 67, "), std::string::npos);
-    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_Colors\""), 17);
-    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\""), 5);
-    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\", \"TaskListMouseAccess\""), 0);
+    EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -10, 1, ", 0), 0u) << colours[0];
+    EXPECT_EQ(support::StartingIn(run.trace, "WinSetSysValue("),
+              (std::vector<std::string>{"WinSetSysValue(HWND_DESKTOP, 4, 6) = 1",
+                                        "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1"}));
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_Colors\", \"HelpHilite\""), 1);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_Colors\""), 1);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\", \"BorderWidth\", \"6\")"), 1);
+    EXPECT_EQ(Count(run, "WinWriteProfileString(hab, \"PM_ControlPanel\""), 1);
     auto shown = desk.Show();
-    for (int index = -41; index <= -10; ++index) {
+    for (int index = -41; index <= -11; ++index) {
         const std::string key = "SYSCLR " + std::to_string(index);
         EXPECT_EQ(shown[key], before.at(key)) << key;
     }
+    EXPECT_NE(shown["SYSCLR -10"], before.at("SYSCLR -10"));
     EXPECT_EQ(shown["SV 4"], "6");
 }
 
@@ -251,7 +280,7 @@ TEST(ControlPanel, PaletteMarksTheEditedColourOnly) {
     const std::string picked = desk.Path("picked.png"), off = desk.Path("off.png"), back = desk.Path("back.png");
     support::ProgramRun run = desk.Exec({Pmcontrol()}, "key alt+p\nkey right\nkey alt+r\nscreenshot " + picked +
                                                            "\nkey left\nscreenshot " + off +
-                                                           "\nkey right\nscreenshot " + back + "\nkey esc\n");
+                                                           "\nkey right\nscreenshot " + back + "\nkey esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto a = support::ReadPng(picked), b = support::ReadPng(off), c = support::ReadPng(back);
     ASSERT_TRUE(a && b && c);
@@ -274,7 +303,7 @@ TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
     support::ProgramRun run = desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
                                                 "key alt+d\nkey tab\nkey end\nkey backspace\nkey backspace\n"
                                                 "key backspace\ntype 200\n" +
-                                                clicks + "wait 300\n" + clicks + "key esc\n");
+                                                clicks + "wait 300\n" + clicks + "key esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> verdicts;
     for (const std::string& line : support::StartingIn(run.trace, "WinSetWindowText("))

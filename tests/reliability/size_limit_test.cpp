@@ -50,7 +50,7 @@ struct LimitCase {
 off_t SizeOf(const Scene& s, const char* file) { return static_cast<off_t>(s.Read(file).size()); }
 
 // The new text is one preference (about 900 bytes) longer than the old;
-// the limit lets the old file's size and a journal's header through.
+// the limit lets the old file's size through.
 off_t HalfAPreferenceMore(const Scene& s) { return SizeOf(s, "work/varnek.ini") + 450; }
 
 void SaysCannotBeWritten(const Scene& s, const support::Ran&) {
@@ -83,13 +83,14 @@ const LimitCase kCases[] = {
          s.Pmdesk("show");
      },
      HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWritten},
-    // Written in place: the journal is written whole (the limit lets it
-    // through) and the write in place is refused.
+    // Written in place: the journal, which holds the old text and the new,
+    // meets the limit before the file could, so the save fails before the
+    // file is touched.
     {"PreferenceFileWrittenInPlace", "work/varnek.ini", "work",
      InPlaceAsNobody,
      HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWrittenAndNoJournalIsLeft},
     // The same, with a limit below the old file's size: the journal cannot
-    // be written whole, so the save fails before the file is touched.
+    // even take the old text.
     {"JournalOfAWriteInPlace", "work/varnek.ini", "work",
      InPlaceAsNobody,
      [](const Scene& s) { return SizeOf(s, "work/varnek.ini") - 1000; }, {}, kSaveAs, 0,

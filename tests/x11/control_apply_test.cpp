@@ -1,7 +1,7 @@
 // The Control Panel and Varnek side by side on one X display and one desktop
 // session, as a user starts them: what the Control Panel applies, a Varnek
 // that is already running shows at once, in the pixels of its own X window;
-// what it only edits, Varnek never shows; Revert brings the old look back.
+// what it only edits, Varnek never shows; Revert drops an edit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +20,8 @@ constexpr std::uint32_t kPurple = 0x800080;  // the palette's last colour, End p
 // the desktop below Varnek's main window, and the inside of that window.
 constexpr int kDesktopX = 4, kDesktopY = 470;
 constexpr int kClientX = 200, kClientY = 200;
+// The preview's own desktop, in the panel's window.
+constexpr int kPreviewX = 330, kPreviewY = 205;
 
 std::string Hex(std::uint32_t rgb) {
     char text[16];
@@ -96,11 +98,16 @@ TEST_F(ControlApply, RunningVarnekRepaintsWhenThePanelAppliesAndReverts) {
     EXPECT_EQ(LiveBackground(varnek), kPurple);
     EXPECT_EQ(Hex(Shown(varnekWindow, kClientX, kClientY)), Hex(client));
 
-    // Revert (Alt+V): the colour in effect when the panel opened is back.
+    // Another colour (Home, the palette's first), then Revert (Alt+V): the
+    // panel's preview is back at the live purple, and Varnek never saw
+    // the other.
+    server().Shell("xdotool key alt+p Home");
+    ASSERT_TRUE(Becomes(panelWindow, kPreviewX, kPreviewY, 0xFFFFFF)) << "the preview turned white";
     server().Shell("xdotool key alt+v");
-    EXPECT_TRUE(Becomes(varnekWindow, kDesktopX, kDesktopY, background))
-        << Hex(Shown(varnekWindow, kDesktopX, kDesktopY));
-    EXPECT_EQ(LiveBackground(varnek), background);
+    EXPECT_TRUE(Becomes(panelWindow, kPreviewX, kPreviewY, kPurple))
+        << "the preview is purple again: " << Hex(Shown(panelWindow, kPreviewX, kPreviewY));
+    EXPECT_EQ(Hex(Shown(varnekWindow, kDesktopX, kDesktopY)), Hex(kPurple));
+    EXPECT_EQ(LiveBackground(varnek), kPurple);
     EXPECT_EQ(Hex(Shown(varnekWindow, kClientX, kClientY)), Hex(client));
     EXPECT_TRUE(varnek.Running()) << varnek.Err();
     EXPECT_TRUE(panel.Running()) << panel.Err();

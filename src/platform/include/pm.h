@@ -12,5 +12,6 @@
 #include "pm_settings.h"
 #include "pm_preview.h"
 #include "pm_text.h"
+#include "pm_echo.h"
 
 #endif

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../../text/cp850.h"
+#include "../../text/charset.h"
 #include "pm_win.h"
 #include "x_host.h"
 
@@ -19,22 +19,13 @@ namespace {
 // Smallest window the manager may make: an eighth of the desktop each way.
 constexpr int kMinimumShare = 8;
 
-std::string Utf8(const std::string& cp850) {
-    std::string out;
-    for (const unsigned char byte : cp850) {
-        const char32_t c = text::Cp850ToUnicode(byte);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+std::string Utf8(const std::string& cp850) { return text::FromCp850(cp850, "UTF-8").text; }
+
+// The window's title and icon name as X clients read them: the UTF-8
+// properties, and WM_NAME and WM_ICON_NAME in Latin-1, as type STRING
+// requires (SDL leaves UTF-8 bytes there).
+void NameOnX(Display* display, Window window, const std::string& cp850) {
+    x::SetNames(display, window, Utf8(cp850), text::FromCp850(cp850, "ISO-8859-1").text);
 }
 
 std::string DisplayNamed() {
@@ -121,6 +112,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
     const bool onX = SDL_GetWindowWMInfo(w->window_, &info) && info.subsystem == SDL_SYSWM_X11;
     if (onX) {
         x::SetClass(info.info.x11.display, info.info.x11.window, request.instance, request.className);
+        NameOnX(info.info.x11.display, info.info.x11.window, request.title);
         x::Watch(info.info.x11.display, info.info.x11.window);
         w->connection_ = ConnectionNumber(info.info.x11.display);
         w->xDisplay_ = info.info.x11.display;
@@ -308,7 +300,13 @@ void SdlWindow::SetPointer(int systemPointerId) {
 
 void SdlWindow::SetTitle(const std::string& title) {
     const std::string utf8 = Utf8(title);
-    Safely([&] { SDL_SetWindowTitle(window_, utf8.c_str()); });
+    Safely([&] {
+        SDL_SetWindowTitle(window_, utf8.c_str());
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+            NameOnX(info.info.x11.display, info.info.x11.window, title);
+    });
 }
 
 void SdlWindow::SetIcon(const Icon& icon) {

@@ -188,6 +188,18 @@ void SetClass(Display* display, Window window, const std::string& instance, cons
     XSetClassHint(display, window, &hint);
 }
 
+void SetNames(Display* display, Window window, const std::string& utf8, const std::string& latin1) {
+    const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
+    const auto put = [&](Atom property, Atom type, const std::string& text) {
+        XChangeProperty(display, window, property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    };
+    put(XInternAtom(display, "_NET_WM_NAME", False), utf8String, utf8);
+    put(XInternAtom(display, "_NET_WM_ICON_NAME", False), utf8String, utf8);
+    put(XA_WM_NAME, XA_STRING, latin1);
+    put(XA_WM_ICON_NAME, XA_STRING, latin1);
+}
+
 void FocusWithoutManager(Display* display, Window window) {
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check != None) {

@@ -45,6 +45,9 @@ bool Guarded(Body&& body) {
 }
 
 void SetClass(Display* display, Window window, const std::string& instance, const std::string& className);
+// The title and the icon name: _NET_WM_NAME and _NET_WM_ICON_NAME from
+// `utf8`, WM_NAME and WM_ICON_NAME (type STRING) from `latin1`.
+void SetNames(Display* display, Window window, const std::string& utf8, const std::string& latin1);
 
 // With no window manager running nothing gives a new window the keyboard:
 // take it, falling back to the pointer's window when this one goes.
