@@ -159,11 +159,11 @@ static MergeOutcome Merge(int fd)
     return MERGE_DONE;
 }
 
-MergeOutcome BringListUpToDate(PCSZ path)
+/* MERGE_UNCHANGED when the file at `path` is missing or the one this run
+   knows; MERGE_DONE when it is another; MERGE_FAILED when it cannot be
+   looked at. */
+static MergeOutcome CompareWithFile(PCSZ path)
 {
-    /* A journal left now is a dead process's: every live writer holds the
-       lock while it has one. */
-    RecoverFromJournal(path);
     struct stat status;
     if (stat(path, &status) != 0)
         return errno == ENOENT ? MERGE_UNCHANGED : MERGE_FAILED;
@@ -172,7 +172,24 @@ MergeOutcome BringListUpToDate(PCSZ path)
         return MERGE_FAILED;
     MergeOutcome outcome = MERGE_FAILED;
     if (fstat(fd, &status) == 0)
-        outcome = StampStillHolds(&baseStamp, &status, fd) ? MERGE_UNCHANGED : Merge(fd);
+        outcome = StampStillHolds(&baseStamp, &status, fd) ? MERGE_UNCHANGED : MERGE_DONE;
+    close(fd);
+    return outcome;
+}
+
+MergeOutcome BringListUpToDate(PCSZ path)
+{
+    MergeOutcome outcome = CompareWithFile(path);
+    if (outcome != MERGE_DONE)
+        return outcome;
+    /* Changed since: perhaps by a save in place that a crash cut short.  A
+       journal left now is a dead process's, since every live writer holds
+       the lock while it has one. */
+    RecoverFromJournal(path);
+    int fd = OpenForReading(path);
+    if (fd < 0)
+        return MERGE_FAILED;
+    outcome = Merge(fd);
     close(fd);
     return outcome;
 }

@@ -9,41 +9,46 @@
 
 #define LOCK_FILE_NAME "preferences.lock"
 
-/* The state folder, made 0700 where missing, open as a descriptor.  One
-   the desktop will not use is said once on stderr; the saves then fail
-   with their box. */
-static int OpenLockFolder(VOID)
+/* The state folder, made 0700 where missing when `make` is set, open as a
+   descriptor.  One the desktop will not use is said once on stderr when a
+   save needs it (the saves then fail with their box); at a start the
+   journal's road has said so already. */
+static int OpenLockFolder(BOOL make)
 {
     static BOOL told = FALSE;
     CHAR folder[PATH_MAX], why[PATH_MAX + 64];
     int fd = -1;
     if (PmQueryStateFolder("varnek", folder, sizeof folder) != NO_ERROR)
         return -1;
-    if (PmOpenStateFolder(folder, STATE_FOLDER_MAKE, &fd, why, sizeof why) == NO_ERROR)
+    USHORT rc = PmOpenStateFolder(folder, make ? STATE_FOLDER_MAKE : STATE_FOLDER_OPEN, &fd, why,
+                                  sizeof why);
+    if (rc == NO_ERROR)
         return fd;
-    if (!told && why[0])
+    if (make && rc == ERROR_ACCESS_DENIED && !told)
         fprintf(stderr, "varnek: %s\n", why);
-    told = TRUE;
+    told = told || (make && rc == ERROR_ACCESS_DENIED);
     return -1;
 }
 
-static int OpenLockFile(VOID)
+/* The lock file, made when `make` is set. */
+static int OpenLockFile(BOOL make)
 {
-    int folder = OpenLockFolder();
+    int folder = OpenLockFolder(make);
     if (folder < 0)
         return -1;
     int fd;
     do {
-        fd = openat(folder, LOCK_FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = openat(folder, LOCK_FILE_NAME, O_RDWR | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0),
+                    0600);
     } while (fd < 0 && errno == EINTR);
     close(folder);
     return fd;
 }
 
-static BOOL Lock(SaveLock *lock, int operation, BOOL *busy)
+static BOOL Lock(SaveLock *lock, BOOL make, int operation, BOOL *busy)
 {
     *busy = FALSE;
-    lock->fd = OpenLockFile();
+    lock->fd = OpenLockFile(make);
     if (lock->fd < 0)
         return FALSE;
     int done;
@@ -60,12 +65,13 @@ static BOOL Lock(SaveLock *lock, int operation, BOOL *busy)
 BOOL TakeSaveLock(SaveLock *lock)
 {
     BOOL busy;
-    return Lock(lock, LOCK_EX, &busy);
+    return Lock(lock, TRUE, LOCK_EX, &busy);
 }
 
 BOOL TryTakeSaveLock(SaveLock *lock, BOOL *busy)
 {
-    return Lock(lock, LOCK_EX | LOCK_NB, busy);
+    /* No lock file: no save has ever run, so none runs now. */
+    return Lock(lock, FALSE, LOCK_EX | LOCK_NB, busy);
 }
 
 VOID ReleaseSaveLock(SaveLock *lock)

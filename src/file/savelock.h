@@ -16,8 +16,10 @@ typedef struct _SaveLock {
 /* Waits for the lock.  FALSE when the lock file cannot be had. */
 BOOL TakeSaveLock(SaveLock *lock);
 
-/* The lock if no other process holds it now.  FALSE with *busy set when
-   one does, clear when the lock file cannot be had. */
+/* The lock if no other process holds it now, without making the lock
+   file or its folder: a start leaves the state folder alone.  FALSE with
+   *busy set when another process holds it, clear when there is no lock
+   file or it cannot be had. */
 BOOL TryTakeSaveLock(SaveLock *lock, BOOL *busy);
 
 VOID ReleaseSaveLock(SaveLock *lock);

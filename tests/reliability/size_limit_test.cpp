@@ -70,9 +70,7 @@ void InPlaceAsNobody(Scene& s) {
 
 void SaysCannotBeWrittenAndNoJournalIsLeft(const Scene& s, const support::Ran& run) {
     SaysCannotBeWritten(s, run);
-    // The save lock's file stays; nothing else may.
-    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) ||
-                s.Names("state/varnek") == std::vector<std::string>{"preferences.lock"})
+    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.StateLeft().empty())
         << "the journal went with the failed write";
 }
 
