@@ -1,5 +1,7 @@
 #include "linesource.h"
 
+#include "text.h"
+
 #include <errno.h>
 #include <string.h>
 #include <unistd.h>
@@ -102,5 +104,65 @@ PCH NextLinePieceNearChunkEnd(LineSource *source)
         if (unread == 0)
             return NULL;
         return EndLinePiece(source, unread, unread);
+    }
+}
+
+/* Where the piece holding `at` starts, in a line that starts at
+   `lineStart` (or at a piece boundary within it): pieces are PIECE_LIMIT
+   bytes up to the last. */
+static UCHAR *PieceStart(UCHAR *lineStart, const UCHAR *at)
+{
+    return lineStart + (size_t)(at - lineStart) / PIECE_LIMIT * PIECE_LIMIT;
+}
+
+/* The header in the buffer from `start`, a piece boundary, or NULL; then
+   `lineStart` is where the last line in the buffer starts, or a piece
+   boundary within it.  A "[" is a header's when only white space stands
+   before it in its piece. */
+static UCHAR *FindHeaderPiece(UCHAR *start, UCHAR *end, UCHAR **lineStart)
+{
+    UCHAR *scanned = start; /* every LF before this is behind lineStart */
+    *lineStart = start;
+    for (UCHAR *open = (UCHAR *)memchr(start, '[', (size_t)(end - start)); open;
+         open = (UCHAR *)memchr(open + 1, '[', (size_t)(end - open - 1))) {
+        UCHAR *lineFeed = (UCHAR *)memrchr(scanned, '\n', (size_t)(open - scanned));
+        if (lineFeed)
+            *lineStart = lineFeed + 1;
+        scanned = open;
+        UCHAR *piece = PieceStart(*lineStart, open);
+        UCHAR *text = piece;
+        while (text < open && IsWhiteSpace((CHAR)*text))
+            text++;
+        if (text == open)
+            return piece;
+    }
+    UCHAR *lineFeed = (UCHAR *)memrchr(scanned, '\n', (size_t)(end - scanned));
+    if (lineFeed)
+        *lineStart = lineFeed + 1;
+    return NULL;
+}
+
+PCH NextHeaderPiece(LineSource *source)
+{
+    if (source->cut) {
+        source->buffer[source->next] = source->held;
+        source->cut = FALSE;
+    }
+    for (;;) {
+        UCHAR *end = source->buffer + source->filled;
+        UCHAR *lineStart;
+        UCHAR *header = FindHeaderPiece(source->buffer + source->next, end, &lineStart);
+        if (header) {
+            source->next = (size_t)(header - source->buffer);
+            return NextLinePiece(source);
+        }
+        if (source->ended) {
+            source->next = source->filled;
+            return NULL;
+        }
+        /* The data from the last piece boundary on stays for the next
+           chunk, so a header that starts there is found whole. */
+        source->next = (size_t)(PieceStart(lineStart, end) - source->buffer);
+        Refill(source);
     }
 }

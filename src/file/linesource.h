@@ -65,6 +65,12 @@ BOOL FinishSourceSum(LineSource *source, uint64_t *sum);
 /* NextLinePiece where less than a whole piece may be left in the buffer. */
 PCH NextLinePieceNearChunkEnd(LineSource *source);
 
+/* The next piece that NextLinePiece would give whose text past its white
+   space starts with "[", the pieces before it passed over unread; NULL at
+   the end of the data.  A section whose settings are not wanted is crossed
+   at the speed of a search for one byte. */
+PCH NextHeaderPiece(LineSource *source);
+
 /* The next piece, without its line end and NUL-terminated, in the source's
    own buffer: the caller may change it until the next call, and may read
    PIECE_READ_AHEAD bytes past its NUL, so as to take words of eight bytes

@@ -137,7 +137,7 @@ static MergeOutcome Merge(int fd)
     oursCount = (SHORT)(preferenceList.count - 1);
     memcpy(ours, &preferenceList.records[1], (size_t)oursCount * sizeof(PreferenceRecord));
     FileStamp fileStamp;
-    ReadOutcome read = ReadListFrom(fd, &fileStamp);
+    ReadOutcome read = ReadListFrom(fd, NULL, &fileStamp);
     SHORT fileCount = NamesOfList(fileNames);
     if (read != READ_WHOLE || !Replay()) {
         PutOursBack();

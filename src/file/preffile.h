@@ -8,6 +8,9 @@
 #define PREFERENCE_FILE_NAME "varnek.ini"
 
 VOID ReadPreferenceFile(VOID);
+/* The list as ReadPreferenceFile reads it, but with the settings of `name`'s
+   preference alone: the others hold their defaults. */
+VOID ReadOnePreference(PCSZ name);
 /* TRUE when the whole list reached the disk; a failure has been reported.
    When another process has written the file since this one read or wrote
    it, what that process saved is kept: the list written, and then the

@@ -11,6 +11,7 @@
 #include "location.h"
 #include "merge.h"
 #include "nameindex.h"
+#include "names.h"
 #include "preferences.h"
 #include "preffile.h"
 #include "readlist.h"
@@ -110,7 +111,7 @@ static VOID ReadKeyLine(PCH text, SHORT slot)
         record->values[entry->slot] = ReadNumber(colon + 1);
 }
 
-ReadOutcome ReadListFrom(int fd, FileStamp *stamp)
+ReadOutcome ReadListFrom(int fd, PCSZ wanted, FileStamp *stamp)
 {
     preferenceList.count = 1;
     /* Taken before the bytes: a write during the read changes the time
@@ -124,18 +125,21 @@ ReadOutcome ReadListFrom(int fd, FileStamp *stamp)
     NameIndex names;
     ClearNameIndex(&names);
     SHORT slot = -1;
+    BOOL reading = wanted == NULL; /* the settings of this section are read */
     PCH line;
-    while ((line = NextLinePiece(&source)) != NULL) {
+    while ((line = reading ? NextLinePiece(&source) : NextHeaderPiece(&source)) != NULL) {
         PCH text = SkipBlanks(line);
         if (*text == '\0')
             continue;
         if (*text != '[') {
-            ReadKeyLine(text, slot);
+            if (reading)
+                ReadKeyLine(text, slot);
             continue;
         }
         slot = OpenSection(text + 1, &names);
         if (slot < 0)
             return READ_FULL;
+        reading = wanted == NULL || PreferenceNamesEqual(preferenceList.records[slot].name, wanted);
     }
     if (!FinishSourceSum(&source, &stamp->sum))
         return READ_FAILED;
@@ -157,7 +161,10 @@ static VOID RecoverInterruptedSave(VOID)
         ReleaseSaveLock(&lock);
 }
 
-VOID ReadPreferenceFile(VOID)
+/* Reads the list; with `wanted`, only the sections of that name (letter
+   case aside) have their settings read, the others only their names: a
+   restore from the command line needs no other preference's values. */
+static VOID ReadSections(PCSZ wanted)
 {
     preferenceList.count = 1;
     FindPreferenceFile();
@@ -170,15 +177,26 @@ VOID ReadPreferenceFile(VOID)
         RememberFileList(&stamp);
         return;
     }
-    ReadOutcome outcome = ReadListFrom(fd, &stamp);
+    ReadOutcome outcome = ReadListFrom(fd, wanted, &stamp);
     close(fd);
     /* The sections before a failure stay, but the window closes: a list
-       missing the rest of the file must not be saved over it. */
-    if (outcome != READ_WHOLE)
+       missing the rest of the file must not be saved over it.  Nor may a
+       list of one preference's settings: a save reads the file again. */
+    if (outcome != READ_WHOLE || wanted)
         stamp.known = FALSE;
     RememberFileList(&stamp);
     if (outcome == READ_FULL)
         ReportFatal("Not enough memory");
     else if (outcome == READ_FAILED)
         ReportFileFailure(appState.preferenceFilePath, "read");
+}
+
+VOID ReadPreferenceFile(VOID)
+{
+    ReadSections(NULL);
+}
+
+VOID ReadOnePreference(PCSZ name)
+{
+    ReadSections(name);
 }

@@ -18,8 +18,10 @@ typedef enum _ReadOutcome {
 int OpenForReading(PCSZ path);
 
 /* Reads the file open at `fd` into slots 1 onward (slot 0 is left alone);
-   with READ_WHOLE `stamp` says which file and bytes were read.  Reports
-   nothing: a failure leaves the sections read before it. */
-ReadOutcome ReadListFrom(int fd, FileStamp *stamp);
+   with `wanted`, only the sections of that name have their settings read,
+   the others hold the defaults.  With READ_WHOLE `stamp` says which file
+   and bytes were read.  Reports nothing: a failure leaves the sections
+   read before it. */
+ReadOutcome ReadListFrom(int fd, PCSZ wanted, FileStamp *stamp);
 
 #endif
