@@ -48,6 +48,13 @@ Conversion FromCp850(std::string_view cp850, std::string_view charset) {
     return c;
 }
 
+std::u32string ToUnicode(std::string_view text, std::string_view charset, bool* valid) {
+    bool ok = true;
+    std::u32string chars = Characters(text, charset, &ok);
+    if (valid) *valid = ok;
+    return chars;
+}
+
 std::string CharacterIn(char32_t ch, std::string_view charset) {
     std::u32string missing;
     std::string text = Written(std::u32string_view(&ch, 1), charset, &missing);

@@ -29,6 +29,10 @@ Conversion ToCp850(std::string_view text, std::string_view charset);
 // Code page 850 text to `charset`; always valid.
 Conversion FromCp850(std::string_view cp850, std::string_view charset);
 
+// The characters of `text` in `charset`; a byte not valid there is '?' and
+// clears *valid.
+std::u32string ToUnicode(std::string_view text, std::string_view charset, bool* valid = nullptr);
+
 // One character as `charset` writes it; empty where the set has none.
 std::string CharacterIn(char32_t ch, std::string_view charset);
 

@@ -1,5 +1,6 @@
 #include "sdl_input.h"
 
+#include "../../text/charset.h"
 #include "../../text/cp850.h"
 #include "../../input/keys.h"
 #include "pm_win.h"
@@ -53,19 +54,6 @@ int ButtonOf(Uint8 sdlButton) {
     case SDL_BUTTON_MIDDLE: return 3;
     default: return 0;
     }
-}
-
-// Decodes one UTF-8 sequence at `s`, advancing it; U+FFFD for a bad one.
-char32_t NextCodePoint(const unsigned char*& s) {
-    const unsigned lead = *s++;
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if ((*s & 0xC0) != 0x80) return 0xFFFD;
-        cp = cp << 6 | (*s++ & 0x3F);
-    }
-    return cp;
 }
 
 }  // namespace
@@ -126,8 +114,9 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
         if (key->vk == VK_ALT) alt_ = down;
         if (sym == SDLK_LALT) leftAlt_ = down;
     } else if (sym >= 0x20 && sym <= 0x7E) {
-        // A plain press arrives as SDL_TEXTINPUT; only Ctrl and Alt make it ours.
-        if (down && !ctrl_ && !leftAlt_) return;
+        // With text input on, a plain press arrives as SDL_TEXTINPUT; only
+        // Ctrl and Alt make it ours.
+        if (down && !ctrl_ && !leftAlt_ && textInput_) return;
         e.ch = static_cast<UCHAR>(shift_ ? input::ShiftedChar(static_cast<UCHAR>(sym)) : sym);
         e.scan = input::KeyOfChar(static_cast<UCHAR>(sym)).scan;
     } else {
@@ -147,8 +136,8 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
 void SdlInput::Text(const char* utf8, std::deque<input::Event>* out) {
     // Ctrl and Alt presses were taken from the key symbol already.
     if (ctrl_ || leftAlt_) return;
-    for (auto s = reinterpret_cast<const unsigned char*>(utf8); *s;) {
-        const int code = text::UnicodeToCp850(NextCodePoint(s));
+    for (const char32_t ch : text::ToUnicode(utf8, "UTF-8")) {
+        const int code = text::UnicodeToCp850(ch);
         if (code == ' ') continue;  // the space bar is a virtual key
         input::Event e;
         if (code < 0x20) {  // none, or a control character

@@ -1,0 +1,97 @@
+// The X window's title and icon name in the encodings X clients read them
+// in, from the code page 850 title: UTF-8 in _NET_WM_NAME and
+// _NET_WM_ICON_NAME, Latin-1 in WM_NAME and WM_ICON_NAME (type STRING).  A
+// name typed in the window is stored in code page 850 and found again when
+// typed in a UTF-8 terminal.
+#include <gtest/gtest.h>
+
+// After gtest, whose own None the X headers' macro would replace.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/process.h"
+#include "x_session.h"
+
+namespace {
+
+struct Property {
+    std::string type;
+    std::string bytes;
+};
+
+Property Read(const std::string& display, const std::string& window, const char* name) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return {};
+    Property p;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, std::stoul(window), XInternAtom(d, name, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        type != 0) {
+        char* typeName = XGetAtomName(d, type);
+        p.type = typeName;
+        XFree(typeName);
+        p.bytes.assign(reinterpret_cast<char*>(data), count);
+    }
+    if (data) XFree(data);
+    XCloseDisplay(d);
+    return p;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class WindowNames : public xtest::XTest {
+protected:
+    WindowNames() : XTest({"xdotool"}, true) {}
+};
+
+TEST_F(WindowNames, TitleIsUtf8AndLatin1AndANameTypedThereIsFoundFromTheTerminal) {
+    xtest::Program run(server(), {});
+    const std::string window = xtest::VarnekWindow(server());
+    ASSERT_FALSE(window.empty()) << run.Err();
+    // Save As a name with é (in Latin-1) and ı (in code page 850, not in Latin-1).
+    server().Shell("xdotool key alt+p a");
+    ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "Save As is up";
+    server().Shell("xdotool type 'Soirée ı'");
+    server().Shell("xdotool key Return");
+    ASSERT_TRUE(xtest::Eventually([&] {
+        return Read(server().Display(), window, "_NET_WM_NAME").bytes == "Varnek - Soirée ı";
+    })) << Read(server().Display(), window, "_NET_WM_NAME").bytes;
+    const struct {
+        const char* property;
+        const char* type;
+        std::string bytes;
+    } expected[] = {
+        {"_NET_WM_NAME", "UTF8_STRING", "Varnek - Soirée ı"},
+        {"_NET_WM_ICON_NAME", "UTF8_STRING", "Varnek - Soirée ı"},
+        {"WM_NAME", "STRING", "Varnek - Soir\351e ?"},
+        {"WM_ICON_NAME", "STRING", "Varnek - Soir\351e ?"},
+    };
+    for (const auto& e : expected) {
+        const Property p = Read(server().Display(), window, e.property);
+        EXPECT_EQ(p.type, e.type) << e.property;
+        EXPECT_EQ(p.bytes, e.bytes) << e.property;
+    }
+    EXPECT_NE(FileText(run.Path("work/varnek.ini")).find("[Soir\202e \325]\r\n"), std::string::npos)
+        << "stored in code page 850";
+    ExitWithF3(run);
+
+    // Typed in a UTF-8 terminal, the same name restores it: no window, exit 0.
+    xtest::Program restore(run, "varnek", {"SOIRéE ı"}, {{"LC_ALL", "C.UTF-8"}, {"LANG", "C.UTF-8"}});
+    EXPECT_EQ(restore.Wait(10000), 0) << restore.Err();
+    EXPECT_EQ(restore.Err(), "");
+    EXPECT_EQ(restore.Count("WinShowWindow("), 0);
+    EXPECT_EQ(restore.Count("WinSetSysColors("), 1);
+}
+
+}  // namespace
