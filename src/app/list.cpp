@@ -13,8 +13,10 @@
 
 static VOID TellFileUsed(VOID) {
     /* A path found by the search is absolute; the bare name means none was. */
+    CHAR echo[ECHO_SIZE];
     if (strchr(appState.preferenceFilePath, '/'))
-        fprintf(stderr, "varnek: preference file %s\n", appState.preferenceFilePath);
+        fprintf(stderr, "varnek: preference file %s\n",
+                PmEchoText(appState.preferenceFilePath, echo, sizeof echo));
     else
         fprintf(stderr,
                 "varnek: no preference file in the current directory or along DPATH;"

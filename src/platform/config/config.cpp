@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/echo.h"
 #include "fail/fail.h"
 
 namespace pm::config {
@@ -51,7 +52,7 @@ std::string HomeDir(const Lookup& env) {
     return "/";
 }
 
-std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
+std::string Quoted(const std::string& v) { return "\"" + Echo(v) + "\""; }
 
 }  // namespace
 

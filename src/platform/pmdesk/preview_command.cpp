@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "picture.h"
 
 namespace pmdesk {
@@ -25,7 +26,7 @@ int Preview(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool valued = arg == "--size" || arg == "-o" || arg == "--output";
-        if (valued && i + 1 == args.size()) return Bad("preview: " + arg + " needs a value");
+        if (valued && i + 1 == args.size()) return Bad("preview: " + pm::Echo(arg) + " needs a value");
         if (arg == "--size") {
             std::string error;
             const std::optional<PictureSize> size = ParseSize(args[++i], &error);
@@ -34,7 +35,7 @@ int Preview(const std::vector<std::string>& args) {
         } else if (arg == "-o" || arg == "--output") {
             parsed.out = args[++i];
         } else {
-            return Bad("preview takes [--size WxH] -o OUT.png, not \"" + arg + "\"");
+            return Bad("preview takes [--size WxH] -o OUT.png, not \"" + pm::Echo(arg) + "\"");
         }
     }
     if (parsed.out.empty()) return Bad("preview needs -o OUT.png, the picture to write");
