@@ -58,17 +58,15 @@ static VOID ReportUnknownName(PCSZ argument, PCSZ name, const TEXTCONV *conv) {
     ShowNotice(text);
 }
 
-/* A name found is restored and the program ends without showing itself.
-   The name is typed in the locale's character set; one that is not valid
-   there is taken as code page 850 bytes, as the file holds them. */
-static VOID RestoreFromCommandLine(PCSZ argument) {
-    CHAR name[256]; /* longer than any name: one cut to fit is not found either */
-    TEXTCONV conv;
-    PmTextFromLocale(argument, name, sizeof name, &conv);
+/* A name found is restored and the program ends without showing itself;
+   for one not found the window opens, on the list with every preference's
+   settings. */
+static VOID RestoreFromCommandLine(PCSZ argument, PCSZ name, const TEXTCONV *conv) {
     /* A name with a character code page 850 lacks cannot be in the file. */
-    SHORT slot = conv.cMissing ? -1 : FindPreference(name);
+    SHORT slot = conv->cMissing ? -1 : FindPreference(name);
     if (slot < 0) {
-        ReportUnknownName(argument, name, &conv);
+        ReadPreferenceFile();
+        ReportUnknownName(argument, name, conv);
         return;
     }
     appState.currentIndex = slot;
@@ -77,17 +75,26 @@ static VOID RestoreFromCommandLine(PCSZ argument) {
     WinPostMsg(appState.frameWindow, WM_QUIT, MPVOID, MPVOID);
 }
 
-static VOID LoadPreferences(PCSZ name) {
+/* The name is typed in the locale's character set; one that is not valid
+   there is taken as code page 850 bytes, as the file holds them. */
+static VOID LoadPreferences(PCSZ argument) {
     if (!GrowPreferenceList()) {
         ReportFatal("Not enough memory");
         return;
     }
     CapturePreference(0);
-    ReadPreferenceFile();
+    CHAR name[256]; /* longer than any name: one cut to fit is not found either */
+    TEXTCONV conv;
+    if (argument) {
+        PmTextFromLocale(argument, name, sizeof name, &conv);
+        ReadOnePreference(name);
+    } else {
+        ReadPreferenceFile();
+    }
     appState.currentName[0] = '\0';
     if (preferenceList.count <= 1) return; /* a name is ignored without a word */
     appState.listEmpty = FALSE;
-    if (name) RestoreFromCommandLine(name);
+    if (argument) RestoreFromCommandLine(argument, name, &conv);
 }
 
 static VOID ShowMainWindow(VOID) {

@@ -111,6 +111,35 @@ TEST(RestoreSample, EverySampleRestoresByName) {
     }
 }
 
+// A restore from the command line reads only the named preference's
+// settings; the rules of the whole file still hold for it: its last section
+// counts, from the defaults, and sections of other names change nothing.
+TEST(RestoreSample, TheLastSectionOfTheNameCountsFromTheDefaults) {
+    support::ProgramDesk desk;
+    desk.Write("work/varnek.ini",
+               "[Other]\r\nBackground: 1 2 3\r\n"
+               "[Wanted]\r\nBackground: 4 5 6\r\nWindow: 7 7 7\r\n"
+               "[other]\r\nWindow: 8 8 8\r\n"
+               "[WANTED]\r\nWindow: 9 9 9\r\n");
+    support::ProgramRun run = desk.Varnek({"wanted"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, std::string> shown = desk.Show();
+    EXPECT_EQ(shown["SYSCLR -24"], "204 204 204");  // Background: the default, not 4 5 6
+    EXPECT_EQ(shown["SYSCLR -20"], "9 9 9");        // Window
+}
+
+// After a name that is not found the window opens on the whole list: every
+// preference has its settings, though only that name's were looked for.
+TEST(RestoreSample, AfterANameNotFoundTheWindowRestoresAnyPreference) {
+    support::ProgramDesk desk;
+    desk.UseSamples();
+    support::ProgramRun run =
+        desk.Varnek({"No Such Name"}, "key enter\nkey ctrl+r\nkey down\nkey down\nkey down\nkey down\nkey enter\nkey f3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, std::string> shown = desk.Show();
+    for (const auto& [entry, value] : SampleSection("Ocean Blue")) EXPECT_EQ(shown[entry], value) << entry;
+}
+
 TEST(RestoreSample, FileFoundAlongDpathIsRestoredFrom) {
     support::ProgramDesk desk;
     desk.Write("dpath/varnek.ini", "[Far Away]\r\nBackground: 1 2 3\r\n");

@@ -60,8 +60,12 @@ int Set(const std::vector<std::string>& args) {
         std::fprintf(stderr, "pmdesk: %s\n", parsed.error.c_str());
         return kBadUsage;
     }
-    const bool colours = SetColours(parsed.changes);
-    const bool values = SetValues(parsed.changes);
+    return ApplyChanges(parsed.changes);
+}
+
+int ApplyChanges(const std::vector<Change>& changes) {
+    const bool colours = SetColours(changes);
+    const bool values = SetValues(changes);
     return colours && values ? kDone : kFailed;
 }
 

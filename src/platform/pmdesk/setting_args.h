@@ -24,4 +24,8 @@ struct ParsedChanges {
 // Arguments may also carry several words each ("255 0 0"): blanks split them.
 ParsedChanges ParseChanges(const std::vector<std::string>& args);
 
+// Checked changes applied as one update: kDone, or kFailed with the failed
+// call on stderr.
+int ApplyChanges(const std::vector<Change>& changes);
+
 }  // namespace pmdesk

@@ -54,9 +54,10 @@ std::optional<std::string> Reading::Name(int line, std::string_view raw, std::st
             return std::nullopt;
         }
     }
+    nameWarning.clear();
     if (!name.missing.empty())
-        warnings.push_back(path + ":" + std::to_string(line) + ": scheme " + Quoted(name.text) +
-                           ": characters code page 850 lacks are \"?\" in its name");
+        nameWarning = path + ":" + std::to_string(line) + ": scheme " + Quoted(name.text) +
+                      ": characters code page 850 lacks are \"?\" in its name";
     return name.text;
 }
 
@@ -65,10 +66,18 @@ void Reading::Add(int line, std::string name, const Imported& colours) {
     scheme.name = std::move(name);
     scheme.colours = colours.Derive();
     scheme.line = line;
+    scheme.warning = std::move(nameWarning);
+    if (!scheme.warning.empty()) warnings.push_back(scheme.warning);
     schemes.push_back(std::move(scheme));
 }
 
 std::optional<std::vector<Line>> TextLines(std::string_view bytes, Reading& reading) {
+    // A NUL even past the end of the text is no text file's.
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+        reading.Fail(static_cast<int>(line) + 1, "binary data (byte 0x00): not a text file");
+        return std::nullopt;
+    }
     bytes = bytes.substr(0, bytes.find('\x1A'));
     std::vector<Line> lines;
     int number = 1;

@@ -24,6 +24,7 @@ struct Reading {
     std::vector<std::string> warnings;
     std::optional<int> faultLine;
     std::string fault;
+    std::string nameWarning;  // of the name Name gave last, for Add
 
     // Keeps the first fault; false, for `return reading.Fail(...)`.
     bool Fail(int line, std::string what);

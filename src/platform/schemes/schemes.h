@@ -51,6 +51,7 @@ struct Scheme {
     bool hasValues = false;                // only a varnek file carries the six values
     std::array<LONG, kValues> values{};
     int line = 0;                          // where the scheme begins in the file
+    std::string warning;                   // its line of `warnings`, if any
 };
 
 struct SchemeFile {

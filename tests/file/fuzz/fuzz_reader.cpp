@@ -1,5 +1,6 @@
 // Any bytes as varnek.ini: the reader must neither crash, hang nor read
-// past a buffer.  Seeds: tests/file/fixtures/.
+// past a buffer, and reading one preference's settings must find the same
+// list and that preference's same settings.  Seeds: tests/file/fixtures/.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "appstate.h"
 #include "preferences.h"
@@ -72,5 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Names are unique by the lookup's own rule.
         if (FindPreference(preferenceList.records[slot].name) != slot) abort();
     }
+    if (preferenceList.count < 2) return 0;
+
+    const std::vector<PreferenceRecord> whole(preferenceList.records + 1,
+                                              preferenceList.records + preferenceList.count);
+    const PreferenceRecord wanted = whole[size % whole.size()];
+    ReadOnePreference(wanted.name);
+    if (preferenceList.count != static_cast<SHORT>(whole.size() + 1)) abort();
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (strcmp(preferenceList.records[i + 1].name, whole[i].name) != 0) abort();
+    if (memcmp(&preferenceList.records[FindPreference(wanted.name)], &wanted, sizeof wanted) != 0) abort();
     return 0;
 }
