@@ -412,4 +412,29 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", ""}), keys);
 }
 
+TEST_F(Installed, PmdeskCompletesTheSchemeFormatsEachCommandTakes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"pmdesk", "im"}, {"import"}},
+        {{"pmdesk", "ex"}, {"export"}},
+        {{"pmdesk", "import", "--"}, {"--format", "--ini", "--list"}},
+        {{"pmdesk", "import", "--format", ""}, {"win3", "wincolors", "kde", "varnek"}},
+        {{"pmdesk", "export", "--"}, {"--format", "--name"}},
+        {{"pmdesk", "export", "--format", "win"}, {"win3", "wincolors"}},
+        {{"pmdesk", "export", "--format", "kde", "--name", ""}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Complete(script, "_pmdesk", c.words), c.expected) << c.words.back();
+    // The formats offered for export are the ones it writes.
+    const std::string session = support::TheDesk().NewFolder("export-session");
+    for (const std::string& format : Complete(script, "_pmdesk", {"pmdesk", "export", "--format", ""})) {
+        const support::Ran run = Sh(Quote(Unpacked("bin/pmdesk")) + " export --format " + format,
+                                    {{"PM_SESSION", session}, {"USER_INI", session + "/os2.ini"}});
+        EXPECT_EQ(run.exitCode, 0) << format << ": " << run.err;
+    }
+}
+
 }  // namespace
