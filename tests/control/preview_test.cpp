@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "pmdesk_runs.h"
 #include "support/program_desk.h"
 #include "support/screenshot.h"
 
@@ -13,17 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-support::ProgramRun Pmdesk(support::ProgramDesk& desk, std::vector<std::string> args) {
-    args.insert(args.begin(), std::string(VARNEK_BIN_DIR) + "/pmdesk");
-    return desk.Exec(args);
-}
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using pmdesk_runs::Names;
+using pmdesk_runs::Pmdesk;
 
 // Without a scheme named, the live settings: their desktop colour in the
 // picture's corner, the size asked for, and the session as it was.
@@ -90,7 +82,7 @@ TEST(PmdeskPreview, BadArgumentsWriteNothing) {
     for (const auto& args : {std::vector<std::string>{"preview"}, {"preview", "--size", "640x480"}}) {
         support::ProgramRun run = Pmdesk(desk, args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("preview needs -o OUT.png"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("pmdesk: preview: needs -o OUT.png"), std::string::npos) << run.err;
     }
     support::ProgramRun stray = Pmdesk(desk, {"preview", "-o", desk.Path("shot.png"), "--bogus"});
     EXPECT_EQ(stray.exitCode, 2);

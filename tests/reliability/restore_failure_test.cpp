@@ -1,6 +1,7 @@
 // A restore the desktop session does not take: the session folder closed
-// to the user (every settings call fails), or the session's one update
-// failing after the calls had answered TRUE.  Either way the program shows
+// to the user or not the user's alone, or the store there but unreadable
+// (every settings call fails), or the session's one update failing after
+// the calls had answered TRUE.  Either way the program shows
 // "Error number 7937 has occurred.", the session is as it was, and a
 // command-line restore ends with exit code 1, not 0.
 #include <gtest/gtest.h>
@@ -42,6 +43,25 @@ const FailureCase kCases[] = {
      },
      {}, 8,
      "the desktop session cannot be kept in "},
+    // The user's own folder that others may write: not used, though the
+    // user could write it.
+    {"SessionFolderWritableByOthers",
+     [](Scene& s) {
+         s.SessionForNobody();
+         chmod(s.Path("session").c_str(), 0777);
+         s.asNobody = true;
+     },
+     {}, 8, " is writable by others; not used"},
+    // The store is root's, 0600, in the user's folder (the lock the
+    // user's): it cannot be read, so it is not taken for damaged and
+    // replaced by a system start.
+    {"StoreCannotBeRead",
+     [](Scene& s) {
+         s.SessionForNobody();
+         ASSERT_EQ(chown(s.Path("session/lock").c_str(), 65534, 65534), 0);
+         s.asNobody = true;
+     },
+     {}, 8, "settings cannot be read: Permission denied"},
     {"UpdateFailsAfterTheCallsAnswered", [](Scene&) {}, RenameFails(), 1,
      "the desktop session did not take 8 changes (cannot replace "},
 };

@@ -50,9 +50,13 @@ int OpenStateFolder(const std::string& path, FolderUse use, std::string* why) {
         const int error = errno;
         if (error == ENOENT && use == FolderUse::IfThere) return -1;
         struct stat st;
-        const bool link = error == ELOOP || (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        const bool seen = lstat(path.c_str(), &st) == 0;
+        const bool link = error == ELOOP || (seen && S_ISLNK(st.st_mode));
+        // One closed to us says whose it is.
+        const std::string fault = seen && S_ISDIR(st.st_mode) ? Fault(st) : std::string();
         *why = named + (link               ? " is a symbolic link"
                         : error == ENOTDIR ? " is not a folder"
+                        : !fault.empty()   ? " " + fault
                                            : " cannot be opened (" + std::string(std::strerror(error)) + ")") +
                "; not used";
         return -1;

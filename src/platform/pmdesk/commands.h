@@ -17,6 +17,7 @@ int Profile();                                 // the user profile's entries
 int Reset();                                   // ends the session
 int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
 int Preview(const std::vector<std::string>& args);  // a picture of a scheme
+int Gallery(const std::vector<std::string>& args);  // pictures of a file's schemes and a page
 int Import(const std::vector<std::string>& args);   // a scheme file's schemes
 int Export(const std::vector<std::string>& args);   // the live colours as a scheme file
 

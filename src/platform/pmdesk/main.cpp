@@ -38,6 +38,7 @@ int Command(const std::string& command, const std::vector<std::string>& rest) {
     if (command == "show") return ShowCommand(rest);
     if (command == "set") return pmdesk::Set(rest);
     if (command == "preview") return pmdesk::Preview(rest);
+    if (command == "gallery") return pmdesk::Gallery(rest);
     if (command == "import") return pmdesk::Import(rest);
     if (command == "export") return pmdesk::Export(rest);
     if (!rest.empty()) return BadUsage(command + " takes no arguments");

@@ -42,6 +42,36 @@ std::optional<PictureSize> ParseSize(const std::string& text, std::string* error
     return PictureSize{*width, *height};
 }
 
+std::string ParsePictureArgs(const std::vector<std::string>& args, bool takesFile, PictureArgs* parsed) {
+    bool options = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (options && arg == "--") {
+            options = false;
+            continue;
+        }
+        if (!options || arg.empty() || arg[0] != '-' || arg == "-") {
+            parsed->words.push_back(arg);
+            continue;
+        }
+        if (arg != "--size" && arg != "-o" && arg != "--output" && !(takesFile && arg == "--file"))
+            return "unknown option \"" + arg + "\"";
+        if (i + 1 == args.size()) return arg + " needs a value";
+        const std::string& value = args[++i];
+        if (arg == "--size") {
+            std::string error;
+            const std::optional<PictureSize> size = ParseSize(value, &error);
+            if (!size) return error;
+            parsed->size = *size;
+        } else if (arg == "--file") {
+            parsed->file = value;
+        } else {
+            parsed->out = value;
+        }
+    }
+    return {};
+}
+
 pm::preview::Scheme LiveScheme() {
     pm::preview::Scheme scheme;
     for (LONG i = 0; i < pm::preview::kColours; ++i)

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/surface.h"
 #include "preview/preview.h"
@@ -15,6 +16,18 @@ struct PictureSize {
 
 // "WxH" from 320x240 to 4096x4096; nothing, with `error` set, otherwise.
 std::optional<PictureSize> ParseSize(const std::string& text, std::string* error);
+
+// The arguments preview and gallery share: words that are no option, in
+// order ("--" ends the options), --size, -o (or --output) and, where it is
+// taken, --file.
+struct PictureArgs {
+    std::vector<std::string> words;
+    std::optional<std::string> file;
+    PictureSize size;
+    std::string out;
+};
+// Empty when the arguments are good, else the line that says why not.
+std::string ParsePictureArgs(const std::vector<std::string>& args, bool takesFile, PictureArgs* parsed);
 
 // The live settings' colours and border width, read and never changed.
 pm::preview::Scheme LiveScheme();

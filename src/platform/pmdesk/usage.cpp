@@ -7,7 +7,8 @@ namespace pmdesk {
 void PrintUsage(std::FILE* to) {
     std::fputs(
         "usage: pmdesk show [--ini [NAME] | --keys] | set KEY VALUE... | profile | reset\n"
-        "       pmdesk preview [--size WxH] -o OUT.png\n"
+        "       pmdesk preview [NAME | --file FILE [SCHEME]] [--size WxH] -o OUT.png\n"
+        "       pmdesk gallery FILE [--size WxH] -o FOLDER\n"
         "       pmdesk import [--format F] FILE [SCHEME] | import [--format F] --ini|--list FILE\n"
         "       pmdesk export --format F [--name NAME]\n"
         "       pmdesk --help | --version\n"
@@ -22,15 +23,20 @@ void PrintUsage(std::FILE* to) {
         "                  a colour is R G B (0-255 each) or #RRGGBB, a value an integer\n"
         "  profile         the user profile: <application> <key> <value>, one a line\n"
         "  reset           end the desktop session; the next start is made from the profile\n"
-        "  preview         a picture of the live settings as a PNG (640x480 unless --size\n"
-        "                  gives another, from 320x240 up); the session is only read\n"
+        "  preview         a picture of a scheme as a PNG, 640x480 unless --size gives\n"
+        "                  another (320x240 to 4096x4096): NAME a preference of the\n"
+        "                  varnek.ini Varnek uses, FILE any scheme file (SCHEME one of\n"
+        "                  its schemes), neither the live settings; nothing is changed\n"
+        "  gallery         a picture of every scheme of FILE and an index.html showing\n"
+        "                  them, in FOLDER; other files there are left alone\n"
         "  import          a colour scheme of a Windows 3 CONTROL.INI, a WIN.INI or .theme file,\n"
         "                  a KDE .colors file or a varnek.ini made live (SCHEME names one of\n"
         "                  several); --ini writes each as a preference-file section, --list\n"
         "                  names them.  F (win3, wincolors, kde, varnek) is guessed if not given\n"
         "  export          the live colours as F: win3, wincolors, kde or xresources\n"
         "Environment: PM_SESSION (the session), USER_INI (the profile), PM_VERSION.\n"
-        "Exit: 0 done, 1 the desktop could not do it, 2 a bad command, key or value.\n",
+        "Exit: 0 done, 1 the desktop could not do it or a picture could not be written,\n"
+        "2 a bad command, key, value, size or file, or a name not found.\n",
         to);
 }
 
