@@ -108,6 +108,22 @@ const Scheme* FindScheme(const SchemeFile& file, std::string_view name) {
     return nullptr;
 }
 
+const Scheme* ChooseScheme(const SchemeFile& file, const std::string& path,
+                           const std::optional<std::string>& name, std::string* why) {
+    std::string names;
+    for (const Scheme& s : file.schemes)
+        names += (names.empty() ? "" : ", ") + text::ToLocale(s.name).text;
+    if (name) {
+        if (const Scheme* s = FindScheme(file, *name)) return s;
+        *why = path + " holds no scheme \"" + text::ToLocale(*name).text + "\"; it holds " + names;
+        return nullptr;
+    }
+    if (file.schemes.size() == 1) return &file.schemes[0];
+    *why = path + " holds " + std::to_string(file.schemes.size()) +
+           " schemes; name one of them: " + names;
+    return nullptr;
+}
+
 std::string WriteScheme(Format format, std::string_view name,
                         const std::array<LONG, kColours>& colours) {
     switch (format) {
