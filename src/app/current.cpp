@@ -63,5 +63,5 @@ BOOL SaveAsCurrent(HWND owner) {
     PreferenceRecord *record = &preferenceList.records[slot];
     snprintf(record->name, sizeof record->name, "%s", appState.saveAsName);
     ShowCurrentTitle();
-    return WritePreferenceFile();
+    return SavePreference(slot);
 }

@@ -2,9 +2,11 @@
 #include "appstate.h"
 #include "dialogs.h"
 #include "preferences.h"
+#include "preffile.h"
 #include "resource_ids.h"
 
 static MRESULT OnInitDialog(HWND dialog) {
+    RefreshPreferenceList();
     FillNameList(dialog, IDC_DELETELIST);
     CenterDialog(dialog);
     return 0;

@@ -12,13 +12,18 @@
 #include "terminal.h"
 
 static VOID TellFileUsed(VOID) {
+    PCSZ read = appState.preferenceFilePath, save = appState.saveFilePath;
     /* A path found by the search is absolute; the bare name means none was. */
-    if (strchr(appState.preferenceFilePath, '/'))
-        fprintf(stderr, "varnek: preference file %s\n", appState.preferenceFilePath);
-    else
+    if (!strchr(read, '/') && !strchr(save, '/'))
         fprintf(stderr,
                 "varnek: no preference file in the current directory or along DPATH;"
                 " a save creates " PREFERENCE_FILE_NAME " in the current directory\n");
+    else if (!strchr(read, '/'))
+        fprintf(stderr, "varnek: no preference file found; a save creates %s\n", save);
+    else if (strcmp(read, save) != 0)
+        fprintf(stderr, "varnek: preference file %s (only read); a save writes %s\n", read, save);
+    else
+        fprintf(stderr, "varnek: preference file %s\n", read);
 }
 
 int ListPreferences(BOOL verbose, BOOL swatches) {

@@ -57,7 +57,7 @@ static VOID UndoRestore(VOID) {
 
 static VOID Save(VOID) {
     CapturePreference(appState.currentIndex);
-    if (WritePreferenceFile()) appState.listChanged = FALSE;
+    if (SavePreference(appState.currentIndex)) appState.listChanged = FALSE;
 }
 
 static VOID SaveAs(VOID) {

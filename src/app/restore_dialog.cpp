@@ -2,9 +2,11 @@
 #include "appstate.h"
 #include "dialogs.h"
 #include "preferences.h"
+#include "preffile.h"
 #include "resource_ids.h"
 
 static MRESULT OnInitDialog(HWND dialog) {
+    RefreshPreferenceList();
     FillNameList(dialog, IDC_RESTORELIST);
     WinSendDlgItemMsg(dialog, IDC_RESTORELIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
     WinSendDlgItemMsg(dialog, IDC_PERMANENT, BM_SETCHECK, MPFROMSHORT(appState.makePermanent),

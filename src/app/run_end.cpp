@@ -14,7 +14,7 @@ static VOID DescribeUnsaved(PCH text, size_t size) {
         snprintf(text, size, "%d deleted preference%s not written", deleted,
                  deleted == 1 ? " was" : "s were");
     else if (appState.writeFailed)
-        snprintf(text, size, "the preference file %s was not written", appState.preferenceFilePath);
+        snprintf(text, size, "the preference file %s was not written", appState.saveFilePath);
     else
         snprintf(text, size, "nothing was left unsaved");
 }

@@ -6,11 +6,11 @@
 #include "report.h"
 #include "terminal.h"
 
-VOID ReportFileFailure(PCSZ action)
+VOID ReportFileFailure(PCSZ path, PCSZ action)
 {
-    CHAR path[PATH_SIZE], message[64 + PATH_SIZE];
+    CHAR shown[PATH_SIZE], message[64 + PATH_SIZE];
     /* The path is the file system's, in the locale's character set. */
-    FromTerminal(appState.preferenceFilePath, path, sizeof path);
-    snprintf(message, sizeof message, "The preference file %s cannot be %s.", path, action);
+    FromTerminal(path, shown, sizeof shown);
+    snprintf(message, sizeof message, "The preference file %s cannot be %s.", shown, action);
     ReportFatal(message);
 }

@@ -5,6 +5,6 @@
 #include "pm.h"
 
 /* "The preference file <path> cannot be <action>." as a fatal report. */
-VOID ReportFileFailure(PCSZ action);
+VOID ReportFileFailure(PCSZ path, PCSZ action);
 
 #endif

@@ -14,6 +14,8 @@ VOID OpenLineSource(LineSource *source, int fd)
     source->fd = fd;
     source->ended = FALSE;
     source->failed = FALSE;
+    source->marked = FALSE;
+    StartByteSum(&source->sum);
     source->next = 0;
     source->filled = 0;
     source->cut = FALSE;
@@ -21,29 +23,50 @@ VOID OpenLineSource(LineSource *source, int fd)
 
 /* Moves the unread bytes to the front and fetches one chunk after them.
    The data ends at a 0x1A, so the chunk is cut there. */
+/* One chunk into `into`, added to the sum; its length, 0 at the end of the
+   file or after a read error. */
+static size_t Fetch(LineSource *source, UCHAR *into)
+{
+    ssize_t got;
+    do {
+        got = read(source->fd, into, SOURCE_CHUNK);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        source->ended = TRUE;
+        source->failed = got < 0;
+        return 0;
+    }
+    AddToByteSum(&source->sum, into, (size_t)got);
+    return (size_t)got;
+}
+
 static VOID Refill(LineSource *source)
 {
     size_t unread = source->filled - source->next;
     memmove(source->buffer, source->buffer + source->next, unread);
     source->next = 0;
     source->filled = unread;
-    ssize_t got;
-    do {
-        got = read(source->fd, source->buffer + unread, SOURCE_CHUNK);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-        source->ended = TRUE;
-        source->failed = got < 0;
-        got = 0;
-    }
     UCHAR *fetched = source->buffer + unread;
-    UCHAR *mark = (UCHAR *)memchr(fetched, END_OF_FILE_MARK, (size_t)got);
+    size_t got = Fetch(source, fetched);
+    UCHAR *mark = (UCHAR *)memchr(fetched, END_OF_FILE_MARK, got);
     if (mark) {
-        got = mark - fetched;
+        got = (size_t)(mark - fetched);
         source->ended = TRUE;
+        source->marked = TRUE;
     }
-    source->filled = unread + (size_t)got;
+    source->filled = unread + got;
     memset(source->buffer + source->filled, 0, 1 + PIECE_READ_AHEAD);
+}
+
+BOOL FinishSourceSum(LineSource *source, uint64_t *sum)
+{
+    if (source->marked) {
+        source->ended = FALSE;
+        while (!source->ended)
+            Fetch(source, source->buffer);
+    }
+    *sum = ByteSumValue(&source->sum);
+    return !source->failed;
 }
 
 /* The first LF of the `length` bytes at `bytes`, or NULL.  Lines are short:

@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 
+#include "bytesum.h"
 #include "lanes.h"
 #include "pm.h"
 
@@ -17,6 +18,8 @@ typedef struct _LineSource {
     int fd;
     BOOL ended;    /* nothing more to fetch: end of data, 0x1A or a read error */
     BOOL failed;   /* the end came from a read error, not from the data */
+    BOOL marked;   /* the end came from a 0x1A: bytes may follow it */
+    ByteSum sum;   /* of every byte fetched from the file */
     size_t next;   /* first byte of the next piece in buffer */
     size_t filled; /* bytes of data in buffer */
     BOOL cut;      /* the last piece ended inside a line: its NUL stands on */
@@ -54,6 +57,10 @@ static inline PCH EndLinePieceAt(LineSource *source, const UCHAR *lineFeed)
         return EndLinePiece(source, before - crBefore, before + 1);
     return EndLinePiece(source, PIECE_LIMIT, PIECE_LIMIT);
 }
+
+/* Once the pieces are read: the sum of all the file's bytes, those after
+   a 0x1A fetched as well.  FALSE when a read failed. */
+BOOL FinishSourceSum(LineSource *source, uint64_t *sum);
 
 /* NextLinePiece where less than a whole piece may be left in the buffer. */
 PCH NextLinePieceNearChunkEnd(LineSource *source);

@@ -8,27 +8,18 @@
 #include "journal.h"
 #include "lanes.h"
 #include "linesource.h"
+#include "location.h"
+#include "merge.h"
 #include "nameindex.h"
 #include "names.h"
 #include "preferences.h"
 #include "preffile.h"
+#include "readlist.h"
 #include "report.h"
+#include "savelock.h"
 #include "text.h"
 
-#define SEARCH_HERE_THEN_VARIABLE (SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT)
-
-static VOID FindPreferenceFile(VOID)
-{
-    if (DosSearchPath(SEARCH_HERE_THEN_VARIABLE, "DPATH", PREFERENCE_FILE_NAME,
-                      (PBYTE)appState.preferenceFilePath, PATH_SIZE) != NO_ERROR)
-        strcpy(appState.preferenceFilePath, PREFERENCE_FILE_NAME);
-    /* Whatever the search left, the path is a terminated text. */
-    appState.preferenceFilePath[PATH_SIZE - 1] = '\0';
-}
-
-/* Only a regular file is read: a FIFO or a device of that name would
-   block or never end.  Non-blocking so that opening a FIFO cannot hang. */
-static int OpenForReading(PCSZ path)
+int OpenForReading(PCSZ path)
 {
     int fd;
     do {
@@ -120,20 +111,15 @@ static VOID ReadKeyLine(PCH text, SHORT slot)
         record->values[entry->slot] = ReadNumber(colon + 1);
 }
 
-/* Reads the list; with `wanted`, only the sections of that name (letter
-   case aside) have their settings read, the others only their names: a
-   restore from the command line needs no other preference's values. */
-static VOID ReadSections(PCSZ wanted)
+ReadOutcome ReadListFrom(int fd, PCSZ wanted, FileStamp *stamp)
 {
     preferenceList.count = 1;
-    FindPreferenceFile();
-    /* A write in place that a crash cut short is undone before reading. */
-    RecoverFromJournal(appState.preferenceFilePath);
-
-    int fd = OpenForReading(appState.preferenceFilePath);
-    if (fd < 0)
-        return;
-
+    /* Taken before the bytes: a write during the read changes the time
+       stamp, so a later save still sees the file as changed. */
+    struct stat status;
+    stamp->known = FALSE;
+    if (fstat(fd, &status) != 0)
+        return READ_FAILED;
     LineSource source;
     OpenLineSource(&source, fd);
     NameIndex names;
@@ -151,18 +137,58 @@ static VOID ReadSections(PCSZ wanted)
             continue;
         }
         slot = OpenSection(text + 1, &names);
-        if (slot < 0) {
-            close(fd);
-            ReportFatal("Not enough memory");
-            return;
-        }
+        if (slot < 0)
+            return READ_FULL;
         reading = wanted == NULL || PreferenceNamesEqual(preferenceList.records[slot].name, wanted);
     }
+    if (!FinishSourceSum(&source, &stamp->sum))
+        return READ_FAILED;
+    StampFromStatus(stamp, &status);
+    return READ_WHOLE;
+}
+
+/* A write in place that a crash cut short is undone before reading.  A
+   save under way in another process holds the lock, and its journal is
+   its own: then the next save, under the lock, sees to it. */
+static VOID RecoverInterruptedSave(VOID)
+{
+    SaveLock lock;
+    BOOL busy = FALSE;
+    BOOL held = TryTakeSaveLock(&lock, &busy);
+    if (!busy)
+        RecoverFromJournal(appState.saveFilePath);
+    if (held)
+        ReleaseSaveLock(&lock);
+}
+
+/* Reads the list; with `wanted`, only the sections of that name (letter
+   case aside) have their settings read, the others only their names: a
+   restore from the command line needs no other preference's values. */
+static VOID ReadSections(PCSZ wanted)
+{
+    preferenceList.count = 1;
+    FindPreferenceFile();
+    RecoverInterruptedSave();
+
+    FileStamp stamp;
+    stamp.known = FALSE;
+    int fd = OpenForReading(appState.preferenceFilePath);
+    if (fd < 0) {
+        RememberFileList(&stamp);
+        return;
+    }
+    ReadOutcome outcome = ReadListFrom(fd, wanted, &stamp);
     close(fd);
-    /* The sections before a read error stay, but the window closes: a list
-       missing the rest of the file must not be saved over it. */
-    if (source.failed)
-        ReportFileFailure("read");
+    /* The sections before a failure stay, but the window closes: a list
+       missing the rest of the file must not be saved over it.  Nor may a
+       list of one preference's settings: a save reads the file again. */
+    if (outcome != READ_WHOLE || wanted)
+        stamp.known = FALSE;
+    RememberFileList(&stamp);
+    if (outcome == READ_FULL)
+        ReportFatal("Not enough memory");
+    else if (outcome == READ_FAILED)
+        ReportFileFailure(appState.preferenceFilePath, "read");
 }
 
 VOID ReadPreferenceFile(VOID)

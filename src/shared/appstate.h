@@ -59,7 +59,10 @@ typedef struct _AppState {
     CHAR currentName[NAME_SIZE];
     CHAR saveAsName[NAME_SIZE];
     /* preference file */
-    CHAR preferenceFilePath[PATH_SIZE];
+    CHAR preferenceFilePath[PATH_SIZE]; /* the file read at start-up */
+    /* Where saves go: the file read, or the user's own when that was a
+       system folder's or there was none. */
+    CHAR saveFilePath[PATH_SIZE];
     SHORT unsavedDeletions; /* preferences deleted since the file was last written */
     SHORT writeFailed;      /* the last write of the file did not reach the disk */
     /* how the run ends */

@@ -51,14 +51,18 @@ SHORT AddPreferenceSlot(void)
     return preferenceList.count++;
 }
 
+VOID ForgetCurrentPreference(void)
+{
+    appState.currentIndex = 0;
+    appState.previousIndex = 0;
+    appState.currentName[0] = '\0';
+    WinSetWindowText(appState.frameWindow, PROGRAM_TITLE);
+}
+
 VOID DeletePreference(SHORT slot)
 {
-    if (slot == appState.currentIndex) {
-        appState.currentIndex = 0;
-        appState.previousIndex = 0;
-        appState.currentName[0] = '\0';
-        WinSetWindowText(appState.frameWindow, PROGRAM_TITLE);
-    }
+    if (slot == appState.currentIndex)
+        ForgetCurrentPreference();
     if (slot == appState.previousIndex)
         appState.previousIndex = 0;
     for (SHORT i = slot + 1; i < preferenceList.count; i++) {

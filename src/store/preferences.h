@@ -26,5 +26,8 @@ SHORT GrowPreferenceList(void);
 VOID FreePreferenceList(void); /* the block, if there is one */
 SHORT AddPreferenceSlot(void);
 VOID DeletePreference(SHORT slot);
+/* No named preference is current, nor one to undo to: the title says
+   "Varnek". */
+VOID ForgetCurrentPreference(void);
 
 #endif

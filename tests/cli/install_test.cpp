@@ -147,9 +147,13 @@ TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
         EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
     // Found by dpkg-shlibdeps in the programs and the window module; the
     // programs write their PNG screenshots themselves, without libpng.
-    for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6", "libstdc++6"})
+    for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6"})
         EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
     EXPECT_EQ(info.out.find("libpng"), std::string::npos) << info.out;
+#if VARNEK_STATIC_CXX_RUNTIME
+    // The programs and the window module both carry the C++ runtime in them.
+    EXPECT_EQ(info.out.find("libstdc++"), std::string::npos) << info.out;
+#endif
     const std::string copyright = support::ReadFile(Unpacked("share/doc/varnek/copyright"));
     EXPECT_NE(copyright.find("Copyright: "), std::string::npos) << copyright;
 }

@@ -30,7 +30,9 @@ TEST(WindowMenu, SaveAsIntoAnEmptyList) {
     support::ProgramDesk desk;
     support::ProgramRun run = desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string file = desk.Read("work/varnek.ini");
+    // No file anywhere and DPATH not set: the first save makes the user's own.
+    EXPECT_FALSE(desk.Exists("work/varnek.ini"));
+    std::string file = desk.Read(".config/varnek/varnek.ini");
     EXPECT_EQ(SectionNames(file), std::vector<std::string>{"Work"});
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2) ++lines;

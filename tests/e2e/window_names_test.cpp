@@ -25,7 +25,7 @@ TEST_P(WindowSaveAsName, IsStoredAsTyped) {
     support::ProgramDesk desk;
     support::ProgramRun run = desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string file = desk.Read("work/varnek.ini");
+    std::string file = desk.Read(".config/varnek/varnek.ini");  // the first save, with none found
     EXPECT_EQ(file.rfind("[" + GetParam().stored + "]\r\n", 0), 0u) << file.substr(0, 120);
     EXPECT_EQ(Titles(run).size(), 1u);
 }
@@ -45,6 +45,7 @@ TEST(WindowSaveAs, EmptyFieldEndsWithoutSaving) {
     support::ProgramRun run = desk.Varnek({}, Menu('a') + "key enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(desk.Exists("work/varnek.ini"));
+    EXPECT_FALSE(desk.Exists(".config/varnek/varnek.ini"));
     EXPECT_TRUE(Titles(run).empty());
 }
 

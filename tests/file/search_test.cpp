@@ -89,6 +89,7 @@ TEST_F(SearchTest, PathLongerThanTheFieldIsAFailedSearch) {
 
 TEST_F(SearchTest, FifoOfThatNameNeitherHangsNorIsReplaced) {
     std::string cwd = support::TheDesk().EnterNewFolder();
+    setenv("DPATH", "", 1);  // with none found, a save goes to the current folder
     ASSERT_EQ(mkfifo("varnek.ini", 0644), 0);
     ReadPreferenceFile();
     EXPECT_EQ(preferenceList.count, 1);

@@ -55,6 +55,21 @@ std::string FailureBox(const std::string& path) {
     return "\"The preference file " + path + " cannot be written.\", \"Varnek Error\"";
 }
 
+// DPATH set empty for the scope: it names no folder, and the current
+// directory is where a save without a file goes.
+struct EmptyDpath {
+    EmptyDpath() { setenv("DPATH", "", 1); }
+    ~EmptyDpath() { unsetenv("DPATH"); }
+};
+
+// A state folder user 65534 may use for the save lock, for a child run as
+// that user.
+std::string NobodysStateFolder(const std::string& name) {
+    const std::string state = support::TheDesk().NewFolder(name);
+    EXPECT_EQ(chown(state.c_str(), 65534, 65534), 0);
+    return state;
+}
+
 // Many preferences, far more text than a small file limit allows.
 std::vector<PreferenceRecord> ManyRecords(int n) {
     std::vector<PreferenceRecord> records;
@@ -184,8 +199,11 @@ TEST_F(WriterTest, SymbolicLinkKeepsPointingWhereItDid) {
     EXPECT_EQ(FolderEntries(folder + "/real"), std::vector<std::string>{"target.ini"});
 }
 
+// DPATH set: with no file found anywhere the first save goes to the
+// current folder.
 TEST_F(WriterTest, MissingFileIsCreatedInTheCurrentFolder) {
     folder = support::TheDesk().EnterNewFolder();
+    const EmptyDpath dpath;
     ReadPreferenceFile();
     EXPECT_STREQ(appState.preferenceFilePath, "varnek.ini");
     EXPECT_EQ(preferenceList.count, 1);
@@ -293,8 +311,10 @@ CHILD_TEST(WriterChild, FullDiskLeavesTheOldFileWhole) {
 }
 
 TEST(WriterFailureTest, ReadOnlyFileOrFolderIsReportedAndUnchanged) {
-    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFileIsLeftAsItWas", {}, true)));
-    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFolderGetsNoFile", {}, true)));
+    // DPATH empty: a save with no file found goes to the current folder.
+    const support::Env env{{"XDG_STATE_HOME", NobodysStateFolder("nobody-state")}, {"DPATH", ""}};
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFileIsLeftAsItWas", env, true)));
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("WriterChild.ReadOnlyFolderGetsNoFile", env, true)));
 }
 
 TEST(WriterFailureTest, FullDiskIsReportedAndTheOldFileKept) {

@@ -319,7 +319,7 @@ TEST_P(JournalOfASave, NeverWritesThroughWhatIsAtItsName) {
     const ssize_t got = read(planted, bytes, sizeof bytes);
     close(planted);
     EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<size_t>(got) : 0), c.planted);
-    EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{}) << "the journal went with the save";
+    EXPECT_EQ(s.StateLeft(), std::vector<std::string>{}) << "the journal went with the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, JournalOfASave, testing::ValuesIn(kSaves),
@@ -373,7 +373,7 @@ TEST(JournalOfASave, FailurePartWayIsRolledBackAtOnce) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());
     EXPECT_EQ(FailureBoxes(s), 1);
-    EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{});
+    EXPECT_EQ(s.StateLeft(), std::vector<std::string>{});
 }
 
 }  // namespace

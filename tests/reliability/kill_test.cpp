@@ -110,7 +110,7 @@ TEST_P(KillAtEveryWrite, LeavesTheOldFileOrTheNew) {
                 << road.name << ": killed at " << call << " #" << n << ", the file holds:\n" << now;
             EXPECT_EQ(next.err, "") << road.name << ": killed at " << call << " #" << n;
             if (std::filesystem::exists(s.Path("state/varnek"))) {
-                EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{})
+                EXPECT_EQ(s.StateLeft(), std::vector<std::string>{})
                     << road.name << ": killed at " << call << " #" << n << ", a journal is left";
             }
         }

@@ -75,6 +75,13 @@ struct Scene {
     // PM_TRACE into log/trace; Boxes reads the message boxes back.
     void TraceTo() { env["PM_TRACE"] = Path("log/trace"); }
     std::vector<std::string> Boxes() const { return support::Trace(Path("log/trace")).Calls("WinMessageBox"); }
+    // What a run left in the state folder besides the save lock's file,
+    // which stays for the next save.
+    std::vector<std::string> StateLeft() const {
+        std::vector<std::string> names = Names("state/varnek");
+        std::erase(names, "preferences.lock");
+        return names;
+    }
     // The names in a folder of the scene, sorted: what a run left there.
     std::vector<std::string> Names(const std::string& folder) const {
         std::vector<std::string> names;

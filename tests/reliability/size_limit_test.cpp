@@ -70,7 +70,7 @@ void InPlaceAsNobody(Scene& s) {
 
 void SaysCannotBeWrittenAndNoJournalIsLeft(const Scene& s, const support::Ran& run) {
     SaysCannotBeWritten(s, run);
-    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.Names("state/varnek").empty())
+    EXPECT_TRUE(!std::filesystem::exists(s.Path("state/varnek")) || s.StateLeft().empty())
         << "the journal went with the failed write";
 }
 

@@ -40,8 +40,11 @@ Desk::Desk() : scratch_(MakeScratch()), owner_(getpid()) {
     Set("USER_INI", Path("os2.ini"));
     Set("PM_SCRIPT", Path("script"));
     Set("PM_TRACE", TracePath());
-    // An unset DPATH searches the config folder: keep it in the scratch tree.
+    // An unset DPATH searches the config folder, and saves take a lock in
+    // the state folder: keep both in the scratch tree.  (XDG_DATA_DIRS
+    // stays: the window manager of the X tests finds its themes there.)
     Set("XDG_CONFIG_HOME", Path("config"));
+    Set("XDG_STATE_HOME", Path("state"));
     for (const char* name : {"PM_FAIL", "PM_VERSION", "PM_SCREEN", "DPATH"}) Unset(name);
 }
 

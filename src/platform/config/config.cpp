@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -55,9 +56,21 @@ std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
 
 }  // namespace
 
-std::string DefaultDataPath(const Lookup& env) {
+std::vector<std::string> DefaultDataFolders(const Lookup& env) {
     const std::string configHome = Value(env, "XDG_CONFIG_HOME");
-    return (!configHome.empty() ? configHome : HomeDir(env) + "/.config") + "/varnek";
+    std::vector<std::string> folders{(!configHome.empty() ? configHome : HomeDir(env) + "/.config") +
+                                     "/varnek"};
+    std::string dataDirs = Value(env, "XDG_DATA_DIRS");
+    if (dataDirs.empty()) dataDirs = "/usr/local/share:/usr/share";
+    // Only absolute entries count, as the base directory rules say.
+    for (std::size_t start = 0; start <= dataDirs.size();) {
+        const std::size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
+        const std::string_view dir = std::string_view(dataDirs).substr(start, end - start);
+        if (!dir.empty() && dir.front() == '/')
+            folders.push_back(std::string(dir.substr(0, dir.find_last_not_of('/') + 1)) + "/varnek");
+        start = end + 1;
+    }
+    return folders;
 }
 
 std::string StateHome(const Lookup& env) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 #include "pm_types.h"
 
 namespace pm::config {
@@ -34,10 +35,12 @@ using Lookup = std::function<const char*(const char*)>;
 // paths are made absolute against the current directory.
 bool Load(const Lookup& env, Config* config, std::string* error);
 
-// The directories searched for a program's data when DPATH is not set, as
-// the system's start-up file would have set it for every program:
-// $XDG_CONFIG_HOME/varnek, else ~/.config/varnek.
-std::string DefaultDataPath(const Lookup& env);
+// The folders searched for a program's data when DPATH is not set, as the
+// system's start-up file would have set it for every program: first the
+// user's own, $XDG_CONFIG_HOME/varnek (else ~/.config/varnek), where a save
+// goes; then the system's, each $XDG_DATA_DIRS entry's varnek/ (default
+// /usr/local/share and /usr/share), which are only read.
+std::vector<std::string> DefaultDataFolders(const Lookup& env);
 
 // Where programs keep their state: $XDG_STATE_HOME when it is an absolute
 // path, else ~/.local/state.

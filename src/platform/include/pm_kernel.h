@@ -51,12 +51,27 @@ SEL APIENTRY PmSegmentOf(PVOID p);
 USHORT APIENTRY DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL pSel);
 
 /* Path search.  Control bits: look in the current directory first, then
-   along the directories named by the environment variable. */
+   along the directories named by the environment variable.  DPATH not set
+   stands for the system's default folders: the user's own
+   ($XDG_CONFIG_HOME/varnek, else ~/.config/varnek), then each
+   $XDG_DATA_DIRS entry's varnek/ (default /usr/local/share:/usr/share). */
 #define SEARCH_PATH 0
 #define SEARCH_CUR_DIRECTORY 1
 #define SEARCH_ENVIRONMENT 2
 USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
                               PBYTE result, USHORT resultLength);
+
+/* Where a program saves the file that DosSearchPath with the same
+   arguments looks for: the stand-in's own call, no OS/2 counterpart.  The
+   system's default folders after the user's own are only read, so with
+   DPATH not set a file found in the current directory or the user's folder
+   is saved where it is, and one found in a system folder, or none, is
+   saved in the user's folder (the full path, the folder perhaps still to
+   be made).  Otherwise it is the file the search finds, else `fileName`
+   itself, in the current directory.  NO_ERROR, or ERROR_BUFFER_OVERFLOW
+   when the path does not fit in `resultLength` bytes. */
+USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
+                                PBYTE result, USHORT resultLength);
 
 /* Folders of the program's own state: the stand-in's own calls, with no PM
    counterpart.  PmQueryStateFolder gives the folder named `pszName` in the

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include "../config/config.h"
 #include "../display/icon.h"
+#include "host_size.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
@@ -46,6 +47,8 @@ void OpenHostWindow() {
     request.width = cfg.screenWidth;
     request.height = cfg.screenHeight;
     request.zoom = cfg.zoom;
+    // PM_ZOOM given for the run wins over the size the last one left.
+    if (!cfg.zoom) RememberedSize(program_invocation_short_name, &request.windowWidth, &request.windowHeight);
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
@@ -54,6 +57,17 @@ void OpenHostWindow() {
     d.backend = display::OpenWindow(request);
     d.backend->SetIcon(d.programIcon);
     ShowPointerOnHost();
+}
+
+// The host's input method is asked for typed text only while an entry
+// field has the focus.
+void FollowTextInput() {
+    Desktop& d = TheDesktop();
+    const Window* focus = Find(d.focus);
+    const bool wanted = focus && ClassIs(*focus, WC_ENTRYFIELD);
+    if (wanted == d.hostTextInput) return;
+    d.hostTextInput = wanted;
+    d.backend->SetTextInput(wanted);
 }
 
 // The window that keeps the main frame disabled: the topmost enabled
@@ -89,8 +103,26 @@ void PresentScreen() {
         d.backend->SetTitle(title);
         d.hostTitle = std::move(title);
     }
+    FollowTextInput();
     const gfx::Surface& screen = ComposedScreen();
     d.backend->Present(screen, TakeUnpresented());
+}
+
+bool HostFocused() { return TheDesktop().hostFocused; }
+
+void HostFocus(bool focused) {
+    Desktop& d = TheDesktop();
+    if (d.hostFocused == focused) return;
+    d.hostFocused = focused;
+    // Only the drawing changes: the active window and the focus inside stay.
+    if (d.active) frame::RedrawActivation(d.active);
+}
+
+void RememberHostSize() {
+    const Desktop& d = TheDesktop();
+    int width = 0, height = 0;
+    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height))
+        RememberSize(program_invocation_short_name, width, height);
 }
 
 void HostClose() {

@@ -108,16 +108,25 @@ TEST(Config, NoDisplaySetOnlyWhenNothingNamesOne) {
     }
 }
 
-TEST(Config, DataPathDefaultsToTheUsersConfigFolder) {
+// The user's own folder first, where saves go; then the system's, from
+// XDG_DATA_DIRS, whose relative and empty entries count for nothing.
+TEST(Config, DataFoldersAreTheUsersThenTheSystems) {
+    using Folders = std::vector<std::string>;
+    const Folders system = {"/usr/local/share/varnek", "/usr/share/varnek"};
     const struct {
         Env env;
-        const char* expected;
+        Folders expected;
     } cases[] = {
-        {{{{"HOME", "/home/u"}}}, "/home/u/.config/varnek"},
-        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}}, "/cfg/varnek"},
-        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", ""}}}, "/home/u/.config/varnek"},
+        {{{{"HOME", "/home/u"}}}, {"/home/u/.config/varnek", system[0], system[1]}},
+        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}}, {"/cfg/varnek", system[0], system[1]}},
+        {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", ""}}}, {"/home/u/.config/varnek", system[0], system[1]}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "/opt/share:/srv/"}}}, {"/h/.config/varnek", "/opt/share/varnek", "/srv/varnek"}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "::rel/share:/only:"}}}, {"/h/.config/varnek", "/only/varnek"}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "rel"}}}, {"/h/.config/varnek"}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", ""}}}, {"/h/.config/varnek", system[0], system[1]}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "/"}}}, {"/h/.config/varnek", "/varnek"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(pm::config::DefaultDataPath(c.env.Lookup()), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(pm::config::DefaultDataFolders(c.env.Lookup()), c.expected);
 }
 
 TEST(Config, GivenValuesAndRelativePathsMadeAbsolute) {
