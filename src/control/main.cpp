@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "pm.h"
 #include "varnek_version.h"
 
 int RunControlPanel(const char *file, const char *scheme);
@@ -40,8 +41,9 @@ int main(int argc, char **argv) {
     }
     if ((argc > 1 && argv[1][0] == '-') || argc > 3) {
         const char *arg = argv[1][0] == '-' ? argv[1] : argv[3];
+        CHAR echo[ECHO_SIZE];
         fprintf(stderr, "pmcontrol: %s \"%s\"\n", arg[0] == '-' ? "unknown option" : "unexpected argument",
-                arg);
+                PmEchoText(arg, echo, sizeof echo));
         Usage(stderr);
         return 2;
     }

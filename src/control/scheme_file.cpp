@@ -16,8 +16,12 @@ static BOOL ValuesAccepted(PCSZ file) {
         PmQuerySettingKey((USHORT)(COLOUR_COUNT + v), &key);
         LONG value = fromFile.alValue[v];
         if (value < key.lMinimum || value > key.lMaximum) {
-            fprintf(stderr, "pmcontrol: %s: %s: %s %ld is outside %ld to %ld\n", file,
-                    fromFile.szName, key.szKey, (long)value, (long)key.lMinimum,
+            CHAR shownFile[ECHO_SIZE], shownName[ECHO_SIZE], name[ECHO_SIZE];
+            PmEchoText(file, shownFile, sizeof shownFile);
+            PmEchoText(fromFile.szName, name, sizeof name);
+            PmTextToLocale(name, shownName, sizeof shownName, NULL);
+            fprintf(stderr, "pmcontrol: %s:%ld: %s: %s %ld is outside %ld to %ld\n", shownFile,
+                    (long)fromFile.lLine, shownName, key.szKey, (long)value, (long)key.lMinimum,
                     (long)key.lMaximum);
             return FALSE;
         }

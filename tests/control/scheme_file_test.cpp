@@ -123,7 +123,7 @@ TEST(ControlPanelSchemeFile, AFileItCannotUseOpensNoWindow) {
         {{"/dev/zero"}, "pmcontrol: /dev/zero: a device, not a regular file\n"},
         {{kFixtures + "control.ini"}, "holds 12 schemes; name one of them: Harbour Fog, "},
         {{kFixtures + "control.ini", "Mauve"}, "holds no scheme \"Mauve\"; it holds Harbour Fog, "},
-        {{wide}, "pmcontrol: " + wide + ": Wide: BorderWidth 40 is outside 1 to 16\n"},
+        {{wide}, "pmcontrol: " + wide + ":1: Wide: BorderWidth 40 is outside 1 to 16\n"},
     };
     const auto before = desk.Show();
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "live.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
@@ -50,14 +51,14 @@ std::optional<std::string> ReadArgs(const std::vector<std::string>& in, ImportAr
             if (++i == in.size()) return "import --format needs win3, wincolors, kde or varnek";
             const std::optional<Format> f = pm::schemes::FormatNamed(in[i]);
             if (!f || *f == Format::XResources)
-                return "unknown import format \"" + in[i] + "\": win3, wincolors, kde or varnek";
+                return "unknown import format \"" + pm::Echo(in[i]) + "\": win3, wincolors, kde or varnek";
             args.format = *f;
         } else if (a == "--ini" || a == "--list") {
             if (outputGiven) return "import takes one of --ini and --list";
             outputGiven = true;
             args.output = a == "--ini" ? Output::Sections : Output::Names;
         } else if (a.size() > 1 && a[0] == '-') {
-            return "unknown import option \"" + a + "\"";
+            return "unknown import option \"" + pm::Echo(a) + "\"";
         } else {
             args.words.push_back(a);
         }
@@ -82,7 +83,7 @@ std::optional<std::vector<Change>> Changes(const Scheme& scheme, const std::stri
         if (!scheme.hasValues) continue;
         const LONG value = scheme.values[row - pm::schemes::kColours];
         if (value < key.lMinimum || value > key.lMaximum) {
-            Refuse(path + ":" + std::to_string(scheme.line) + ": " + Shown(scheme.name) + ": " +
+            Refuse(pm::Echo(path) + ":" + std::to_string(scheme.line) + ": " + Shown(pm::Echo(scheme.name)) + ": " +
                    key.szKey + " " + std::to_string(value) + " is outside " +
                    std::to_string(key.lMinimum) + " to " + std::to_string(key.lMaximum));
             return std::nullopt;

@@ -22,6 +22,7 @@ extern "C" BOOL APIENTRY PmReadSchemeFile(PCSZ pszFile, PCSZ pszScheme, PSCHEMER
         return FALSE;
     }
     pm::CopyTerminated(scheme->name, pRead->szName, sizeof pRead->szName);
+    pRead->lLine = scheme->line;
     std::copy(scheme->colours.begin(), scheme->colours.end(), pRead->alColor);
     pRead->fValues = scheme->hasValues;
     std::copy(scheme->values.begin(), scheme->values.end(), pRead->alValue);
