@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "pm.h"
 #include "varnek_version.h"
 
 int RunControlPanel(void);
@@ -37,8 +38,10 @@ int main(int argc, char **argv) {
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {
+        CHAR echo[ECHO_SIZE];
         fprintf(stderr, "pmcontrol: %s \"%s\"\n",
-                argv[1][0] == '-' ? "unknown option" : "unexpected argument", argv[1]);
+                argv[1][0] == '-' ? "unknown option" : "unexpected argument",
+                PmEchoText(argv[1], echo, sizeof echo));
         Usage(stderr);
         return 2;
     }
