@@ -70,6 +70,7 @@ int RunControlPanel(PCSZ file, PCSZ scheme) {
     if (file && !ReadSchemeArguments(file, scheme)) return 2;
     BOOL started = Start();
     if (started) RunMessageLoop();
+    int exitCode = started ? EndOfRun() : 1;
     ShutDown();
-    return started ? 0 : 1;
+    return exitCode;
 }
