@@ -69,8 +69,7 @@ static constexpr BOOL SlotsFollowRows(void)
 
 static_assert(sizeof SettingsCatalogue / sizeof SettingsCatalogue[0] == SETTING_COUNT,
               "one catalogue row a setting");
-static_assert(RowsOfKind(SETTING_COLOR) == COLOUR_COUNT &&
-                  RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
+static_assert(RowsOfKind(SETTING_COLOR) == COLOUR_COUNT && RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
               "COLOUR_COUNT colour rows and VALUE_COUNT value rows");
 static_assert(SlotsFollowRows(), "colour rows first, each row's slot in row order");
 
