@@ -1,12 +1,18 @@
 // The desktop's X window on an X server of the benchmark's own (Xvfb
-// -displayfd): its peak resident memory and threads, what an idle window
-// costs (CPU and wake-ups, with and without a blinking caret), and a
-// command-line restore with DISPLAY set against the same restore headless.
-// Without Xvfb (or xdotool, for the caret) the figures are skipped.
+// -displayfd): scaling the whole desktop at zoom 2 against a memcpy of the
+// same bytes, the start to the window mapped against xlogo's, its peak
+// resident memory and threads, the window's own cost of a restore made by
+// another process against that process's, what an idle window costs (CPU
+// and wake-ups, with and without a blinking caret), and a command-line
+// restore with DISPLAY set against the same restore headless.  Without
+// Xvfb (or xdotool, for the caret, or xlogo) those figures are skipped.
+#include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "display/scale.h"
 #include "paired.h"
 #include "process.h"
 
@@ -128,6 +135,125 @@ bool WindowOpened(const Running& p) {
     return false;
 }
 
+
+// Scaling the whole 640 x 480 desktop into a 1280 x 960 window, the work of
+// a full repaint at zoom 2, against copying the same bytes with memcpy.
+bool ReportScaling(int pairs) {
+    constexpr int kWidth = 640, kHeight = 480, kZoom = 2, kRepeats = 20;
+    std::vector<pm::gfx::Rgb> desktop(static_cast<std::size_t>(kWidth) * kHeight);
+    for (std::size_t i = 0; i < desktop.size(); ++i) desktop[i] = static_cast<pm::gfx::Rgb>(i * 2654435761u) & 0xFFFFFF;
+    const pm::display::Fit fit(kWidth, kHeight, kWidth * kZoom, kHeight * kZoom);
+    const pm::display::Scaler scaler(fit);
+    const std::size_t bytes = static_cast<std::size_t>(fit.Width()) * fit.Height() * 4;
+    std::vector<std::uint32_t> window(bytes / 4), source(bytes / 4, 0x00808080);
+    const bench::PairedResult result = bench::RunPairs(
+        pairs,
+        [&] {
+            for (int i = 0; i < kRepeats; ++i)
+                scaler.Draw(desktop.data(), kWidth, {0, 0, fit.Width(), fit.Height()}, window.data(),
+                            static_cast<std::size_t>(fit.Width()) * 4);
+            bench::Keep(window[bytes / 8]);
+            return true;
+        },
+        [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                std::memcpy(window.data(), source.data(), bytes);
+                bench::Keep(window[static_cast<std::size_t>(i)]);
+            }
+            return true;
+        });
+    bool met = bench::ReportRatio("repaint at zoom 2 vs memcpy", result, "scale", "memcpy", 0);
+    bench::Spread perRepaint{result.subjectCpu.min / kRepeats * 1e3, result.subjectCpu.median / kRepeats * 1e3,
+                             result.subjectCpu.max / kRepeats * 1e3};
+    met &= bench::ReportFigure("repaint at zoom 2: cpu per repaint", perRepaint, "ms", "<=", 0.5);
+    return met;
+}
+
+// The time from the start of `child` to its first window mapped on the
+// screen of `display` (no window manager: a top-level window maps as the
+// root's child); -1 when none came within five seconds.
+double SecondsToMap(Display* display, const bench::Child& child) {
+    XSync(display, True);  // what was mapped before is not this one
+    const auto start = std::chrono::steady_clock::now();
+    Running run(child);
+    const auto deadline = start + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent e;
+            XNextEvent(display, &e);
+            if (e.type == MapNotify)
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        pollfd p{ConnectionNumber(display), POLLIN, 0};
+        poll(&p, 1, 5);
+    }
+    return -1;
+}
+
+bool ReportStartToMap(const std::string& display, int pairs, const bench::Child& varnek) {
+    if (!Installed("xlogo")) {
+        std::printf("start-to-map figures skipped: xlogo is not installed\n");
+        return true;
+    }
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) {
+        std::printf("start to window mapped FAILED: cannot open %s\n", display.c_str());
+        return false;
+    }
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    bench::Child xlogo{{"/usr/bin/xlogo"}, {"DISPLAY=" + display}, ""};
+    std::vector<double> ratios, own, baseline;
+    bool failed = false;
+    for (int i = -3; i < pairs && !failed; ++i) {
+        const bool varnekFirst = i % 2 == 0;
+        const double a = SecondsToMap(x, varnekFirst ? varnek : xlogo);
+        const double b = SecondsToMap(x, varnekFirst ? xlogo : varnek);
+        const double v = varnekFirst ? a : b, l = varnekFirst ? b : a;
+        failed = v < 0 || l < 0;
+        if (i < 0 || failed) continue;
+        ratios.push_back(v / l);
+        own.push_back(v * 1e3);
+        baseline.push_back(l * 1e3);
+    }
+    XCloseDisplay(x);
+    if (failed) {
+        std::printf("start to window mapped FAILED: a window did not map\n");
+        return false;
+    }
+    const bool met = bench::ReportFigure("start to window mapped vs xlogo", bench::SpreadOf(ratios), "x", "<=", 3);
+    std::printf("    %zu pairs; medians on this machine: varnek %.3f ms, xlogo %.3f ms\n", ratios.size(),
+                bench::SpreadOf(own).median, bench::SpreadOf(baseline).median);
+    return met;
+}
+
+// A restore made by another process, alternating two preferences: the
+// window's own processor time for it (woken, reading the store, composing,
+// scaling, presenting) against the restoring process's.
+bool ReportRestoreRoad(const Running& window, int restores, const std::vector<bench::Child>& restorers) {
+    std::vector<double> ratios, own, theirs;
+    for (int i = 0; i < restores; ++i) {
+        const Usage before = UsageOf(window);
+        bool failed = false;
+        auto restore = [&] { return bench::RunChild(restorers[static_cast<std::size_t>(i) % restorers.size()]); };
+        const bench::Cost cost = bench::CostOf(restore, failed);
+        if (failed) {
+            std::printf("restore road FAILED: a restore did not complete\n");
+            return false;
+        }
+        // Until the window has repainted and gone back to sleep.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const double ms = (UsageOf(window).ns - before.ns) / 1e6;
+        ratios.push_back(ms / (cost.cpu * 1e3));
+        own.push_back(ms);
+        theirs.push_back(cost.cpu * 1e3);
+    }
+    bool met = bench::ReportFigure("restore road: window vs restorer, cpu", bench::SpreadOf(ratios), "x", "", 0);
+    met &= bench::ReportFigure("restore road: window cpu per restore", bench::SpreadOf(own), "ms", "<=", 1.0);
+    std::printf("    %d restores; the restoring process's median cpu %.3f ms\n", restores,
+                bench::SpreadOf(theirs).median);
+    return met;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,16 +267,17 @@ int main(int argc, char** argv) {
         std::printf("window benchmarks FAILED: Xvfb did not start\n");
         return 1;
     }
+    bool met = ReportScaling(pairs);
     bench::Scratch scratch;
     const std::string dir = scratch.dir.string();
     scratch.Write("varnek.ini", ReadAll(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
     scratch.Write("open-and-close", "wait 200\nkey f3\n");
     auto env = [&](std::vector<std::string> vars) {
-        vars.insert(vars.end(), {"PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini", "HOME=" + dir});
+        vars.insert(vars.end(), {"PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini", "HOME=" + dir,
+                                 "XDG_STATE_HOME=" + dir + "/state"});
         return vars;
     };
     const std::string varnek = std::string(VARNEK_BIN_DIR) + "/varnek";
-    bool met = true;
 
     bench::Child onDisplay{{varnek, "Night Work"}, env({"DISPLAY=" + x.display}), dir};
     bench::Child headless{{varnek, "Night Work"}, env({"PM_DISPLAY=headless"}), dir};
@@ -160,7 +287,8 @@ int main(int argc, char** argv) {
                               "with DISPLAY", "headless", 1.1);
 
     bench::Child opened{{varnek}, env({"DISPLAY=" + x.display, "PM_SCRIPT=" + dir + "/open-and-close"}), dir};
-    met &= bench::ReportPeak("window: peak resident memory", opened, 25.0);
+    met &= bench::ReportPeak("window: peak resident memory", opened, 15.0);
+    met &= ReportStartToMap(x.display, pairs, {{varnek}, env({"DISPLAY=" + x.display}), dir});
 
     Running idle({{varnek}, env({"DISPLAY=" + x.display}), dir});
     if (!WindowOpened(idle)) {
@@ -172,6 +300,9 @@ int main(int argc, char** argv) {
         threads.push_back(static_cast<double>(StatusValue(idle.Proc("status"), "Threads:")));
     met &= bench::ReportFigure("window: threads", bench::SpreadOf(threads), "", "<=", 2);
     ReportIdle("idle main window", idle, 0.1, true, &met);
+    met &= ReportRestoreRoad(idle, pairs,
+                             {{{varnek, "Night Work"}, env({"PM_DISPLAY=headless"}), dir},
+                              {{varnek, "Default"}, env({"PM_DISPLAY=headless"}), dir}});
     if (Installed("xdotool")) {
         // Save As from the keyboard: its entry field's caret blinks.
         std::system(("DISPLAY=" + x.display + " xdotool key alt+p a").c_str());

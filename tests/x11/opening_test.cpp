@@ -74,6 +74,39 @@ TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsSdlThen) {
 #endif
 }
 
+TEST_F(Opening, TheWindowBringsNoSecondCxxRuntime) {
+#if !defined(VARNEK_SANITIZE) && VARNEK_STATIC_CXX_RUNTIME
+    // The programs carry the C++ runtime in them, and so does the window
+    // module: no shared one is loaded beside it, not by the module, not
+    // by SDL or X.
+    for (const char* program : {"varnek", "pmcontrol"}) {
+        SCOPED_TRACE(program);
+        xtest::Program varnek(server(), {}, WithMaps());
+        ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << varnek.Err();
+        if (std::string(program) == "varnek") {
+            ExitWithF3(varnek);
+            const std::string maps = ReadFile(varnek.Path("maps"));
+            ASSERT_NE(maps.find("pm-window.so"), std::string::npos) << "the window opened";
+            EXPECT_EQ(maps.find("libstdc++"), std::string::npos) << maps;
+            continue;
+        }
+        std::map<std::string, std::string> env = WithMaps();
+        env["MAPS_OUT"] = "../pmcontrol-maps";
+        xtest::Program panel(varnek, program, {}, env);
+        const std::string window = xtest::ProgramWindow(server(), program);
+        ASSERT_FALSE(window.empty()) << panel.Err();
+        server().Shell("xdotool key alt+F4");
+        EXPECT_EQ(panel.Wait(10000), 0) << panel.Err();
+        const std::string maps = ReadFile(varnek.Path("pmcontrol-maps"));
+        ASSERT_NE(maps.find("pm-window.so"), std::string::npos) << "the window opened";
+        EXPECT_EQ(maps.find("libstdc++"), std::string::npos) << maps;
+        ExitWithF3(varnek);
+    }
+#else
+    GTEST_SKIP() << "the runtime is shared in this build";
+#endif
+}
+
 TEST_F(Opening, NotFoundNoticeOpensTheWindowToShowItsBox) {
     xtest::Program run(server(), {"No Such Preference"});
     const std::string window = xtest::VarnekWindow(server());

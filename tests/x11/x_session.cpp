@@ -42,7 +42,7 @@ bool Missing(const std::vector<std::string>& tools, std::string* which) {
     return false;
 }
 
-XServer::XServer(bool windowManager) {
+XServer::XServer(bool windowManager, const std::string& screen) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     const std::string fd = std::to_string(pipeFds[1]);
@@ -50,7 +50,7 @@ XServer::XServer(bool windowManager) {
     // -noreset: as a desktop's server, it does not start over whenever its
     // last client leaves (the tools here connect and leave all the time).
     server_ = std::make_unique<support::Started>(
-        std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp",
                                  "-noreset"},
         OwnDeskAndDisplay());
     close(pipeFds[1]);
@@ -137,6 +137,8 @@ void Program::Start(const std::string& program, const std::vector<std::string>& 
     options.env["USER_INI"] = dir_ + "/os2.ini";
     options.env["DPATH"] = dir_ + "/work";
     options.env["PM_TRACE"] = files_ + "trace";
+    // The window size a run leaves is kept in the desk, not the user's home.
+    options.env["XDG_STATE_HOME"] = dir_ + "/state";
     for (const auto& [name, value] : env) options.env[name] = value;
 #ifdef VARNEK_SANITIZE
     // SDL and the X libraries keep allocations of their own past exit.
@@ -209,15 +211,15 @@ std::string ProgramWindow(const XServer& server, const std::string& program, int
     return id;
 }
 
-XTest::XTest(std::vector<std::string> tools, bool windowManager)
-    : tools_(std::move(tools)), windowManager_(windowManager) {
+XTest::XTest(std::vector<std::string> tools, bool windowManager, std::string screen)
+    : tools_(std::move(tools)), windowManager_(windowManager), screen_(std::move(screen)) {
     if (windowManager_) tools_.push_back("openbox");
 }
 
 void XTest::SetUp() {
     std::string missing;
     if (Missing(tools_, &missing)) GTEST_SKIP() << missing << " is not installed";
-    server_ = std::make_unique<XServer>(windowManager_);
+    server_ = std::make_unique<XServer>(windowManager_, screen_);
     ASSERT_TRUE(server_->Started());
 }
 

@@ -20,7 +20,8 @@ bool Missing(const std::vector<std::string>& tools, std::string* which);
 
 class XServer {
 public:
-    explicit XServer(bool windowManager);
+    // `screen`: Xvfb's screen, WIDTHxHEIGHTxDEPTH.
+    explicit XServer(bool windowManager, const std::string& screen = "1280x1024x24");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -90,7 +91,7 @@ std::string ProgramWindow(const XServer& server, const std::string& program, int
 // server of its own, managed by openbox when it asks for a window manager.
 class XTest : public ::testing::Test {
 protected:
-    XTest(std::vector<std::string> tools, bool windowManager);
+    XTest(std::vector<std::string> tools, bool windowManager, std::string screen = "1280x1024x24");
     void SetUp() override;
     XServer& server() { return *server_; }
     // F3, the main window's Exit, and the program ends with 0.
@@ -99,6 +100,7 @@ protected:
 private:
     std::vector<std::string> tools_;
     bool windowManager_;
+    std::string screen_;
     std::unique_ptr<XServer> server_;
 };
 

@@ -34,12 +34,20 @@ public:
     virtual void SetIcon(const Icon& icon) = 0;
     // Asks the window manager to bring the window forward.
     virtual void Raise() = 0;
+    // Typed text (the host's input method) is wanted only while an entry
+    // field has the focus; otherwise keys arrive as key presses alone.
+    virtual void SetTextInput(bool on) = 0;
+    // The host window's size now, to start the next run with; false when
+    // there is none to remember.
+    virtual bool WindowSize(int* width, int* height) const = 0;
 };
 
 // What the window is opened with.
 struct WindowRequest {
     int width = 0, height = 0;  // the desktop, in pixels
-    int zoom = 0;               // 0: the largest whole zoom that fits the display
+    int zoom = 0;               // PM_ZOOM; 0: none given
+    int windowWidth = 0;        // the size the last run left the window at; 0: none
+    int windowHeight = 0;
     std::string instance;       // WM_CLASS instance: the program's name ("varnek")
     std::string className;      // WM_CLASS class ("Varnek")
     std::string title;          // code page 850

@@ -16,6 +16,8 @@ public:
     void SetTitle(const std::string&) override {}
     void SetIcon(const Icon&) override {}
     void Raise() override {}
+    void SetTextInput(bool) override {}
+    bool WindowSize(int*, int*) const override { return false; }
 };
 
 }  // namespace pm::display

@@ -11,7 +11,7 @@ namespace pm::display {
 // The module's file name, and the symbol the loader asks it for.  The
 // number changes whenever Backend or WindowRequest do.
 inline constexpr const char* kWindowModuleFile = "pm-window.so";
-inline constexpr const char* kWindowModuleEntry = "pm_display_open_window_2";
+inline constexpr const char* kWindowModuleEntry = "pm_display_open_window_3";
 
 // Opens the window; null with `error` (one line, naming DISPLAY where it
 // was the display that failed) when none can be had.

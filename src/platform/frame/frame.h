@@ -30,6 +30,9 @@ Layout CurrentLayout(HWND frame, const FrameState& state);
 void LayoutFrame(HWND frame, const FrameState& state);
 
 void PaintFrame(HWND frame, const FrameState& state);
+// Drawn in the active colours: the active frame while the desktop's host
+// window has the keyboard.
+bool DrawnActive(const FrameState& state);
 void InvalidateBorder(HWND frame, const FrameState& state);
 
 // Carries out SWP_MAXIMIZE, SWP_MINIMIZE and SWP_RESTORE by changing the

@@ -38,7 +38,7 @@ void PaintBorder(gfx::Canvas& c, const FrameState& state, const RECTL& whole, co
     }
     RECTL strips[4];
     BorderStrips(whole, in, strips);
-    const gfx::Rgb fill = SysColour(state.active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER);
+    const gfx::Rgb fill = SysColour(DrawnActive(state) ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER);
     for (const RECTL& s : strips) c.Fill(s, fill);
     c.Frame(whole, line);
     // A line along the inside edge too, when the border is wide enough for one.

@@ -128,6 +128,16 @@ MRESULT Char(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
+bool DrawnActive(const FrameState& state) { return state.active && win::HostFocused(); }
+
+void RedrawActivation(HWND frame) {
+    const FrameState* state = Frames::Find(frame);
+    if (!state) return;
+    InvalidateBorder(frame, *state);
+    if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinInvalidateRect(bar, nullptr, FALSE);
+    if (state->iconWindow) WinInvalidateRect(state->iconWindow, nullptr, FALSE);  // its label's colours
+}
+
 MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return Create(frame, mp1);
     FrameState* state = Frames::Find(frame);
@@ -148,13 +158,10 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
             // painted yet.
             if (SHORT1FROMMP(mp1)) WinInvalidateRect(frame, nullptr, TRUE);
             return 0;
-        case WM_ACTIVATE: {
+        case WM_ACTIVATE:
             state->active = SHORT1FROMMP(mp1) != 0;
-            InvalidateBorder(frame, *state);
-            if (HWND bar = win::ChildFromId(frame, FID_TITLEBAR)) WinInvalidateRect(bar, nullptr, FALSE);
-            if (state->iconWindow) WinInvalidateRect(state->iconWindow, nullptr, FALSE);  // its label's colours
+            RedrawActivation(frame);
             return WinDefWindowProc(frame, msg, mp1, mp2);
-        }
         case WM_ADJUSTWINDOWPOS:
             AdjustPosition(frame, *state, static_cast<SWP*>(PVOIDFROMMP(mp1)), Client(frame));
             return 0;

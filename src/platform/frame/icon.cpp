@@ -78,9 +78,10 @@ void Paint(HWND icon) {
         const std::string title = TitleOf(frame);
         const int width = gfx::Canvas::TextWidth(title.data(), title.size());
         const int left = (r.xRight - width) / 2;
-        if (state->active) c->Fill({left, 0, left + width, DesktopText().lineHeight}, SysColour(SYSCLR_ACTIVETITLE));
+        const bool active = DrawnActive(*state);
+        if (active) c->Fill({left, 0, left + width, DesktopText().lineHeight}, SysColour(SYSCLR_ACTIVETITLE));
         c->Text(left, DesktopText().descender, title.data(), title.size(),
-                SysColour(state->active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_ICONTEXT));
+                SysColour(active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_ICONTEXT));
     }
     WinEndPaint(hps);
 }

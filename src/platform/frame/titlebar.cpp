@@ -14,7 +14,7 @@ void Paint(HWND hwnd) {
     gfx::Canvas* c = pm::win::CanvasOf(hps);
     if (c) {
         const FrameState* state = FrameOfControl(hwnd, nullptr);
-        const bool active = state && state->active;
+        const bool active = state && DrawnActive(*state);
         RECTL r{};
         WinQueryWindowRect(hwnd, &r);
         const gfx::Rgb bar = SysColour(active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE);

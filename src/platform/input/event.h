@@ -18,6 +18,7 @@ enum class Kind {
     Screenshot,  // write the screen to `path`
     Close,       // the window manager asked to close the desktop's window
     HostLost,    // the desktop's window or its display went away
+    HostFocus,   // the desktop's window gained (`focused`) or lost the host's keyboard focus
 };
 
 struct Event {
@@ -32,6 +33,7 @@ struct Event {
     int x = 0, y = 0;  // desktop pixels, origin lower-left
     int button = 1;
     int notches = 0;
+    bool focused = true;
     ULONG waitMs = 0;
     std::string path;
 };

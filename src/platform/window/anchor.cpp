@@ -62,6 +62,7 @@ BOOL APIENTRY WinTerminate(HAB hab) {
         return FALSE;
     }
     pm::settings::SetLocalChangeListener(nullptr);
+    RememberHostSize();
     for (HWND root : {HWND_DESKTOP, HWND_OBJECT}) {
         std::vector<HWND> children = Find(root)->children;
         for (HWND child : children) WinDestroyWindow(child);

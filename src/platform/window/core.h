@@ -66,6 +66,10 @@ std::vector<gfx::Rect> TakeUnpresented();
 void PresentScreen();
 // The window manager asked the desktop's window to close.
 void HostClose();
+// The host window gained or lost the keyboard focus.
+void HostFocus(bool focused);
+// Keeps the size the host window has now for the program's next run.
+void RememberHostSize();
 
 // pointers.cpp
 void ShowPointerOnHost();  // the pointer set last, on the host's window

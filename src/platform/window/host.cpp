@@ -7,6 +7,7 @@
 #include <cerrno>
 #include "../config/config.h"
 #include "../display/icon.h"
+#include "host_size.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
@@ -46,6 +47,8 @@ void OpenHostWindow() {
     request.width = cfg.screenWidth;
     request.height = cfg.screenHeight;
     request.zoom = cfg.zoom;
+    // PM_ZOOM given for the run wins over the size the last one left.
+    if (!cfg.zoom) RememberedSize(program_invocation_short_name, &request.windowWidth, &request.windowHeight);
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
@@ -56,14 +59,32 @@ void OpenHostWindow() {
     ShowPointerOnHost();
 }
 
-// The window that keeps the main frame disabled: the topmost enabled
-// window showing that the main frame owns, however indirectly.
-HWND ModalWindow() {
+// The host's input method is asked for typed text only while an entry
+// field has the focus.
+void FollowTextInput() {
+    Desktop& d = TheDesktop();
+    const Window* focus = Find(d.focus);
+    const bool wanted = focus && ClassIs(*focus, WC_ENTRYFIELD);
+    if (wanted == d.hostTextInput) return;
+    d.hostTextInput = wanted;
+    d.backend->SetTextInput(wanted);
+}
+
+// The program's main window: its main frame, or the dialog it runs as one.
+HWND MainWindow() {
     const Desktop& d = TheDesktop();
+    if (Find(d.mainFrame)) return d.mainFrame;
+    const Window* dialog = UnownedFrameShowing();
+    return dialog ? dialog->handle : 0;
+}
+
+// The window that keeps the main window disabled: the topmost enabled
+// window showing that the main window owns, however indirectly.
+HWND ModalWindow(HWND main) {
     for (HWND top : Find(HWND_DESKTOP)->children) {
-        if (top == d.mainFrame || !IsShowing(top) || !IsEnabledDeep(top)) continue;
+        if (top == main || !IsShowing(top) || !IsEnabledDeep(top)) continue;
         for (const Window* w = Find(top); w && w->owner; w = Find(w->owner))
-            if (w->owner == d.mainFrame) return top;
+            if (w->owner == main) return top;
     }
     return 0;
 }
@@ -89,25 +110,44 @@ void PresentScreen() {
         d.backend->SetTitle(title);
         d.hostTitle = std::move(title);
     }
+    FollowTextInput();
     const gfx::Surface& screen = ComposedScreen();
     d.backend->Present(screen, TakeUnpresented());
 }
 
+bool HostFocused() { return TheDesktop().hostFocused; }
+
+void HostFocus(bool focused) {
+    Desktop& d = TheDesktop();
+    if (d.hostFocused == focused) return;
+    d.hostFocused = focused;
+    // Only the drawing changes: the active window and the focus inside stay.
+    if (d.active) frame::RedrawActivation(d.active);
+}
+
+void RememberHostSize() {
+    const Desktop& d = TheDesktop();
+    int width = 0, height = 0;
+    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height))
+        RememberSize(program_invocation_short_name, width, height);
+}
+
 void HostClose() {
     Desktop& d = TheDesktop();
-    const Window* frame = Find(d.mainFrame);
+    const HWND main = MainWindow();
+    const Window* frame = Find(main);
     if (!frame) {
         Post(0, WM_QUIT, MPVOID, MPVOID, false);
         return;
     }
     const Window* client = Find(ChildWithId(*frame, FID_CLIENT));
-    const bool modal = !IsEnabledDeep(d.mainFrame) || (client && (client->style & WS_DISABLED));
+    const bool modal = !IsEnabledDeep(main) || (client && (client->style & WS_DISABLED));
     if (!modal) {
         // As the system menu's Close: the frame's own close road, from the queue.
-        Post(d.mainFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE), false);
+        Post(main, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE), false);
         return;
     }
-    if (HWND box = ModalWindow()) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+    if (HWND box = ModalWindow(main)) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
     d.backend->Raise();
 }
 

@@ -33,6 +33,10 @@ HWND ChildFromId(HWND parent, USHORT id);
 // FCF_ICON resource (null when it has none).
 void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize);
 
+// False while the desktop's window on the host lacks the keyboard focus:
+// the active frame is then drawn as an inactive one.
+bool HostFocused();
+
 }  // namespace pm::win
 
 namespace pm::frame {
@@ -40,6 +44,9 @@ void RegisterClasses();  // WC_FRAME, WC_TITLEBAR, WC_MINMAX
 // The icon that stands for a minimised frame, 0 when it has none shown:
 // its system menu opens there.
 HWND IconWindowOf(HWND frame);
+// The host window gained or lost the keyboard: `frame`'s title bar, border
+// and icon are drawn again in the colours that follow.
+void RedrawActivation(HWND frame);
 }  // namespace pm::frame
 
 namespace pm::menu {

@@ -88,6 +88,8 @@ struct Desktop {
     HWND mainFrame = 0;          // the first WinCreateStdWindow frame
     display::Icon programIcon;   // from the main frame's icon resource
     std::string hostTitle;       // what the host window is titled now
+    bool hostFocused = true;     // the host window has the keyboard (always, with none)
+    bool hostTextInput = false;  // the host was asked for typed text: an entry field has the focus
 
     ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
     std::chrono::steady_clock::time_point started;

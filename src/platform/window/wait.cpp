@@ -102,6 +102,7 @@ void Handle(const input::Event& e) {
         case input::Kind::Screenshot: Screenshot(e.path); break;
         case input::Kind::Close: HostClose(); break;
         case input::Kind::HostLost: HostLost(); break;
+        case input::Kind::HostFocus: HostFocus(e.focused); break;
         default: HandleInput(e); break;
     }
 }

@@ -107,6 +107,35 @@ TEST(SdlInput, EachPressGivesExactlyOneKeyDown) {
     }
 }
 
+// With no entry field focused the input method is off and SDL sends no
+// text: plain keys come from their key symbols, still one KeyDown a press.
+TEST(SdlInput, WithTextInputOffKeysComeFromTheirSymbols) {
+    const struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a letter", {KeyEvent(true, SDLK_a), KeyEvent(false, SDLK_a)}, {Key(true, 0, 'a'), Key(false, 0, 'a')}},
+        {"shifted",
+         {KeyEvent(true, SDLK_LSHIFT), KeyEvent(true, SDLK_y), KeyEvent(true, SDLK_1)},
+         {Key(true, VK_SHIFT, 0, " +shift"), Key(true, 0, 'Y', " +shift"), Key(true, 0, '!', " +shift")}},
+        {"alt+p as before", {KeyEvent(true, SDLK_LALT), KeyEvent(true, SDLK_p)},
+         {Key(true, VK_ALT, 0, " +alt"), Key(true, 0, 'p', " +alt")}},
+        {"space and enter stay virtual keys", {KeyEvent(true, SDLK_SPACE), KeyEvent(true, SDLK_RETURN)},
+         {Key(true, VK_SPACE, ' '), Key(true, VK_NEWLINE, 0x0D)}},
+    };
+    for (const Case& c : cases) {
+        SdlInput input(Fit(640, 480, 640, 480));
+        input.SetTextInput(false);
+        EXPECT_EQ(Feed(input, c.events), c.expected) << c.what;
+    }
+    // Turned on again, a plain press waits for its text.
+    SdlInput input(Fit(640, 480, 640, 480));
+    input.SetTextInput(false);
+    input.SetTextInput(true);
+    EXPECT_EQ(Feed(input, {KeyEvent(true, SDLK_b), TextEvent("b")}), std::vector<std::string>{Key(true, 0, 'b')});
+}
+
 TEST(SdlInput, MouseIsInDesktopCoordinatesAtTheZoom) {
     SdlInput input(Fit(640, 480, 1280, 960));
     std::deque<input::Event> out;

@@ -52,6 +52,7 @@ std::string Describe(const Event& e) {
     case Kind::Screenshot: return "shot " + e.path;
     case Kind::Close: return "close";
     case Kind::HostLost: return "lost";
+    case Kind::HostFocus: return e.focused ? "focus" : "unfocus";
     }
     return "?";
 }

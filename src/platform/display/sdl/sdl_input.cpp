@@ -114,8 +114,9 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
         if (key->vk == VK_ALT) alt_ = down;
         if (sym == SDLK_LALT) leftAlt_ = down;
     } else if (sym >= 0x20 && sym <= 0x7E) {
-        // A plain press arrives as SDL_TEXTINPUT; only Ctrl and Alt make it ours.
-        if (down && !ctrl_ && !leftAlt_) return;
+        // With text input on, a plain press arrives as SDL_TEXTINPUT; only
+        // Ctrl and Alt make it ours.
+        if (down && !ctrl_ && !leftAlt_ && textInput_) return;
         e.ch = static_cast<UCHAR>(shift_ ? input::ShiftedChar(static_cast<UCHAR>(sym)) : sym);
         e.scan = input::KeyOfChar(static_cast<UCHAR>(sym)).scan;
     } else {

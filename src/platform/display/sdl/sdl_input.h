@@ -1,8 +1,9 @@
 // Host input to desktop input: SDL keyboard and mouse events become
 // input::Event values in desktop coordinates, with PM virtual keys and code
-// page 850 characters.  Typed characters come from SDL_TEXTINPUT; keys with
-// Ctrl or Alt and virtual keys come from the key symbol, so each press gives
-// exactly one KeyDown.
+// page 850 characters.  While text input is on, typed characters come from
+// SDL_TEXTINPUT (the input method's, composed characters too); keys with
+// Ctrl or Alt and virtual keys come from the key symbol, as every key does
+// while it is off, so each press gives exactly one KeyDown.
 #pragma once
 #include <SDL.h>
 
@@ -18,6 +19,8 @@ public:
     // The desktop as the window shows it now.
     explicit SdlInput(const Fit& fit) : fit_(fit) {}
     void SetFit(const Fit& fit) { fit_ = fit; }
+    // Whether SDL_TEXTINPUT brings the typed characters.
+    void SetTextInput(bool on) { textInput_ = on; }
     // Appends what `e` means to `out`; events of no meaning here add nothing.
     void Translate(const SDL_Event& e, std::deque<input::Event>* out);
 
@@ -29,6 +32,7 @@ private:
     Fit fit_;
     // Modifiers held, as the key events told them.
     bool shift_ = false, ctrl_ = false, alt_ = false, leftAlt_ = false;
+    bool textInput_ = true;
 };
 
 }  // namespace pm::display

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include "../../text/charset.h"
+#include "../start_size.h"
 #include "pm_win.h"
 #include "x_host.h"
 
@@ -67,7 +72,7 @@ bool SdlWindow::Safely(Body&& body) {
 }
 
 SdlWindow::SdlWindow(int width, int height)
-    : width_(width), height_(height), fit_(width, height, width, height), input_(fit_) {
+    : width_(width), height_(height), fit_(width, height, width, height), scaler_(fit_), input_(fit_) {
     shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
@@ -89,17 +94,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
         *error = SdlFailed("open the window");
         return nullptr;
     }
-    int zoom = request.zoom;
-    if (zoom == 0) {
-        SDL_Rect usable{};
-        zoom = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                   ? ZoomToFit(request.width, request.height, usable.w, usable.h)
-                   : 1;
-    }
+    SDL_Rect usable{0, 0, request.width, request.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
     std::unique_ptr<SdlWindow> w(new SdlWindow(request.width, request.height));
-    // Hidden until its class is set, so the window manager sees it whole.
-    w->window_ = SDL_CreateWindow(Utf8(request.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  request.width * zoom, request.height * zoom,
+    // Hidden until its class, size and hints are set, so the window manager
+    // sees it whole.
+    StartSize size = ChooseStartSize(request.width, request.height, request.zoom, request.windowWidth,
+                                     request.windowHeight, usable.w, usable.h);
+    w->window_ = SDL_CreateWindow(Utf8(request.title).c_str(), usable.x, usable.y, size.width, size.height,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!w->window_) {
         *error = SdlFailed("make the window");
@@ -110,20 +112,51 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     const bool onX = SDL_GetWindowWMInfo(w->window_, &info) && info.subsystem == SDL_SYSWM_X11;
+    x::Extents frame;
     if (onX) {
-        x::SetClass(info.info.x11.display, info.info.x11.window, request.instance, request.className);
-        NameOnX(info.info.x11.display, info.info.x11.window, request.title);
-        x::Watch(info.info.x11.display, info.info.x11.window);
-        w->connection_ = ConnectionNumber(info.info.x11.display);
-        w->xDisplay_ = info.info.x11.display;
-        // Tells of the window being destroyed by another client.
+        Display* display = info.info.x11.display;
+        const ::Window window = info.info.x11.window;
+        x::SetClass(display, window, request.instance, request.className);
+        NameOnX(display, window, request.title);
+        x::Watch(display, window);
+        w->connection_ = ConnectionNumber(display);
+        w->xDisplay_ = display;
+        w->xWindow_ = window;
+        // Tells of the window being destroyed by another client, and of the focus.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // The frame's own size counts against the room: the title bar stays on the screen.
+        frame = x::FrameExtents(display, window);
+        size = ChooseStartSize(request.width, request.height, request.zoom, request.windowWidth,
+                               request.windowHeight, usable.w - frame.left - frame.right,
+                               usable.h - frame.top - frame.bottom);
+        SDL_SetWindowSize(w->window_, size.width, size.height);
     }
+    if (size.zoomReduced)
+        std::fprintf(stderr, "%s: PM_ZOOM=%d does not fit the screen; %s\n", program_invocation_short_name,
+                     request.zoom,
+                     size.zoom ? ("zoom " + std::to_string(size.zoom) + " is used").c_str()
+                               : "the desktop is scaled down to fit");
+    // Where it shows with no window manager to place it: centred in the
+    // room, its frame's top left never above or left of it.
+    SDL_SetWindowPosition(w->window_,
+                          usable.x + frame.left + std::max(0, (usable.w - frame.left - frame.right - size.width) / 2),
+                          usable.y + frame.top + std::max(0, (usable.h - frame.top - frame.bottom - size.height) / 2));
     // From here a lost display leaves a window that reports itself lost.
     w->Safely([&] {
-        SDL_StartTextInput();
+        // SDL starts text input with the video; an entry field taking the focus starts it again.
+        SDL_StopTextInput();
+        w->input_.SetTextInput(false);
+        if (onX) x::ForgetPosition(info.info.x11.display, info.info.x11.window);
         SDL_ShowWindow(w->window_);
-        if (onX) x::FocusWithoutManager(info.info.x11.display, info.info.x11.window);
+        if (onX) {
+            x::FocusWithoutManager(info.info.x11.display, info.info.x11.window);
+            // Until the window manager gives it the keyboard, the frame inside is drawn inactive.
+            if (!x::HasFocus(info.info.x11.display, info.info.x11.window)) {
+                input::Event& lost = w->pending_.emplace_back();
+                lost.kind = input::Kind::HostFocus;
+                lost.focused = false;
+            }
+        }
     });
     w->Refit();
     return w;
@@ -146,6 +179,7 @@ void SdlWindow::Refit() {
     if (!Safely([&] { surface = SDL_GetWindowSurface(window_); }) || !surface) return;
     surface_ = surface;
     fit_ = Fit(width_, height_, surface_->w, surface_->h);
+    scaler_ = Scaler(fit_);
     input_.SetFit(fit_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     Draw({0, 0, width_, height_});
@@ -155,26 +189,27 @@ void SdlWindow::Refit() {
 SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
     const gfx::Rect on = fit_.ToWindow(area).Intersect({0, 0, surface_->w, surface_->h});
     if (on.Empty()) return {};
-    const int n = on.x1 - on.x0;
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(n));
     const bool direct = surface_->format->format == SDL_PIXELFORMAT_RGB888 ||
                         surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    for (int y = on.y0; y < on.y1; ++y) {
-        const gfx::Rgb* source =
-            shown_.data() + static_cast<std::size_t>(fit_.SourceRow(y - fit_.Y())) * static_cast<std::size_t>(width_);
-        for (int x = on.x0; x < on.x1; ++x)
-            row[static_cast<std::size_t>(x - on.x0)] = 0xFF000000u | source[fit_.SourceColumn(x - fit_.X())];
-        auto* target = static_cast<unsigned char*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch +
+    if (direct) {
+        scaler_.Draw(shown_.data(), width_, on, static_cast<std::uint32_t*>(surface_->pixels),
+                     static_cast<std::size_t>(surface_->pitch));
+    } else {
+        // Any other pixel format: scaled as 0xAARRGGBB rows, then converted.
+        const int n = on.x1 - on.x0, rows = on.y1 - on.y0;
+        std::vector<std::uint32_t> scaled(static_cast<std::size_t>(n) * static_cast<std::size_t>(rows));
+        const gfx::Rect local{on.x0, on.y0, on.x1, on.y1};
+        // The scaler writes at window coordinates: shift its target so they land at 0, 0.
+        std::uint32_t* origin = scaled.data() - static_cast<std::ptrdiff_t>(on.y0) * n - on.x0;
+        scaler_.Draw(shown_.data(), width_, local, origin, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        auto* target = static_cast<unsigned char*>(surface_->pixels) + static_cast<std::size_t>(on.y0) * surface_->pitch +
                        static_cast<std::size_t>(on.x0) * surface_->format->BytesPerPixel;
-        if (direct)
-            std::memcpy(target, row.data(), row.size() * sizeof row[0]);
-        else
-            SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_ARGB8888, row.data(), n * 4, surface_->format->format, target,
-                              surface_->pitch);
+        SDL_ConvertPixels(n, rows, SDL_PIXELFORMAT_ARGB8888, scaled.data(), n * 4, surface_->format->format, target,
+                          surface_->pitch);
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    return {on.x0, on.y0, n, on.y1 - on.y0};
+    return {on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0};
 }
 
 gfx::Rect SdlWindow::TakeDifference(const gfx::Surface& screen, const gfx::Rect& area) {
@@ -218,15 +253,26 @@ void SdlWindow::OnEvent(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_SYSWMEVENT) {
-        const XEvent& x = e.syswm.msg->msg.x11.event;
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (x.type == DestroyNotify && SDL_GetWindowWMInfo(window_, &info) &&
-            x.xdestroywindow.window == info.info.x11.window)
-            x::SetLost();
+        OnXEvent(e.syswm.msg->msg.x11.event);
         return;
     }
     input_.Translate(e, &pending_);
+}
+
+void SdlWindow::OnXEvent(const XEvent& x) {
+    if (x.type == DestroyNotify && x.xdestroywindow.window == xWindow_) {
+        x::SetLost();
+        return;
+    }
+    // SDL tells of focus changes only after a delay and at its next look at
+    // the queue, which may be long in coming for an idle window: taken here.
+    if ((x.type == FocusIn || x.type == FocusOut) && x.xfocus.window == xWindow_ &&
+        x.xfocus.mode != NotifyGrab && x.xfocus.mode != NotifyUngrab && x.xfocus.detail != NotifyInferior &&
+        x.xfocus.detail != NotifyPointer) {
+        input::Event& focus = pending_.emplace_back();
+        focus.kind = input::Kind::HostFocus;
+        focus.focused = x.type == FocusIn;
+    }
 }
 
 bool SdlWindow::Block(int timeoutMs, int watchFd) {
@@ -322,10 +368,29 @@ void SdlWindow::Raise() {
     Safely([&] { SDL_RaiseWindow(window_); });
 }
 
+void SdlWindow::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    input_.SetTextInput(on);
+    Safely([&] { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+}
+
+bool SdlWindow::WindowSize(int* width, int* height) const {
+    if (lost_ || x::Lost()) return false;
+    SDL_GetWindowSize(window_, width, height);
+    return *width > 0 && *height > 0;
+}
+
 }  // namespace pm::display
 
 // The module's entry point: what the loader asks for by name.
-extern "C" __attribute__((visibility("default"))) pm::display::Backend* pm_display_open_window_2(
-    const pm::display::WindowRequest& request, std::string* error) {
-    return pm::display::SdlWindow::Open(request, error).release();
+extern "C" __attribute__((visibility("default"))) pm::display::Backend* pm_display_open_window_3(
+    const pm::display::WindowRequest& request, std::string* error) noexcept {
+    try {
+        return pm::display::SdlWindow::Open(request, error).release();
+    } catch (const std::exception& e) {
+        // Nothing the module throws crosses into the program.
+        *error = std::string("cannot open the window: ") + e.what();
+        return nullptr;
+    }
 }

@@ -1,6 +1,7 @@
 // The desktop in an X window through SDL2: drawn into SDL's window surface
 // (no GL, no renderer), at the largest whole zoom that fits the window
-// (PM_ZOOM picks the first size), only where the picture changed.
+// (PM_ZOOM, or the size the last run left, picks the first size), only
+// where the picture changed.  The window manager places it.
 #pragma once
 #include <SDL.h>
 
@@ -11,9 +12,11 @@
 
 #include "../backend.h"
 #include "../fit.h"
+#include "../scale.h"
 #include "sdl_input.h"
 
 struct _XDisplay;  // Xlib's Display
+union _XEvent;     // and XEvent
 
 namespace pm::display {
 
@@ -33,6 +36,8 @@ public:
     void SetTitle(const std::string& title) override;
     void SetIcon(const Icon& icon) override;
     void Raise() override;
+    void SetTextInput(bool on) override;
+    bool WindowSize(int* width, int* height) const override;
 
     SDL_Window* Window() const { return window_; }
     const Fit& Layout() const { return fit_; }
@@ -47,6 +52,8 @@ private:
     // them into shown_; empty when nothing differs.
     gfx::Rect TakeDifference(const gfx::Surface& screen, const gfx::Rect& area);
     void OnEvent(const SDL_Event& e);
+    // An X event SDL passed on: the window destroyed, the keyboard focus.
+    void OnXEvent(const _XEvent& x);
     // Runs `body` (SDL calls that hold nothing needing destruction) unless
     // the window is lost; false, and lost for good, when the X connection
     // went away inside it.
@@ -62,9 +69,12 @@ private:
     int connection_ = -1;             // the X connection, -1 when SDL has no X
     _XDisplay* xDisplay_ = nullptr;   // its Xlib display, for events already read off it
     bool lost_ = false;               // the window or its display is gone: SDL is not touched again
+    unsigned long xWindow_ = 0;       // the X window itself
     Fit fit_;
+    Scaler scaler_;
     std::vector<gfx::Rgb> shown_;  // the desktop as the window shows it, rows top-down
     SdlInput input_;
+    bool textInput_ = false;
     std::deque<input::Event> pending_;
     SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
 };

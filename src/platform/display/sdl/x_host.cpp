@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -21,6 +22,7 @@ namespace {
 constexpr int kConnectMs = 1000;  // how long reaching the server may take
 constexpr int kAnswerMs = 2000;   // and then its answer, on a busy machine
 constexpr int kX11Port = 6000;
+constexpr int kExtentsMs = 100;  // how long the window manager may take to tell its frame's size
 
 using Clock = std::chrono::steady_clock;
 
@@ -127,6 +129,21 @@ bool Greets(int fd, Clock::time_point deadline) {
     return WaitFor(fd, POLLIN, deadline) && recv(fd, &answer, 1, 0) == 1;
 }
 
+// A window manager that names itself on the root window runs.
+bool Managed(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool managed = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                            &type, &format, &count, &after, &data) == Success &&
+                         count == 1;
+    if (data) XFree(data);
+    return managed;
+}
+
 Window watchedWindow = 0;
 bool lost = false;
 std::jmp_buf* escape = nullptr;
@@ -200,20 +217,59 @@ void SetNames(Display* display, Window window, const std::string& utf8, const st
     put(XA_WM_ICON_NAME, XA_STRING, latin1);
 }
 
-void FocusWithoutManager(Display* display, Window window) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check != None) {
+void ForgetPosition(Display* display, Window window) {
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, hints, &supplied)) {
+        hints->flags &= ~(USPosition | PPosition);
+        XSetWMNormalHints(display, window, hints);
+    }
+    XFree(hints);
+}
+
+Extents FrameExtents(Display* display, Window window) {
+    Extents e;
+    if (!Managed(display)) return e;
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent ask{};
+    ask.xclient.type = ClientMessage;
+    ask.xclient.window = window;
+    ask.xclient.message_type = request;
+    ask.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kExtentsMs);
+    for (;;) {
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        const bool managed = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                                XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                             count == 1;
+        XSync(display, False);
+        const bool got = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                                            &count, &after, &data) == Success &&
+                         format == 32 && count == 4;
+        if (got) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+        }
         if (data) XFree(data);
-        if (managed) return;
+        if (got || Clock::now() >= deadline) break;
+        // The answer wakes the connection; a short slice in case it came already.
+        WaitFor(ConnectionNumber(display), POLLIN, std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
     }
-    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    return e;
+}
+
+bool HasFocus(Display* display, Window window) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus == window;
+}
+
+void FocusWithoutManager(Display* display, Window window) {
+    if (!Managed(display)) XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
 }
 
 }  // namespace pm::display::x

@@ -49,6 +49,22 @@ void SetClass(Display* display, Window window, const std::string& instance, cons
 // `utf8`, WM_NAME and WM_ICON_NAME (type STRING) from `latin1`.
 void SetNames(Display* display, Window window, const std::string& utf8, const std::string& latin1);
 
+// Takes the position out of the window's size hints (SDL asks for the one
+// it was made at as if the user had chosen it), so that the window manager
+// places the window itself.  Before the window is first shown.
+void ForgetPosition(Display* display, Window window);
+
+// What the window manager's frame adds on each side of `window`, asked of
+// it before the window is shown (_NET_REQUEST_FRAME_EXTENTS); all 0 when no
+// window manager answers within a short wait.
+struct Extents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+Extents FrameExtents(Display* display, Window window);
+
+// True when `window` has the keyboard focus now.
+bool HasFocus(Display* display, Window window);
+
 // With no window manager running nothing gives a new window the keyboard:
 // take it, falling back to the pointer's window when this one goes.
 void FocusWithoutManager(Display* display, Window window);
