@@ -1,8 +1,8 @@
 // A save never drops what another process saved: the file routines of one
 // run, with the test itself as the other process that rewrites varnek.ini
 // between this run's read and its save.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +28,8 @@ using Sections = std::vector<std::pair<std::string, std::string>>;
 
 std::string FileOf(const Sections& sections) {
     std::string text;
-    for (const auto& [name, background] : sections) text += "[" + name + "]\r\nBackground: " + background + "\r\n\r\n";
+    for (const auto& [name, background] : sections)
+        text += "[" + name + "]\r\nBackground: " + background + "\r\n\r\n";
     return text;
 }
 
@@ -100,33 +101,55 @@ struct MergeCase {
 };
 
 const MergeCase kCases[] = {
-    {"OurNewNameFollowsTheirs", {{"A", "1 1 1"}, {"B", "2 2 2"}},
-     {}, {{"A", "1 1 1"}, {"B", "2 2 2"}, {"Y", "9 9 9"}},
-     {"X", "5 5 5"}, {{"A", "1 1 1"}, {"B", "2 2 2"}, {"Y", "9 9 9"}, {"X", "5 5 5"}}},
-    {"OurDeletionKeepsTheirSave", {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
-     {{"B", ""}}, {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}, {"Zwei", "9 9 9"}},
-     {"", ""}, {{"A", "1 1 1"}, {"C", "3 3 3"}, {"Zwei", "9 9 9"}}},
-    {"BothDeletions", {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
-     {{"B", ""}}, {{"A", "1 1 1"}, {"B", "2 2 2"}},
-     {"", ""}, {{"A", "1 1 1"}}},
-    {"OurSaveReplacesTheirsInItsPlace", {{"A", "1 1 1"}, {"B", "2 2 2"}},
-     {}, {{"B", "7 7 7"}, {"A", "8 8 8"}, {"Y", "9 9 9"}},
-     {"a", "5 5 5"}, {{"B", "7 7 7"}, {"a", "5 5 5"}, {"Y", "9 9 9"}}},
-    {"SameNewNameSavedByBoth", {{"A", "1 1 1"}},
-     {}, {{"A", "1 1 1"}, {"X", "9 9 9"}, {"Y", "9 9 9"}},
-     {"X", "5 5 5"}, {{"A", "1 1 1"}, {"X", "5 5 5"}, {"Y", "9 9 9"}}},
-    {"OurDeletionOfANameTheySavedAgain", {{"A", "1 1 1"}, {"B", "2 2 2"}},
-     {{"B", ""}}, {{"A", "1 1 1"}, {"B", "6 6 6"}},
-     {"", ""}, {{"A", "1 1 1"}}},
-    {"TheirDeletionOfOurEarlierSave", {{"A", "1 1 1"}},
-     {{"X", "5 5 5"}}, {{"A", "1 1 1"}, {"Y", "9 9 9"}},
-     {"A", "4 4 4"}, {{"A", "4 4 4"}, {"Y", "9 9 9"}}},
-    {"TheirOrderStands", {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
-     {}, {{"C", "3 3 3"}, {"A", "1 1 1"}, {"B", "2 2 2"}},
-     {"X", "5 5 5"}, {{"C", "3 3 3"}, {"A", "1 1 1"}, {"B", "2 2 2"}, {"X", "5 5 5"}}},
-    {"TheyDeletedEverything", {{"A", "1 1 1"}, {"B", "2 2 2"}},
-     {}, {},
-     {"X", "5 5 5"}, {{"X", "5 5 5"}}},
+    {"OurNewNameFollowsTheirs",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}},
+     {},
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"Y", "9 9 9"}},
+     {"X", "5 5 5"},
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"Y", "9 9 9"}, {"X", "5 5 5"}}},
+    {"OurDeletionKeepsTheirSave",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
+     {{"B", ""}},
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}, {"Zwei", "9 9 9"}},
+     {"", ""},
+     {{"A", "1 1 1"}, {"C", "3 3 3"}, {"Zwei", "9 9 9"}}},
+    {"BothDeletions",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
+     {{"B", ""}},
+     {{"A", "1 1 1"}, {"B", "2 2 2"}},
+     {"", ""},
+     {{"A", "1 1 1"}}},
+    {"OurSaveReplacesTheirsInItsPlace",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}},
+     {},
+     {{"B", "7 7 7"}, {"A", "8 8 8"}, {"Y", "9 9 9"}},
+     {"a", "5 5 5"},
+     {{"B", "7 7 7"}, {"a", "5 5 5"}, {"Y", "9 9 9"}}},
+    {"SameNewNameSavedByBoth",
+     {{"A", "1 1 1"}},
+     {},
+     {{"A", "1 1 1"}, {"X", "9 9 9"}, {"Y", "9 9 9"}},
+     {"X", "5 5 5"},
+     {{"A", "1 1 1"}, {"X", "5 5 5"}, {"Y", "9 9 9"}}},
+    {"OurDeletionOfANameTheySavedAgain",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}},
+     {{"B", ""}},
+     {{"A", "1 1 1"}, {"B", "6 6 6"}},
+     {"", ""},
+     {{"A", "1 1 1"}}},
+    {"TheirDeletionOfOurEarlierSave",
+     {{"A", "1 1 1"}},
+     {{"X", "5 5 5"}},
+     {{"A", "1 1 1"}, {"Y", "9 9 9"}},
+     {"A", "4 4 4"},
+     {{"A", "4 4 4"}, {"Y", "9 9 9"}}},
+    {"TheirOrderStands",
+     {{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}},
+     {},
+     {{"C", "3 3 3"}, {"A", "1 1 1"}, {"B", "2 2 2"}},
+     {"X", "5 5 5"},
+     {{"C", "3 3 3"}, {"A", "1 1 1"}, {"B", "2 2 2"}, {"X", "5 5 5"}}},
+    {"TheyDeletedEverything", {{"A", "1 1 1"}, {"B", "2 2 2"}}, {}, {}, {"X", "5 5 5"}, {{"X", "5 5 5"}}},
 };
 
 class Merge : public ReaderTest, public testing::WithParamInterface<MergeCase> {};
@@ -152,7 +175,9 @@ TEST_P(Merge, ReplaysThisRunsEditsByNameOnTheFilesList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Merge, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MergeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class MergeTest : public ReaderTest {
 protected:
@@ -195,8 +220,8 @@ TEST_F(MergeTest, ARewriteOfTheSameSizeAndTimeIsSeenByItsBytes) {
 // deleted elsewhere leaves none current.
 TEST_F(MergeTest, CurrentAndPreviousAreKeptByName) {
     ReadText(FileOf({{"A", "1 1 1"}, {"B", "2 2 2"}, {"C", "3 3 3"}}));
-    appState.currentIndex = 3;  // C
-    appState.previousIndex = 2; // B
+    appState.currentIndex = 3;   // C
+    appState.previousIndex = 2;  // B
     snprintf(appState.currentName, NAME_SIZE, "C");
     support::WriteFile(Path(), FileOf({{"B", "2 2 2"}, {"C", "3 3 3"}}));
     ASSERT_TRUE(SaveNamed("X", "5 5 5"));
@@ -296,14 +321,13 @@ TEST_F(MergeTest, ATargetMadeMeanwhileIsTheBaseOfASystemFoldersList) {
     EXPECT_EQ(Names(), "A,B");
     DeleteNamed("A");
     fs::create_directories(root + "/config/varnek");
-    support::WriteFile(root + "/config/varnek/varnek.ini", FileOf({{"A", "1 1 1"}, {"B", "2 2 2"}, {"Z", "3 3 3"}}));
+    support::WriteFile(root + "/config/varnek/varnek.ini",
+                       FileOf({{"A", "1 1 1"}, {"B", "2 2 2"}, {"Z", "3 3 3"}}));
     const BOOL written = WritePreferenceFile();
 
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    if (dataDirs)
-        setenv("XDG_DATA_DIRS", savedDataDirs.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_DIRS");
+    if (dataDirs) setenv("XDG_DATA_DIRS", savedDataDirs.c_str(), 1);
+    else unsetenv("XDG_DATA_DIRS");
     ASSERT_TRUE(written);
     EXPECT_EQ(Written(support::ReadFile(root + "/config/varnek/varnek.ini")),
               (Sections{{"B", "2 2 2"}, {"Z", "3 3 3"}}));

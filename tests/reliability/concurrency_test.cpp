@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene.h"
+#include "support/section_names.h"
 
 namespace reliability {
 namespace {
@@ -128,15 +129,6 @@ TEST(Concurrency, RestoresAndSavesOnOneSessionEndOnOnePreference) {
     }
 }
 
-// The section headers of a file, in order.
-std::vector<std::string> Headers(const std::string& file) {
-    std::vector<std::string> names;
-    std::istringstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (line.size() > 2 && line.front() == '[') names.push_back(line.substr(1, line.size() - 3));
-    return names;
-}
-
 // Eight saves of eight new names at once, twenty rounds, on one file: each
 // save merges under the lock with what the others saved, so every name
 // saved is in the file at the end, after the file's own, each section
@@ -144,7 +136,7 @@ std::vector<std::string> Headers(const std::string& file) {
 TEST(Concurrency, SavesAtOnceAllLand) {
     Scene s;
     s.Write("work/varnek.ini", SampleFile());
-    const std::vector<std::string> samples = Headers(SampleFile());
+    const std::vector<std::string> samples = support::SectionNames(SampleFile());
     std::vector<std::string> saved;
     for (int round = 0; round < 20; ++round) {
         std::vector<std::unique_ptr<support::Started>> runs;
@@ -159,7 +151,7 @@ TEST(Concurrency, SavesAtOnceAllLand) {
         }
     }
     const std::string file = s.Read("work/varnek.ini");
-    const std::vector<std::string> names = Headers(file);
+    const std::vector<std::string> names = support::SectionNames(file);
     ASSERT_EQ(names.size(), samples.size() + saved.size());
     EXPECT_TRUE(std::equal(samples.begin(), samples.end(), names.begin())) << "the file's own come first";
     std::vector<std::string> added(names.begin() + static_cast<std::ptrdiff_t>(samples.size()), names.end());

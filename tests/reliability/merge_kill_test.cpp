@@ -8,8 +8,8 @@
 // killed save or the one after, and that start says nothing.  B is killed
 // only on the rename road: written in place, its journal would be in its
 // own state folder, which in this arrangement A does not share.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -18,18 +18,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "scene.h"
+#include "support/section_names.h"
 
 namespace reliability {
 namespace {
 
-const char* const kCalls[] = {"write", "pwrite64", "ftruncate", "fallocate", "fsync",
-                              "fdatasync", "rename", "renameat2", "unlink", "flock"};
+const char* const kCalls[] = {"write",     "pwrite64", "ftruncate", "fallocate", "fsync",
+                              "fdatasync", "rename",   "renameat2", "unlink",    "flock"};
 
 const char* const kSaveEins = "key ctrl+a\ntype Eins\nkey enter\nkey f3\n";
 const char* const kSaveZwei = "key ctrl+a\ntype Zwei\nkey enter\nkey f3\n";
@@ -82,7 +82,8 @@ bool WaitsForTheLock(pid_t pid) {
 
 // A run of varnek in the scene's work/ that goes on while the test does.
 std::unique_ptr<support::Started> Start(const Scene& s, const std::string& script, const std::string& name,
-                                        const std::vector<std::string>& prefix, const std::string& stateHome) {
+                                        const std::vector<std::string>& prefix,
+                                        const std::string& stateHome) {
     s.Write(name + ".script", script);
     support::RunOptions options;
     options.env = s.env;
@@ -140,11 +141,10 @@ Outcome Scenario(Scene& s, const std::vector<std::string>& killA, const std::vec
     return o;
 }
 
+// The names of a file's sections, for a message.
 std::string Names(const std::string& file) {
     std::string names;
-    std::istringstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (line.size() > 2 && line.front() == '[') names += line.substr(0, line.size() - 1) + " ";
+    for (const std::string& name : support::SectionNames(file)) names += "[" + name + "] ";
     return names;
 }
 
@@ -173,10 +173,12 @@ TEST_P(MergeKilled, AtEveryWriteLeavesOneWholeListAndACleanStart) {
         if (!killingA && road.inPlace) continue;
         for (const char* call : kCalls) {
             for (int n = 1; n < 100; ++n) {
-                SCOPED_TRACE(std::string(killingA ? "A" : "B") + " killed at " + call + " #" + std::to_string(n));
+                SCOPED_TRACE(std::string(killingA ? "A" : "B") + " killed at " + call + " #" +
+                             std::to_string(n));
                 Scene s;
                 Prepare(s, road);
-                const Outcome o = killingA ? Scenario(s, KillAt(call, n), {}) : Scenario(s, {}, KillAt(call, n));
+                const Outcome o =
+                    killingA ? Scenario(s, KillAt(call, n), {}) : Scenario(s, {}, KillAt(call, n));
                 const int killed = killingA ? o.exitA : o.exitB;
                 if (killed != kKilled) {
                     EXPECT_EQ(killed, 0) << (killingA ? o.errA : o.errB);
@@ -186,15 +188,18 @@ TEST_P(MergeKilled, AtEveryWriteLeavesOneWholeListAndACleanStart) {
                 if (killingA) {
                     EXPECT_EQ(o.exitB, 0) << o.errB;
                 } else {
-                    EXPECT_TRUE(o.afterB == SampleFile() || o.afterB == zwei) << "the file holds: " << Names(o.afterB);
+                    EXPECT_TRUE(o.afterB == SampleFile() || o.afterB == zwei)
+                        << "the file holds: " << Names(o.afterB);
                     EXPECT_EQ(o.exitA, 0) << o.errA;
-                    EXPECT_TRUE(o.file == (o.afterB == zwei ? merged : eins)) << "the file holds: " << Names(o.file);
+                    EXPECT_TRUE(o.file == (o.afterB == zwei ? merged : eins))
+                        << "the file holds: " << Names(o.file);
                 }
                 const support::Ran next = s.Varnek({"--list"});
                 EXPECT_EQ(next.exitCode, 0);
                 EXPECT_EQ(next.err, "");
                 const std::string now = s.Read("work/varnek.ini");
-                EXPECT_TRUE(killingA ? now == zwei || now == merged : now == o.file) << "the file holds: " << Names(now);
+                EXPECT_TRUE(killingA ? now == zwei || now == merged : now == o.file)
+                    << "the file holds: " << Names(now);
                 EXPECT_EQ(s.StateLeft(), std::vector<std::string>{}) << "a journal is left";
             }
         }
@@ -204,7 +209,9 @@ TEST_P(MergeKilled, AtEveryWriteLeavesOneWholeListAndACleanStart) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, MergeKilled,
                          testing::Values(Road{"ReplacedByRename", false}, Road{"WrittenInPlace", true}),
-                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Road>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace reliability
