@@ -375,7 +375,7 @@ TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
         std::vector<std::string> words;
         std::vector<std::string> expected;
     } cases[] = {
-        {{"pmcontrol", ""}, {"--help", "--version"}},
+        {{"pmcontrol", "-"}, {"--help", "--version"}},
         {{"pmcontrol", "--v"}, {"--version"}},
         {{"pmcontrol", "-x"}, {}},
         {{"pmcontrol", "--help", ""}, {}},
@@ -384,7 +384,7 @@ TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
     for (const auto& c : cases)
         EXPECT_EQ(Complete(script, "_pmcontrol", c.words), c.expected) << c.words.back();
     // The options it offers are the ones it takes.
-    for (const std::string& option : Complete(script, "_pmcontrol", {"pmcontrol", ""})) {
+    for (const std::string& option : Complete(script, "_pmcontrol", {"pmcontrol", "-"})) {
         const support::Ran run = Sh(Quote(Unpacked("bin/pmcontrol")) + " " + option);
         EXPECT_EQ(run.exitCode, 0) << option << ": " << run.err;
     }
@@ -417,6 +417,52 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     keys.push_back("SV");
     EXPECT_EQ(keys.size(), 40u);
     EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", ""}), keys);
+}
+
+// pmcontrol FILE SCHEME: a file, then its schemes' names quoted, as the
+// pmdesk beside it lists them.
+TEST_F(Installed, PmcontrolCompletesASchemeFileAndItsSchemes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmcontrol");
+    const std::string pmcontrol = Unpacked("bin/pmcontrol");
+    const std::string work = support::TheDesk().NewFolder("scheme-completion");
+    {
+        std::ofstream out(work + "/control.ini", std::ios::binary);
+        out << "[color schemes]\r\nLate Tram=0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+               "Moss=0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    }
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "cont"}, {}, work),
+              std::vector<std::string>{"control.ini"});
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", ""}, {}, work),
+              (std::vector<std::string>{"Late\\ Tram", "Moss"}));
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", "\"l"}, {}, work),
+              std::vector<std::string>{"Late Tram"});  // inside the quote
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", "Moss", ""}, {}, work),
+              std::vector<std::string>{});
+}
+
+TEST_F(Installed, PmdeskCompletesTheSchemeFormatsEachCommandTakes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"pmdesk", "im"}, {"import"}},
+        {{"pmdesk", "ex"}, {"export"}},
+        {{"pmdesk", "import", "--"}, {"--format", "--ini", "--list"}},
+        {{"pmdesk", "import", "--format", ""}, {"win3", "wincolors", "kde", "varnek"}},
+        {{"pmdesk", "export", "--"}, {"--format", "--name"}},
+        {{"pmdesk", "export", "--format", "win"}, {"win3", "wincolors"}},
+        {{"pmdesk", "export", "--format", "kde", "--name", ""}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Complete(script, "_pmdesk", c.words), c.expected) << c.words.back();
+    // The formats offered for export are the ones it writes.
+    const std::string session = support::TheDesk().NewFolder("export-session");
+    for (const std::string& format : Complete(script, "_pmdesk", {"pmdesk", "export", "--format", ""})) {
+        const support::Ran run = Sh(Quote(Unpacked("bin/pmdesk")) + " export --format " + format,
+                                    {{"PM_SESSION", session}, {"USER_INI", session + "/os2.ini"}});
+        EXPECT_EQ(run.exitCode, 0) << format << ": " << run.err;
+    }
 }
 
 }  // namespace
