@@ -177,6 +177,44 @@ TEST_F(Installed, UnpackedProgramsRunOnTheInstalledSamples) {
     }
 }
 
+// A new user's first start from the menu: no DPATH, a HOME of their own and
+// $HOME as the working folder (the desktop entry names none).  The
+// package's samples are there to restore; the first save makes the user's
+// own file, found from every folder, and leaves the samples as installed.
+TEST_F(Installed, ANewUserStartsFromTheSamplesAndFindsTheirSaveFromAnyFolder) {
+    const std::string home = support::TheDesk().NewFolder("new-user");
+    const std::string elsewhere = support::TheDesk().NewFolder("elsewhere");
+    const std::string script = support::TheDesk().NewFolder("first-start") + "/save.pmscript";
+    support::WriteFile(script, "key ctrl+a\ntype My First\nkey enter\nkey f3\n");
+    support::Env env{{"HOME", home},
+                     {"DPATH", std::nullopt},
+                     {"XDG_CONFIG_HOME", std::nullopt},
+                     {"XDG_STATE_HOME", std::nullopt},
+                     {"XDG_DATA_DIRS", Unpacked("share")},
+                     {"PM_SESSION", home + "/session"},
+                     {"USER_INI", std::nullopt},
+                     {"PM_DISPLAY", "headless"}};
+    const std::string varnek = Quote(Unpacked("bin/varnek"));
+
+    EXPECT_EQ(Lines(Sh(varnek + " --list", env, home).out), SampleNames());
+    env["PM_SCRIPT"] = script;
+    const support::Ran start = Sh(varnek, env, home);
+    EXPECT_EQ(start.exitCode, 0) << start.Output();
+    env.erase("PM_SCRIPT");
+
+    std::vector<std::string> expected = SampleNames();
+    expected.push_back("My First");
+    for (const std::string& folder : {home, elsewhere, std::string("/")}) {
+        const support::Ran list = Sh(varnek + " --list --verbose", env, folder);
+        EXPECT_EQ(Lines(list.out), expected) << folder;
+        EXPECT_NE(list.err.find(home + "/.config/varnek/varnek.ini"), std::string::npos) << list.err;
+    }
+    EXPECT_EQ(fs::status(home + "/.config/varnek").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(home + "/varnek.ini")) << "nothing saved in the working folder";
+    EXPECT_EQ(support::ReadFile(Unpacked("share/varnek/varnek.ini")),
+              support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
+}
+
 // The text of a gzip file, read with zcat.
 std::string Unzipped(const std::string& path) {
     const support::Ran zcat = Sh("zcat " + Quote(path));
