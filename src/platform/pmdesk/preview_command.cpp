@@ -10,6 +10,7 @@
 #include "picture.h"
 #include "scheme_source.h"
 #include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -53,7 +54,10 @@ Chosen FromFile(const std::string& path, const std::vector<std::string>& names,
     if (names.empty() && file.schemes.size() > 1)
         return {{}, Bad(pm::Echo(path) + " holds " + std::to_string(file.schemes.size()) + " schemes; name one of them: " +
                         NamesOf(file))};
-    const pm::schemes::Scheme* found = names.empty() ? &file.schemes.front() : FindNamed(file, names[0]);
+    // A name typed in the locale; one code page 850 cannot hold is in no file.
+    std::optional<std::string> name;
+    if (!names.empty() && !(name = pm::text::NameArgument(names[0]))) return {{}, kBadUsage};
+    const pm::schemes::Scheme* found = name ? pm::schemes::FindScheme(file, *name) : &file.schemes.front();
     if (!found) return {{}, Bad("\"" + pm::Echo(names[0]) + "\" is not in " + pm::Echo(path))};
     return {Drawable(*found), kDone};
 }
