@@ -21,12 +21,9 @@ static void Usage(FILE *to) {
         "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
         "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
         "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
-        "Exit: 0 closed, 1 the window could not be made or the display was lost, 2 a bad
-"
-        "option or FILE, or no display set (DISPLAY, WAYLAND_DISPLAY and PM_DISPLAY unset,
-"
-        "and no PM_SCRIPT), 128+N ended by signal N (SIGHUP, SIGINT, SIGTERM).
-",
+        "Exit: 0 closed, 1 the window could not be made or the display was lost, 2 a bad\n"
+        "option or FILE, or no display set (DISPLAY, WAYLAND_DISPLAY and PM_DISPLAY unset,\n"
+        "and no PM_SCRIPT), 128+N ended by signal N (SIGHUP, SIGINT, SIGTERM).\n",
         to);
 }
 
