@@ -69,6 +69,17 @@ TEST(PmdeskPreviewOf, NamedSchemesOfFilesAndThePreferenceFile) {
     EXPECT_EQ(Corner(out), 0x010101u);
 }
 
+// Without DPATH the file is where Varnek looks then, its config folder:
+// the same search, so both find the same preferences.
+TEST(PmdeskPreviewOf, UnsetDpathFindsWhatVarnekFinds) {
+    support::ProgramDesk desk;
+    desk.Write(".config/varnek/varnek.ini", Section("Far", "Background: 3 4 5\r\n"));
+    EXPECT_EQ(desk.Varnek({"--list"}).out, "Far\n");
+    support::ProgramRun run = Pmdesk(desk, {"preview", "far", "-o", desk.Path("far.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Corner(desk.Path("far.png")), 0x030405u);
+}
+
 // The border is the preference's own; a format without one draws the
 // desktop's built-in width, never the live one.
 TEST(PmdeskPreviewOf, BorderWidthComesFromTheFile) {
@@ -116,11 +127,16 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
         std::string said;
     } cases[] = {
         {{"Dawn"}, desk.Path("dpath"), "pmdesk: preview: \"Dawn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
+        {{"Da\x1b[2Jwn"}, desk.Path("dpath"),
+         "pmdesk: preview: \"Da\\x1B[2Jwn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
         {{"Dusk "}, desk.Path("dpath"), "pmdesk: preview: \"Dusk \" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
         {{"Dusk"}, desk.Path("nowhere"),
          "pmdesk: preview: \"Dusk\" is not in any preference file: there is no varnek.ini in the current folder "
          "or along DPATH\n"},
-        {{"--file", kWin3, "Harbour"}, std::nullopt, "pmdesk: preview: \"Harbour\" is not in " + kWin3 + "\n"},
+        {{"--file", kWin3, "Harbour"}, std::nullopt,
+         "pmdesk: preview: " + kWin3 +
+             " holds no scheme \"Harbour\"; it holds Harbour Fog, Brick & Ivy, Old Terminal, "
+             "Caf\xc3\xa9 Cr\xc3\xa8me, Plum <Night>, Sea Breeze, sea-breeze\n"},
         {{"--file", kWin3}, std::nullopt,
          "pmdesk: preview: " + kWin3 +
              " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf\xc3\xa9 Cr\xc3\xa8me, "
