@@ -11,9 +11,11 @@ static BOOL IsOption(PCSZ arg, PCSZ longName, PCSZ shortName) {
     return strcmp(arg, longName) == 0 || strcmp(arg, shortName) == 0;
 }
 
+/* The argument is echoed with its control bytes escaped and its length cut. */
 static VOID Mistake(CommandLine *line, PCSZ what, PCSZ arg) {
+    CHAR echo[ECHO_SIZE];
     line->action = ACTION_MISTAKE;
-    snprintf(line->problem, sizeof line->problem, what, arg);
+    snprintf(line->problem, sizeof line->problem, what, PmEchoText(arg, echo, sizeof echo));
 }
 
 /* After --list only --verbose and --swatches may follow. */
@@ -24,9 +26,9 @@ static VOID CheckListOptions(int argc, char **argv, int next, CommandLine *line)
         else if (IsOption(argv[i], "--swatches", "-s"))
             line->swatches = TRUE;
         else if (argv[i][0] == '-' && argv[i][1] != '\0')
-            Mistake(line, "unknown option \"%.100s\"", argv[i]);
+            Mistake(line, "unknown option \"%s\"", argv[i]);
         else
-            Mistake(line, "--list takes no preference name (\"%.100s\")", argv[i]);
+            Mistake(line, "--list takes no preference name (\"%s\")", argv[i]);
         if (line->action == ACTION_MISTAKE) return;
     }
 }
@@ -66,7 +68,7 @@ VOID ParseCommandLine(int argc, char **argv, CommandLine *line) {
             line->swatches = TRUE;
             continue;
         }
-        Mistake(line, "unknown option \"%.100s\"", arg);
+        Mistake(line, "unknown option \"%s\"", arg);
         return;
     }
     if (line->verbose) Mistake(line, "%s goes with --list", "--verbose");

@@ -22,7 +22,7 @@ typedef struct _CommandLine {
     PCSZ name;
     BOOL verbose;
     BOOL swatches;
-    CHAR problem[160]; /* an option or name of up to 100 characters, and what is wrong */
+    CHAR problem[64 + ECHO_SIZE]; /* an option or name, echoed, and what is wrong */
 } CommandLine;
 
 VOID ParseCommandLine(int argc, char **argv, CommandLine *line);

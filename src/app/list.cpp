@@ -12,7 +12,9 @@
 #include "terminal.h"
 
 static VOID TellFileUsed(VOID) {
-    PCSZ read = appState.preferenceFilePath, save = appState.saveFilePath;
+    CHAR readEcho[ECHO_SIZE], saveEcho[ECHO_SIZE];
+    PCSZ read = PmEchoText(appState.preferenceFilePath, readEcho, sizeof readEcho);
+    PCSZ save = PmEchoText(appState.saveFilePath, saveEcho, sizeof saveEcho);
     /* A path found by the search is absolute; the bare name means none was. */
     if (!strchr(read, '/') && !strchr(save, '/'))
         fprintf(stderr,

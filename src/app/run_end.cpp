@@ -20,13 +20,10 @@ static VOID DescribeUnsaved(PCH text, size_t size) {
 }
 
 USHORT EndOfRun(BOOL restoredFromCommandLine) {
-    ENDREQUEST end;
-    if (WinQueryEndRequest(appState.anchorBlock, &end)) {
-        CHAR unsaved[64 + PATH_SIZE];
-        DescribeUnsaved(unsaved, sizeof unsaved);
-        fprintf(stderr, "varnek: %s; %s\n", end.szReason, unsaved);
-        return (USHORT)end.lExitCode;
-    }
+    CHAR unsaved[64 + PATH_SIZE];
+    DescribeUnsaved(unsaved, sizeof unsaved);
+    LONG exitCode;
+    if (WinReportEndRequest(appState.anchorBlock, unsaved, &exitCode)) return (USHORT)exitCode;
     /* A restore asked for on the command line that did not take must not
        look like success to the script that asked for it. */
     return restoredFromCommandLine && appState.pmCallFailed ? 1 : 0;

@@ -43,18 +43,22 @@ static VOID AddSwitchEntry(VOID) {
 
 /* Said on the terminal too, where the command was typed; a character code
    page 850 lacks is named there, as typed. */
+#define NOT_IN_THE_LIST "\"%s\" is not in the list of preferences."
+
 static VOID ReportUnknownName(PCSZ argument, PCSZ name, const TEXTCONV *conv) {
-    CHAR text[256];
+    CHAR text[256], echo[ECHO_SIZE], line[ECHO_SIZE + sizeof NOT_IN_THE_LIST];
     /* A notice that would run longer is cut; its length is of no use. */
-    if (snprintf(text, sizeof text, "\"%s\" is not in the list of preferences.", name) < 0)
+    if (snprintf(text, sizeof text, NOT_IN_THE_LIST, name) < 0)
         text[0] = '\0';
+    /* The terminal gets the name with its control bytes escaped. */
     if (conv->cMissing)
         fprintf(stderr,
                 "varnek: \"%s\" is not in the list of preferences: code page 850, the"
                 " preference file's character set, has no \"%s\" (U+%04lX)\n",
-                argument, conv->szMissing, (unsigned long)conv->ulMissing);
-    else
-        TellOnTerminal(text);
+                PmEchoText(argument, echo, sizeof echo), conv->szMissing,
+                (unsigned long)conv->ulMissing);
+    else if (snprintf(line, sizeof line, NOT_IN_THE_LIST, PmEchoText(name, echo, sizeof echo)) >= 0)
+        TellOnTerminal(line);
     ShowNotice(text);
 }
 

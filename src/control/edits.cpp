@@ -100,6 +100,7 @@ static VOID TakeLive(VOID) {
 
 VOID DropEdits(VOID) {
     memset(panel.changed, 0, sizeof panel.changed);
+    panel.saveFailed = FALSE;
     CaptureScheme(&panel.live);
     if (panel.dialog) ShowEditMarks();
     TakeLive();

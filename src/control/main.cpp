@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "pm.h"
 #include "varnek_version.h"
 
 int RunControlPanel(void);
@@ -18,8 +19,9 @@ static void Usage(FILE *to) {
         "Environment: PM_SESSION (the desktop session), USER_INI (the user profile),\n"
         "PM_VERSION (10.10 offers the 17 colours and 5 values of that version),\n"
         "PM_DISPLAY, PM_SCREEN, PM_SCRIPT, PM_TRACE as for every program on the desktop.\n"
-        "Exit: 0 closed, 1 the window could not be made, 2 a bad option or no display set\n"
-        "(DISPLAY, WAYLAND_DISPLAY and PM_DISPLAY unset, and no PM_SCRIPT).\n",
+        "Exit: 0 closed, 1 the window could not be made or the display was lost, 2 a bad\n"
+        "option or no display set (DISPLAY, WAYLAND_DISPLAY and PM_DISPLAY unset, and no\n"
+        "PM_SCRIPT), 128+N ended by signal N (SIGHUP, SIGINT, SIGTERM).\n",
         to);
 }
 
@@ -37,8 +39,10 @@ int main(int argc, char **argv) {
         return fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {
+        CHAR echo[ECHO_SIZE];
         fprintf(stderr, "pmcontrol: %s \"%s\"\n",
-                argv[1][0] == '-' ? "unknown option" : "unexpected argument", argv[1]);
+                argv[1][0] == '-' ? "unknown option" : "unexpected argument",
+                PmEchoText(argv[1], echo, sizeof echo));
         Usage(stderr);
         return 2;
     }

@@ -31,6 +31,7 @@ typedef struct _PANELSTATE {
     SCHEME edited;           /* what the fields and the preview show */
     SCHEME live;             /* the desktop's settings when last looked at */
     BOOL changed[CSETTINGS]; /* by key-table row: edited away from live, not applied */
+    BOOL saveFailed;         /* the edits applied, the user profile did not take them */
     SHORT element;           /* the colour slot chosen in the list */
     BOOL helpOpen;
 } PANELSTATE;
@@ -61,6 +62,9 @@ USHORT EditCount(VOID);
 VOID DropEdits(VOID);     /* every field back to the live settings */
 VOID FollowDesktop(VOID); /* the live settings changed: the fields not edited take them */
 VOID ShowEditMarks(VOID);
+
+/* run_end.cpp: the exit code, and the line when the desktop ended the run. */
+int EndOfRun(VOID);
 
 /* elements.cpp: the readable names of the colour slots. */
 PCSZ ElementName(SHORT slot);

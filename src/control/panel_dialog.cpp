@@ -53,9 +53,11 @@ static VOID Apply(VOID) {
     if (ApplyEdits()) DropEdits();
 }
 
+/* Edits the profile did not take stay, applied, for another Save. */
 static VOID Save(VOID) {
     if (!ApplyEdits()) return;
-    if (SaveEdits()) DropEdits();
+    panel.saveFailed = !SaveEdits();
+    if (!panel.saveFailed) DropEdits();
 }
 
 /* Edits not applied are the user's work: closing asks what becomes of

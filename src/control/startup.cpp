@@ -68,6 +68,7 @@ static VOID ShutDown(VOID) {
 int RunControlPanel(VOID) {
     BOOL started = Start();
     if (started) RunMessageLoop();
+    int exitCode = started ? EndOfRun() : 1;
     ShutDown();
-    return started ? 0 : 1;
+    return exitCode;
 }

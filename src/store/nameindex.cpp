@@ -22,12 +22,14 @@ VOID ClearNameIndex(NameIndex *index)
 /* The places of one hash follow each other in the order they were filled,
    up to the next empty place; with at most 255 of 512 places filled there
    always is one. */
+/* Names are compared only where the whole hash matches: names that share
+   a place, or follow one another in a run of places, mostly differ in it. */
 SHORT FindIndexedPreference(const NameIndex *index, PCSZ name)
 {
-    for (USHORT place = Place(HashPreferenceName(name)); index->places[place] != 0;
-         place = NextPlace(place)) {
+    ULONG hash = HashPreferenceName(name);
+    for (USHORT place = Place(hash); index->places[place] != 0; place = NextPlace(place)) {
         SHORT slot = index->places[place];
-        if (PreferenceNamesEqual(name, preferenceList.records[slot].name))
+        if (index->hashes[place] == hash && PreferenceNamesEqual(name, preferenceList.records[slot].name))
             return slot;
     }
     return -1;
@@ -35,8 +37,10 @@ SHORT FindIndexedPreference(const NameIndex *index, PCSZ name)
 
 VOID IndexPreference(NameIndex *index, SHORT slot)
 {
-    USHORT place = Place(HashPreferenceName(preferenceList.records[slot].name));
+    ULONG hash = HashPreferenceName(preferenceList.records[slot].name);
+    USHORT place = Place(hash);
     while (index->places[place] != 0)
         place = NextPlace(place);
     index->places[place] = slot;
+    index->hashes[place] = hash;
 }

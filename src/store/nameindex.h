@@ -11,6 +11,7 @@
 
 typedef struct _NameIndex {
     SHORT places[NAME_INDEX_SIZE]; /* a slot, or 0 for an empty place */
+    ULONG hashes[NAME_INDEX_SIZE]; /* the whole hash of each slot's name */
 } NameIndex;
 
 VOID ClearNameIndex(NameIndex *index);

@@ -354,7 +354,8 @@ TEST_F(Installed, VarnekCompletesTheListedNamesQuoted) {
         std::vector<std::string> expected;
     } cases[] = {
         {{varnek, "nig"}, {"Night\\ Work"}},
-        {{varnek, "\"Night W"}, {"Night\\ Work"}},
+        // After an opening quote the rest of the name goes inside it as it is.
+        {{varnek, "\"Night W"}, {"Night Work"}},
         {{varnek, "Night\\ "}, {"Night\\ Work"}},
         {{varnek, "--", "HIGH"}, {"High\\ Contrast"}},
         {{varnek, "--l"}, {"--list"}},
@@ -391,14 +392,16 @@ TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
 
 TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
+    // The keys come from the pmdesk being completed.
+    const std::string pmdesk = Unpacked("bin/pmdesk");
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "s"}), (std::vector<std::string>{"show", "set"}));
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), std::vector<std::string>{"--ini"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), (std::vector<std::string>{"--ini", "--keys"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "p"}), (std::vector<std::string>{"profile", "preview"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--s"}), std::vector<std::string>{"--size"});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--size", ""}), std::vector<std::string>{});
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "back"}), std::vector<std::string>{"Background"});
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Background", ""}), std::vector<std::string>{});
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", "Beep", "1", "border"}),
+    EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", "back"}), std::vector<std::string>{"Background"});
+    EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", "Background", ""}), std::vector<std::string>{});
+    EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", "Beep", "1", "border"}),
               std::vector<std::string>{"BorderWidth"});
 
     // Every key that pmdesk shows is completed, and nothing else but the
@@ -413,7 +416,7 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     keys.push_back("SYSCLR");
     keys.push_back("SV");
     EXPECT_EQ(keys.size(), 40u);
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "set", ""}), keys);
+    EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", ""}), keys);
 }
 
 }  // namespace

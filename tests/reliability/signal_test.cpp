@@ -93,3 +93,64 @@ TEST(Signals, AQuietWindowEndsWithNothingUnsaved) {
 
 }  // namespace
 }  // namespace reliability
+
+namespace reliability {
+namespace {
+
+// The Control Panel ends the same way: the signal arrives as its first
+// rename (a screenshot's, the session being made already) begins, and the
+// line names the edits it leaves unapplied.
+std::string Pmcontrol() { return VARNEK_BIN_DIR "/pmcontrol"; }
+
+// Three edits: the desktop background, the border width, the beep.
+const std::string kThreeEdits = "key alt+p\nkey right\nkey alt+w\nkey right\nkey right\nkey alt+b\n";
+
+TEST(Signals, TheControlPanelNamesTheEditsItLeaves) {
+    const struct {
+        const char* what;
+        std::string keys;
+        const char* signal;
+        int number;
+        const char* lost;
+        int rename;    // the screenshot's: after the session's own when Apply wrote it
+        bool applied;  // the live settings changed
+    } cases[] = {
+        {"three edits", kThreeEdits, "TERM", 15, "3 edited settings were not applied", 1, false},
+        {"one edit", "key alt+b\n", "HUP", 1, "1 edited setting was not applied", 1, false},
+        {"nothing edited", "", "INT", 2, "nothing was left unapplied", 1, false},
+        {"asking whether to apply", kThreeEdits + "key esc\n", "TERM", 15, "3 edited settings were not applied", 1,
+         false},
+        {"applied", kThreeEdits + "key alt+a\n", "INT", 2, "nothing was left unapplied", 2, true},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        const std::string before = s.Pmdesk("show").out;
+        const support::Ran run =
+            s.Run({Pmcontrol()}, c.keys + "screenshot " + s.Path("log/shot.png") + "\n" + Waits(10),
+                  SignalAt("rename,renameat,renameat2", c.rename, c.signal));
+        EXPECT_EQ(run.exitCode, 128 + c.number) << c.what << run.err;
+        EXPECT_EQ(run.err, std::string("pmcontrol: ended by SIG") + c.signal + "; " + c.lost + "\n") << c.what;
+        EXPECT_EQ(s.Pmdesk("show").out != before, c.applied) << c.what;
+    }
+}
+
+// A signal while Save's Apply writes the session (the run's first rename)
+// lets the Save finish: the session and the profile both hold the edits,
+// and no new file is left beside them.
+TEST(Signals, AControlPanelSaveUnderWayCompletesFirst) {
+    Scene s;
+    s.Pmdesk("show");
+    const support::Ran run = s.Run({Pmcontrol()}, kThreeEdits + "key alt+s\n" + Waits(10),
+                                   SignalAt("rename,renameat,renameat2", 1, "TERM"));
+    EXPECT_EQ(run.exitCode, 128 + 15) << run.err;
+    EXPECT_EQ(run.err, "pmcontrol: ended by SIGTERM; nothing was left unapplied\n");
+    EXPECT_NE(s.Pmdesk("show").out.find("SYSCLR -24 255 0 0\n"), std::string::npos);
+    EXPECT_EQ(s.Pmdesk("profile").out,
+              "PM_Colors Background 255 0 0\nPM_ControlPanel BorderWidth 6\nPM_ControlPanel Beep 0\n");
+    EXPECT_EQ(s.Names("session"), (std::vector<std::string>{"lock", "settings"}));
+    for (const std::string& name : s.Names("."))
+        EXPECT_EQ(name.rfind("os2.ini.", 0), std::string::npos) << name << " left beside the profile";
+}
+
+}  // namespace
+}  // namespace reliability

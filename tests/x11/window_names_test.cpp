@@ -9,10 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "support/process.h"
+#include "support/desk.h"
 #include "x_session.h"
 
 namespace {
@@ -41,13 +38,6 @@ Property Read(const std::string& display, const std::string& window, const char*
     if (data) XFree(data);
     XCloseDisplay(d);
     return p;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
 }
 
 class WindowNames : public xtest::XTest {
@@ -82,7 +72,7 @@ TEST_F(WindowNames, TitleIsUtf8AndLatin1AndANameTypedThereIsFoundFromTheTerminal
         EXPECT_EQ(p.type, e.type) << e.property;
         EXPECT_EQ(p.bytes, e.bytes) << e.property;
     }
-    EXPECT_NE(FileText(run.Path("work/varnek.ini")).find("[Soir\202e \325]\r\n"), std::string::npos)
+    EXPECT_NE(support::ReadFile(run.Path("work/varnek.ini")).find("[Soir\202e \325]\r\n"), std::string::npos)
         << "stored in code page 850";
     ExitWithF3(run);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/echo.h"
 #include "fail/fail.h"
 
 namespace pm::config {
@@ -52,7 +53,7 @@ std::string HomeDir(const Lookup& env) {
     return "/";
 }
 
-std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
+std::string Quoted(const std::string& v) { return "\"" + Echo(v) + "\""; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "common/echo.h"
 #include "config/config.h"
 
 namespace pm::fail {
@@ -92,7 +93,7 @@ bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error
             if (!IsIdentifier(rule.service)) {
                 problem = "the service name is missing or not a name";
             } else if (!IsService(rule.service)) {
-                problem = "the service \"" + rule.service +
+                problem = "the service \"" + Echo(rule.service) +
                           "\" is not one that can be failed, which are " + ServiceList();
             } else if (at != std::string_view::npos &&
                        (at > eq || !ParseNumber(entry.substr(at + 1, eq == std::string_view::npos
@@ -105,7 +106,7 @@ bool Parse(const std::string& text, std::vector<Rule>* rules, std::string* error
                 problem = "=code needs an error code 1..65535, decimal or 0x hex";
             }
             if (!problem.empty()) {
-                if (error) *error = "in \"" + std::string(entry) + "\" " + problem;
+                if (error) *error = "in \"" + Echo(entry) + "\" " + problem;
                 return false;
             }
             parsed.push_back(std::move(rule));

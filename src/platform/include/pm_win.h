@@ -354,6 +354,13 @@ typedef struct _ENDREQUEST {
     CHAR szReason[96];  /* "ended by SIGTERM", "the display :3 was lost" */
 } ENDREQUEST, *PENDREQUEST;
 BOOL APIENTRY WinQueryEndRequest(HAB hab, PENDREQUEST pend);
+/* The one way every program on the desktop says how the desktop ended it:
+   when an end was asked for, one line on stderr, the program's name, the
+   request's reason and `pszLost`, what the program could not apply or save
+   ("pmcontrol: ended by SIGTERM; 3 edited settings were not applied"), and
+   TRUE with the exit code to end with in *plExitCode.  FALSE, writing
+   nothing, when the program's own WM_QUIT ended the loop. */
+BOOL APIENTRY WinReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode);
 MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 #define BMSG_POST 0x0000
 #define BMSG_SEND 0x0001

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/echo.h"
 #include "../common/regular_file.h"
 #include "../config/config.h"
 #include "keys.h"
@@ -89,7 +90,7 @@ std::vector<std::string_view> Words(std::string_view s) {
     return words;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return "\"" + Echo(s) + "\""; }
 
 bool Line::ParseKey(std::string_view spec, KeySpec* parsed) {
     const std::string usage = "key K: " + std::string(kKeyNames);
@@ -369,7 +370,7 @@ std::unique_ptr<Script> Script::Load(const std::string& path) {
     constexpr std::size_t kLimit = 16 << 20;
     std::string text, why;
     if (ReadRegularFile(path, kLimit, &text, &why) != ReadOutcome::Read) {
-        std::fprintf(stderr, "PM_SCRIPT: cannot read \"%s\": %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "PM_SCRIPT: cannot read \"%s\": %s\n", Echo(path).c_str(), why.c_str());
         std::exit(2);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "live.h"
 #include "schemes/schemes.h"
 #include "settings/preference_section.h"
@@ -43,17 +44,17 @@ int Export(const std::vector<std::string>& in) {
         if (in[i] == "--format" && hasValue) {
             format = pm::schemes::FormatNamed(in[++i]);
             if (!format || *format == Format::Varnek)
-                return BadExport("unknown export format \"" + in[i] + "\": " + kFormats);
+                return BadExport("unknown export format \"" + pm::Echo(in[i]) + "\": " + kFormats);
         } else if (in[i] == "--name" && hasValue) {
             name = pm::text::FromLocale(in[++i]).text;
         } else {
-            return BadExport("export takes --format F [--name NAME], not \"" + in[i] + "\"");
+            return BadExport("export takes --format F [--name NAME], not \"" + pm::Echo(in[i]) + "\"");
         }
     }
     if (!format) return BadExport(std::string("export needs --format: ") + kFormats);
     const std::string shown = pm::text::ToLocale(name).text;
     if (!pm::settings::PreferenceNameOk(name))
-        return BadExport("bad scheme name \"" + shown +
+        return BadExport("bad scheme name \"" + pm::Echo(shown) +
                          "\": 1 to 99 characters, no \"]\" or control characters, no blank at "
                          "either end");
     if (!pm::settings::SessionOpened()) return kFailed;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "gallery_page.h"
 #include "scheme_source.h"
 #include "settings/atomic_file.h"
@@ -43,14 +44,14 @@ bool UseFolder(const std::string& folder, bool* made, std::string* error) {
     struct stat st;
     if (stat(folder.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
-        *error = "\"" + folder + "\" is not a folder";
+        *error = "\"" + pm::Echo(folder) + "\" is not a folder";
         return false;
     }
     if (mkdir(folder.c_str(), 0777) == 0) {
         *made = true;
         return true;
     }
-    *error = "cannot make the folder \"" + folder + "\": " + std::strerror(errno);
+    *error = "cannot make the folder \"" + pm::Echo(folder) + "\": " + std::strerror(errno);
     return false;
 }
 
@@ -70,7 +71,7 @@ public:
     bool RenameAll(std::string* error) {
         for (const auto& [temp, final] : files_) {
             if (std::rename(temp.c_str(), final.c_str()) != 0) {
-                *error = "cannot write \"" + final + "\": " + std::strerror(errno);
+                *error = "cannot write \"" + pm::Echo(final) + "\": " + std::strerror(errno);
                 return false;
             }
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "live.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
@@ -49,14 +50,14 @@ std::optional<std::string> ReadArgs(const std::vector<std::string>& in, ImportAr
             if (++i == in.size()) return "import --format needs win3, wincolors, kde or varnek";
             const std::optional<Format> f = pm::schemes::FormatNamed(in[i]);
             if (!f || *f == Format::XResources)
-                return "unknown import format \"" + in[i] + "\": win3, wincolors, kde or varnek";
+                return "unknown import format \"" + pm::Echo(in[i]) + "\": win3, wincolors, kde or varnek";
             args.format = *f;
         } else if (a == "--ini" || a == "--list") {
             if (outputGiven) return "import takes one of --ini and --list";
             outputGiven = true;
             args.output = a == "--ini" ? Output::Sections : Output::Names;
         } else if (a.size() > 1 && a[0] == '-') {
-            return "unknown import option \"" + a + "\"";
+            return "unknown import option \"" + pm::Echo(a) + "\"";
         } else {
             args.words.push_back(a);
         }
@@ -80,11 +81,11 @@ const Scheme* Choose(const SchemeFile& file, const std::string& path,
     if (name) {
         const std::string cp850 = pm::text::FromLocale(*name).text;
         if (const Scheme* s = pm::schemes::FindScheme(file, cp850)) return s;
-        Refuse(path + " holds no scheme \"" + *name + "\"; it holds " + NameList(file));
+        Refuse(pm::Echo(path) + " holds no scheme \"" + pm::Echo(*name) + "\"; it holds " + NameList(file));
         return nullptr;
     }
     if (file.schemes.size() == 1) return &file.schemes[0];
-    Refuse(path + " holds " + std::to_string(file.schemes.size()) +
+    Refuse(pm::Echo(path) + " holds " + std::to_string(file.schemes.size()) +
            " schemes; name the one to import: " + NameList(file));
     return nullptr;
 }

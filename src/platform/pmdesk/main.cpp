@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "varnek_version.h"
 
 namespace {
@@ -29,7 +30,7 @@ int ShowCommand(const std::vector<std::string>& rest) {
     if (rest[0] == "--keys")
         return rest.size() == 1 ? pmdesk::ShowKeys() : BadUsage("show --keys takes nothing more");
     if (rest[0] != "--ini")
-        return BadUsage("show takes only --ini [NAME] or --keys, not \"" + rest[0] + "\"");
+        return BadUsage("show takes only --ini [NAME] or --keys, not \"" + pm::Echo(rest[0]) + "\"");
     if (rest.size() > 2) return BadUsage("show --ini takes one NAME at most");
     return pmdesk::ShowIni(rest.size() == 2 ? rest[1] : "Current");
 }
@@ -44,7 +45,7 @@ int Command(const std::string& command, const std::vector<std::string>& rest) {
     if (!rest.empty()) return BadUsage(command + " takes no arguments");
     if (command == "profile") return pmdesk::Profile();
     if (command == "reset") return pmdesk::Reset();
-    return BadUsage("unknown command \"" + command + "\"");
+    return BadUsage("unknown command \"" + pm::Echo(command) + "\"");
 }
 
 }  // namespace
@@ -60,6 +61,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", kVersion);
         return std::fflush(stdout) == 0 ? pmdesk::kDone : pmdesk::kFailed;
     }
-    if (first[0] == '-') return BadUsage(std::string("unknown option \"") + first + "\"");
+    if (first[0] == '-') return BadUsage("unknown option \"" + pm::Echo(first) + "\"");
     return Command(first, std::vector<std::string>(argv + 2, argv + argc));
 }

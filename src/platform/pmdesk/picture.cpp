@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/echo.h"
 #include "pm_sys.h"
 #include "pm_win.h"
 
@@ -31,12 +32,12 @@ std::optional<PictureSize> ParseSize(const std::string& text, std::string* error
         height = Side(std::string_view(text).substr(x + 1));
     }
     if (!width || !height) {
-        *error = "bad size \"" + text + "\": WIDTHxHEIGHT in pixels, such as 640x480";
+        *error = "bad size \"" + pm::Echo(text) + "\": WIDTHxHEIGHT in pixels, such as 640x480";
         return std::nullopt;
     }
     if (*width < kSmallest.width || *height < kSmallest.height || *width > kLargestSide ||
         *height > kLargestSide) {
-        *error = "size " + text + " is out of range: from 320x240 to 4096x4096";
+        *error = "size " + pm::Echo(text) + " is out of range: from 320x240 to 4096x4096";
         return std::nullopt;
     }
     return PictureSize{*width, *height};
@@ -55,7 +56,7 @@ std::string ParsePictureArgs(const std::vector<std::string>& args, bool takesFil
             continue;
         }
         if (arg != "--size" && arg != "-o" && arg != "--output" && !(takesFile && arg == "--file"))
-            return "unknown option \"" + arg + "\"";
+            return "unknown option \"" + pm::Echo(arg) + "\"";
         if (i + 1 == args.size()) return arg + " needs a value";
         const std::string& value = args[++i];
         if (arg == "--size") {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "picture.h"
 #include "scheme_source.h"
 #include "text/charset.h"
@@ -23,7 +24,7 @@ std::string Parse(const std::vector<std::string>& args, PictureArgs* parsed) {
     const std::string wrong = ParsePictureArgs(args, true, parsed);
     if (!wrong.empty()) return wrong;
     if (parsed->words.size() > 1)
-        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" + parsed->words[1] +
+        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" + pm::Echo(parsed->words[1]) +
                "\"";
     if (parsed->out.empty()) return "needs -o OUT.png, the picture to write";
     return {};
@@ -50,10 +51,10 @@ Chosen FromFile(const std::string& path, const std::vector<std::string>& names,
         return {{}, kBadUsage};
     }
     if (names.empty() && file.schemes.size() > 1)
-        return {{}, Bad(path + " holds " + std::to_string(file.schemes.size()) + " schemes; name one of them: " +
+        return {{}, Bad(pm::Echo(path) + " holds " + std::to_string(file.schemes.size()) + " schemes; name one of them: " +
                         NamesOf(file))};
     const pm::schemes::Scheme* found = names.empty() ? &file.schemes.front() : FindNamed(file, names[0]);
-    if (!found) return {{}, Bad("\"" + names[0] + "\" is not in " + path)};
+    if (!found) return {{}, Bad("\"" + pm::Echo(names[0]) + "\" is not in " + pm::Echo(path))};
     return {Drawable(*found), kDone};
 }
 
@@ -62,7 +63,7 @@ Chosen Choose(const PictureArgs& args) {
     if (args.words.empty()) return {LiveScheme(), kDone};
     const std::optional<std::string> path = PreferenceFilePath();
     if (!path)
-        return {{}, Bad("\"" + args.words[0] +
+        return {{}, Bad("\"" + pm::Echo(args.words[0]) +
                         "\" is not in any preference file: there is no varnek.ini in the current "
                         "folder or along DPATH")};
     return FromFile(*path, args.words, pm::schemes::Format::Varnek);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "common/echo.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
 
@@ -72,14 +73,14 @@ std::optional<Target> ReadKey(const std::vector<std::string>& words, std::size_t
             });
         }
         if (!key) {
-            error = "unknown key \"" + word + (n ? " " + words[at - 1] : std::string()) +
+            error = "unknown key \"" + pm::Echo(word + (n ? " " + words[at - 1] : std::string())) +
                     "\": accepted are " + kKeysAccepted;
             return std::nullopt;
         }
     } else {
         key = RowWhere([&](const SETTINGKEY& k) { return SameIgnoringCase(word, k.szKey); });
         if (!key) {
-            error = "unknown key \"" + word + "\": accepted are " + kKeysAccepted;
+            error = "unknown key \"" + pm::Echo(word) + "\": accepted are " + kKeysAccepted;
             return std::nullopt;
         }
         index = key->lIndex;
@@ -113,10 +114,10 @@ std::optional<LONG> ReadColour(const std::vector<std::string>& words, std::size_
 
 std::string Given(const std::vector<std::string>& words, std::size_t at, std::size_t count) {
     if (at >= words.size()) return "nothing";
-    std::string text = "\"";
+    std::string text;
     for (std::size_t i = at; i < words.size() && i < at + count; ++i)
         text += (i > at ? " " : "") + words[i];
-    return text + "\"";
+    return "\"" + pm::Echo(text) + "\"";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/echo.h"
 #include "config/config.h"
 #include "settings/user_profile.h"
 #include "text/charset.h"
@@ -64,8 +65,8 @@ void Warn(std::string_view app, std::string_view key, const std::string& value, 
     // The entry is the profile's code page 850 text; the terminal reads the locale's.
     const std::string entry = std::string(app) + " " + std::string(key) + "=" + value;
     std::fprintf(stderr, "%s: user profile %s: %s is not %s; the built-in default is used\n",
-                 program_invocation_short_name, config::Get().profilePath.c_str(),
-                 text::ToLocale(entry).text.c_str(), expected);
+                 program_invocation_short_name, Echo(config::Get().profilePath).c_str(),
+                 text::ToLocale(Echo(entry)).text.c_str(), expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "common/echo.h"
 #include "config/config.h"
 #include "settings/session_store.h"
 #include "settings/user_profile.h"
@@ -43,7 +44,7 @@ void SayInMemory(State& s, const std::string& error) {
     if (!s.inMemory)
         std::fprintf(stderr, "%s: the desktop session cannot be kept in %s (%s); its settings "
                      "cannot be changed\n", program_invocation_short_name,
-                     config::Get().sessionDir.c_str(), error.c_str());
+                     Echo(config::Get().sessionDir).c_str(), error.c_str());
     s.inMemory = true;
 }
 

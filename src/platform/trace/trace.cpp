@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/echo.h"
 #include "config/config.h"
 #include "ending/ending.h"
 #include "pm_win.h"
@@ -54,7 +55,7 @@ File& Shared() {
             f->fd = OpenTraceFile(path, &why);
             if (f->fd < 0)
                 std::fprintf(stderr, "%s: PM_TRACE \"%s\" cannot be opened (%s); not tracing\n",
-                             program_invocation_short_name, path.c_str(), why.c_str());
+                             program_invocation_short_name, Echo(path).c_str(), why.c_str());
         }
         return f;
     }();

@@ -1,4 +1,8 @@
-// WinQueryEndRequest: why the desktop ended the program's message loop.
+// WinQueryEndRequest: why the desktop ended the program's message loop;
+// WinReportEndRequest: the line every program ends with then.
+#include <cerrno>
+#include <cstdio>
+
 #include "../common/copy_terminated.h"
 #include "../ending/ending.h"
 #include "../errors/errors.h"
@@ -14,5 +18,17 @@ BOOL APIENTRY WinQueryEndRequest(HAB /*hab*/, PENDREQUEST pend) {
     const pm::ending::Request request = pm::ending::Current();
     pend->lExitCode = request.exitCode;
     pm::CopyTerminated(request.reason, pend->szReason, sizeof pend->szReason);
+    return TRUE;
+}
+
+BOOL APIENTRY WinReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode) {
+    ENDREQUEST end;
+    if (!pszLost || !plExitCode) {
+        pm::errors::Set(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!WinQueryEndRequest(hab, &end)) return FALSE;
+    std::fprintf(stderr, "%s: %s; %s\n", program_invocation_short_name, end.szReason, pszLost);
+    *plExitCode = end.lExitCode;
     return TRUE;
 }

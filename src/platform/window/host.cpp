@@ -70,14 +70,21 @@ void FollowTextInput() {
     d.backend->SetTextInput(wanted);
 }
 
-// The window that keeps the main frame disabled: the topmost enabled
-// window showing that the main frame owns, however indirectly.
-HWND ModalWindow() {
+// The program's main window: its main frame, or the dialog it runs as one.
+HWND MainWindow() {
     const Desktop& d = TheDesktop();
+    if (Find(d.mainFrame)) return d.mainFrame;
+    const Window* dialog = UnownedFrameShowing();
+    return dialog ? dialog->handle : 0;
+}
+
+// The window that keeps the main window disabled: the topmost enabled
+// window showing that the main window owns, however indirectly.
+HWND ModalWindow(HWND main) {
     for (HWND top : Find(HWND_DESKTOP)->children) {
-        if (top == d.mainFrame || !IsShowing(top) || !IsEnabledDeep(top)) continue;
+        if (top == main || !IsShowing(top) || !IsEnabledDeep(top)) continue;
         for (const Window* w = Find(top); w && w->owner; w = Find(w->owner))
-            if (w->owner == d.mainFrame) return top;
+            if (w->owner == main) return top;
     }
     return 0;
 }
@@ -127,19 +134,20 @@ void RememberHostSize() {
 
 void HostClose() {
     Desktop& d = TheDesktop();
-    const Window* frame = Find(d.mainFrame);
+    const HWND main = MainWindow();
+    const Window* frame = Find(main);
     if (!frame) {
         Post(0, WM_QUIT, MPVOID, MPVOID, false);
         return;
     }
     const Window* client = Find(ChildWithId(*frame, FID_CLIENT));
-    const bool modal = !IsEnabledDeep(d.mainFrame) || (client && (client->style & WS_DISABLED));
+    const bool modal = !IsEnabledDeep(main) || (client && (client->style & WS_DISABLED));
     if (!modal) {
         // As the system menu's Close: the frame's own close road, from the queue.
-        Post(d.mainFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE), false);
+        Post(main, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE), false);
         return;
     }
-    if (HWND box = ModalWindow()) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+    if (HWND box = ModalWindow(main)) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
     d.backend->Raise();
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Types lines into an interactive bash in a pseudo-terminal, as a user
+would, Tab included, and prints what each line made the shell print.
+
+    type_into_bash.py RCFILE LINE...
+
+Each LINE is sent as typed (a Tab in it completes there) and ended with
+Enter.  The output of line N is printed between "<<<N" and ">>>N" lines.
+"""
+import os
+import pty
+import select
+import sys
+import time
+
+TIMEOUT = 10
+
+
+def main():
+    rcfile, lines = sys.argv[1], sys.argv[2:]
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execvp("bash", ["bash", "--noprofile", "--rcfile", rcfile, "-i"])
+    pending = b""
+
+    def until(marker):
+        nonlocal pending
+        end = time.monotonic() + TIMEOUT
+        while marker not in pending:
+            left = end - time.monotonic()
+            if left <= 0:
+                sys.exit("no %r from the shell; it printed %r" % (marker, pending[-400:]))
+            ready, _, _ = select.select([fd], [], [], left)
+            if ready:
+                try:
+                    chunk = os.read(fd, 65536)
+                except OSError:
+                    chunk = b""
+                if not chunk:
+                    sys.exit("the shell ended; it printed %r" % pending[-400:])
+                pending += chunk
+        at = pending.index(marker) + len(marker)
+        said, pending = pending[:at], pending[at:]
+        return said
+
+    # The marker is computed, so the echo of the typed command is not it.
+    os.write(fd, b"echo READY$((0))\n")
+    until(b"READY0")
+    for n, line in enumerate(lines):
+        # Readline completes at the Tab before it reads the Enter after it.
+        os.write(fd, os.fsencode(line) + b"\n")
+        os.write(fd, b"echo END$((%d))\n" % n)
+        said = until(b"END%d" % n)
+        sys.stdout.buffer.write(b"<<<%d\n%s\n>>>%d\n" % (n, said, n))
+    os.write(fd, b"exit\n")
+    os.waitpid(pid, 0)
+
+
+if __name__ == "__main__":
+    main()
