@@ -63,6 +63,12 @@ VOID DropEdits(VOID);     /* every field back to the live settings */
 VOID FollowDesktop(VOID); /* the live settings changed: the fields not edited take them */
 VOID ShowEditMarks(VOID);
 
+/* scheme_file.cpp: pmcontrol FILE [SCHEME].  The file is read before
+   anything else, FALSE (said on stderr) when it cannot be used; the window
+   then opens on its scheme as edits. */
+BOOL ReadSchemeArguments(PCSZ file, PCSZ scheme);
+VOID EditSchemeFromFile(VOID);
+
 /* run_end.cpp: the exit code, and the line when the desktop ended the run. */
 int EndOfRun(VOID);
 

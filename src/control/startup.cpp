@@ -37,6 +37,7 @@ static BOOL Start(VOID) {
     LoadKeyTable();
     CaptureScheme(&panel.live);
     panel.edited = panel.live;
+    EditSchemeFromFile();
     panel.element = SYSCLR_BACKGROUND - SYSCLR_BUTTONLIGHT;
     RegisterClasses();
     WinSetHook(panel.anchorBlock, panel.messageQueue, HK_HELP, (PFN)HELPHOOK, 0);
@@ -65,7 +66,8 @@ static VOID ShutDown(VOID) {
     WinTerminate(panel.anchorBlock);
 }
 
-int RunControlPanel(VOID) {
+int RunControlPanel(PCSZ file, PCSZ scheme) {
+    if (file && !ReadSchemeArguments(file, scheme)) return 2;
     BOOL started = Start();
     if (started) RunMessageLoop();
     int exitCode = started ? EndOfRun() : 1;

@@ -177,6 +177,44 @@ TEST_F(Installed, UnpackedProgramsRunOnTheInstalledSamples) {
     }
 }
 
+// A new user's first start from the menu: no DPATH, a HOME of their own and
+// $HOME as the working folder (the desktop entry names none).  The
+// package's samples are there to restore; the first save makes the user's
+// own file, found from every folder, and leaves the samples as installed.
+TEST_F(Installed, ANewUserStartsFromTheSamplesAndFindsTheirSaveFromAnyFolder) {
+    const std::string home = support::TheDesk().NewFolder("new-user");
+    const std::string elsewhere = support::TheDesk().NewFolder("elsewhere");
+    const std::string script = support::TheDesk().NewFolder("first-start") + "/save.pmscript";
+    support::WriteFile(script, "key ctrl+a\ntype My First\nkey enter\nkey f3\n");
+    support::Env env{{"HOME", home},
+                     {"DPATH", std::nullopt},
+                     {"XDG_CONFIG_HOME", std::nullopt},
+                     {"XDG_STATE_HOME", std::nullopt},
+                     {"XDG_DATA_DIRS", Unpacked("share")},
+                     {"PM_SESSION", home + "/session"},
+                     {"USER_INI", std::nullopt},
+                     {"PM_DISPLAY", "headless"}};
+    const std::string varnek = Quote(Unpacked("bin/varnek"));
+
+    EXPECT_EQ(Lines(Sh(varnek + " --list", env, home).out), SampleNames());
+    env["PM_SCRIPT"] = script;
+    const support::Ran start = Sh(varnek, env, home);
+    EXPECT_EQ(start.exitCode, 0) << start.Output();
+    env.erase("PM_SCRIPT");
+
+    std::vector<std::string> expected = SampleNames();
+    expected.push_back("My First");
+    for (const std::string& folder : {home, elsewhere, std::string("/")}) {
+        const support::Ran list = Sh(varnek + " --list --verbose", env, folder);
+        EXPECT_EQ(Lines(list.out), expected) << folder;
+        EXPECT_NE(list.err.find(home + "/.config/varnek/varnek.ini"), std::string::npos) << list.err;
+    }
+    EXPECT_EQ(fs::status(home + "/.config/varnek").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(home + "/varnek.ini")) << "nothing saved in the working folder";
+    EXPECT_EQ(support::ReadFile(Unpacked("share/varnek/varnek.ini")),
+              support::ReadFile(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
+}
+
 // The text of a gzip file, read with zcat.
 std::string Unzipped(const std::string& path) {
     const support::Ran zcat = Sh("zcat " + Quote(path));
@@ -375,7 +413,7 @@ TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
         std::vector<std::string> words;
         std::vector<std::string> expected;
     } cases[] = {
-        {{"pmcontrol", ""}, {"--help", "--version"}},
+        {{"pmcontrol", "-"}, {"--help", "--version"}},
         {{"pmcontrol", "--v"}, {"--version"}},
         {{"pmcontrol", "-x"}, {}},
         {{"pmcontrol", "--help", ""}, {}},
@@ -384,7 +422,7 @@ TEST_F(Installed, PmcontrolCompletesItsOptionsAndNothingAfterThem) {
     for (const auto& c : cases)
         EXPECT_EQ(Complete(script, "_pmcontrol", c.words), c.expected) << c.words.back();
     // The options it offers are the ones it takes.
-    for (const std::string& option : Complete(script, "_pmcontrol", {"pmcontrol", ""})) {
+    for (const std::string& option : Complete(script, "_pmcontrol", {"pmcontrol", "-"})) {
         const support::Ran run = Sh(Quote(Unpacked("bin/pmcontrol")) + " " + option);
         EXPECT_EQ(run.exitCode, 0) << option << ": " << run.err;
     }
@@ -417,6 +455,52 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     keys.push_back("SV");
     EXPECT_EQ(keys.size(), 40u);
     EXPECT_EQ(Complete(script, "_pmdesk", {pmdesk, "set", ""}), keys);
+}
+
+// pmcontrol FILE SCHEME: a file, then its schemes' names quoted, as the
+// pmdesk beside it lists them.
+TEST_F(Installed, PmcontrolCompletesASchemeFileAndItsSchemes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmcontrol");
+    const std::string pmcontrol = Unpacked("bin/pmcontrol");
+    const std::string work = support::TheDesk().NewFolder("scheme-completion");
+    {
+        std::ofstream out(work + "/control.ini", std::ios::binary);
+        out << "[color schemes]\r\nLate Tram=0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+               "Moss=0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    }
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "cont"}, {}, work),
+              std::vector<std::string>{"control.ini"});
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", ""}, {}, work),
+              (std::vector<std::string>{"Late\\ Tram", "Moss"}));
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", "\"l"}, {}, work),
+              std::vector<std::string>{"Late Tram"});  // inside the quote
+    EXPECT_EQ(Complete(script, "_pmcontrol", {pmcontrol, "control.ini", "Moss", ""}, {}, work),
+              std::vector<std::string>{});
+}
+
+TEST_F(Installed, PmdeskCompletesTheSchemeFormatsEachCommandTakes) {
+    const std::string script = Unpacked("share/bash-completion/completions/pmdesk");
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"pmdesk", "im"}, {"import"}},
+        {{"pmdesk", "ex"}, {"export"}},
+        {{"pmdesk", "import", "--"}, {"--format", "--ini", "--list"}},
+        {{"pmdesk", "import", "--format", ""}, {"win3", "wincolors", "kde", "varnek"}},
+        {{"pmdesk", "export", "--"}, {"--format", "--name"}},
+        {{"pmdesk", "export", "--format", "win"}, {"win3", "wincolors"}},
+        {{"pmdesk", "export", "--format", "kde", "--name", ""}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Complete(script, "_pmdesk", c.words), c.expected) << c.words.back();
+    // The formats offered for export are the ones it writes.
+    const std::string session = support::TheDesk().NewFolder("export-session");
+    for (const std::string& format : Complete(script, "_pmdesk", {"pmdesk", "export", "--format", ""})) {
+        const support::Ran run = Sh(Quote(Unpacked("bin/pmdesk")) + " export --format " + format,
+                                    {{"PM_SESSION", session}, {"USER_INI", session + "/os2.ini"}});
+        EXPECT_EQ(run.exitCode, 0) << format << ": " << run.err;
+    }
 }
 
 }  // namespace

@@ -407,7 +407,7 @@ TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
         {{"--version"}, 0, true, "pmcontrol 1.00\n"},
         {{"-V"}, 0, true, "pmcontrol 1.00\n"},
         {{"--bogus"}, 2, false, "unknown option \"--bogus\""},
-        {{"scheme"}, 2, false, "unexpected argument \"scheme\""},
+        {{"a.ini", "scheme", "more"}, 2, false, "unexpected argument \"more\""},
     });
 }
 

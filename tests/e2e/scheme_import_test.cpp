@@ -132,7 +132,7 @@ TEST(SchemeImport, SchemeChosenByNameOrElseTheFileMustHoldOne) {
     const Shown before = desk.Show();
     const support::ProgramRun several = Pmdesk(desk, {"import", kFixtures + "control.ini"});
     EXPECT_EQ(several.exitCode, 2);
-    EXPECT_NE(several.err.find("holds 12 schemes; name the one to import: Harbour Fog, Brick Kiln"),
+    EXPECT_NE(several.err.find("holds 12 schemes; name one of them: Harbour Fog, Brick Kiln"),
               std::string::npos)
         << several.err;
     const support::ProgramRun unknown = Pmdesk(desk, {"import", kFixtures + "control.ini", "Mauve"});

@@ -12,6 +12,7 @@
 #include "pm_settings.h"
 #include "pm_preview.h"
 #include "pm_text.h"
+#include "pm_schemes.h"
 #include "pm_echo.h"
 
 #endif

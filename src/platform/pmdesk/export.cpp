@@ -12,6 +12,7 @@
 #include "settings/preference_section.h"
 #include "settings/settings.h"
 #include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -46,7 +47,9 @@ int Export(const std::vector<std::string>& in) {
             if (!format || *format == Format::Varnek)
                 return BadExport("unknown export format \"" + pm::Echo(in[i]) + "\": " + kFormats);
         } else if (in[i] == "--name" && hasValue) {
-            name = pm::text::FromLocale(in[++i]).text;
+            std::optional<std::string> given = pm::text::NameArgument(in[++i]);
+            if (!given) return kBadUsage;  // said on stderr
+            name = *given;
         } else {
             return BadExport("export takes --format F [--name NAME], not \"" + pm::Echo(in[i]) + "\"");
         }

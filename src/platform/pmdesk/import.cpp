@@ -16,6 +16,7 @@
 #include "settings/preference_section.h"
 #include "settings/settings.h"
 #include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -69,27 +70,6 @@ std::optional<std::string> ReadArgs(const std::vector<std::string>& in, ImportAr
     return std::nullopt;
 }
 
-std::string NameList(const SchemeFile& file) {
-    std::string list;
-    for (const Scheme& s : file.schemes) list += (list.empty() ? "" : ", ") + Shown(s.name);
-    return list;
-}
-
-// The scheme to make live: the one named, or the file's only one.
-const Scheme* Choose(const SchemeFile& file, const std::string& path,
-                     const std::optional<std::string>& name) {
-    if (name) {
-        const std::string cp850 = pm::text::FromLocale(*name).text;
-        if (const Scheme* s = pm::schemes::FindScheme(file, cp850)) return s;
-        Refuse(pm::Echo(path) + " holds no scheme \"" + pm::Echo(*name) + "\"; it holds " + NameList(file));
-        return nullptr;
-    }
-    if (file.schemes.size() == 1) return &file.schemes[0];
-    Refuse(pm::Echo(path) + " holds " + std::to_string(file.schemes.size()) +
-           " schemes; name the one to import: " + NameList(file));
-    return nullptr;
-}
-
 // The scheme's settings as changes: its 32 colours, and the six values a
 // preference file gives, each checked against what the desktop accepts.
 std::optional<std::vector<Change>> Changes(const Scheme& scheme, const std::string& path) {
@@ -103,7 +83,7 @@ std::optional<std::vector<Change>> Changes(const Scheme& scheme, const std::stri
         if (!scheme.hasValues) continue;
         const LONG value = scheme.values[row - pm::schemes::kColours];
         if (value < key.lMinimum || value > key.lMaximum) {
-            Refuse(path + ":" + std::to_string(scheme.line) + ": " + Shown(scheme.name) + ": " +
+            Refuse(pm::Echo(path) + ":" + std::to_string(scheme.line) + ": " + Shown(pm::Echo(scheme.name)) + ": " +
                    key.szKey + " " + std::to_string(value) + " is outside " +
                    std::to_string(key.lMinimum) + " to " + std::to_string(key.lMaximum));
             return std::nullopt;
@@ -114,10 +94,14 @@ std::optional<std::vector<Change>> Changes(const Scheme& scheme, const std::stri
 }
 
 int MakeLive(const SchemeFile& file, const ImportArgs& args) {
-    const std::optional<std::string> name =
-        args.words.size() > 1 ? std::optional(args.words[1]) : std::nullopt;
-    const Scheme* scheme = Choose(file, args.words[0], name);
-    if (!scheme) return kBadUsage;
+    std::optional<std::string> name;
+    if (args.words.size() > 1) {
+        name = pm::text::NameArgument(args.words[1]);
+        if (!name) return kBadUsage;  // said on stderr
+    }
+    std::string why;
+    const Scheme* scheme = pm::schemes::ChooseScheme(file, args.words[0], name, &why);
+    if (!scheme) return Refuse(why);
     if (!scheme->warning.empty()) Say(scheme->warning);
     const std::optional<std::vector<Change>> changes = Changes(*scheme, args.words[0]);
     return changes ? ApplyChanges(*changes) : kBadUsage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/echo.h"
 #include "text/charset.h"
 
 namespace pm::schemes {
@@ -14,7 +15,7 @@ bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
-std::string Quoted(std::string_view cp850) { return "\"" + text::ToLocale(cp850).text + "\""; }
+std::string Quoted(std::string_view cp850) { return "\"" + text::ToLocale(Echo(cp850)).text + "\""; }
 
 }  // namespace
 
@@ -153,7 +154,7 @@ std::optional<LONG> Channels(const std::vector<std::string_view>& parts, std::st
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> n = Decimal(parts[i], 4);
         if (!n || *n > 255) {
-            why = "\"" + std::string(parts[i]) + "\" is not a number from 0 to 255";
+            why = "\"" + Echo(parts[i]) + "\" is not a number from 0 to 255";
             return std::nullopt;
         }
         rgb[i] = *n;

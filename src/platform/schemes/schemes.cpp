@@ -2,6 +2,7 @@
 // as given, its reader run; and the writers by format.
 #include "schemes/schemes.h"
 
+#include "common/echo.h"
 #include "common/regular_file.h"
 #include "schemes/reading.h"
 #include "text/charset.h"
@@ -58,7 +59,7 @@ std::string_view FormatName(Format format) {
 
 SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path, Format format) {
     Reading reading;
-    reading.path = path;
+    reading.path = Echo(path);
     reading.stem = Stem(path);
     SchemeFile file;
     std::optional<std::vector<Line>> lines;
@@ -83,7 +84,7 @@ SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path, Form
     }
     file.format = format;
     if (reading.Failed()) {
-        file.error = path + ":" + std::to_string(*reading.faultLine) + ": " + reading.fault;
+        file.error = reading.path + ":" + std::to_string(*reading.faultLine) + ": " + reading.fault;
     } else {
         file.schemes = std::move(reading.schemes);
         file.warnings = std::move(reading.warnings);
@@ -96,7 +97,7 @@ SchemeFile ReadSchemeFile(const std::string& path, Format format) {
     if (ReadRegularFile(path, kLimit, &bytes, &why) != ReadOutcome::Read) {
         SchemeFile file;
         file.format = format;
-        file.error = path + ": " + why;
+        file.error = Echo(path) + ": " + why;
         return file;
     }
     return ParseSchemeText(bytes, path, format);
@@ -105,6 +106,23 @@ SchemeFile ReadSchemeFile(const std::string& path, Format format) {
 const Scheme* FindScheme(const SchemeFile& file, std::string_view name) {
     for (const Scheme& s : file.schemes)
         if (SameIgnoringCase(s.name, name)) return &s;
+    return nullptr;
+}
+
+const Scheme* ChooseScheme(const SchemeFile& file, const std::string& path,
+                           const std::optional<std::string>& name, std::string* why) {
+    std::string names;
+    for (const Scheme& s : file.schemes)
+        names += (names.empty() ? "" : ", ") + text::ToLocale(Echo(s.name)).text;
+    if (name) {
+        if (const Scheme* s = FindScheme(file, *name)) return s;
+        *why = Echo(path) + " holds no scheme \"" + text::ToLocale(Echo(*name)).text + "\"; it holds " +
+               names;
+        return nullptr;
+    }
+    if (file.schemes.size() == 1) return &file.schemes[0];
+    *why = Echo(path) + " holds " + std::to_string(file.schemes.size()) +
+           " schemes; name one of them: " + names;
     return nullptr;
 }
 

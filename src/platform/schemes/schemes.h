@@ -75,6 +75,12 @@ SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path,
 // case of A to Z (as Varnek matches preference names), or nullptr.
 const Scheme* FindScheme(const SchemeFile& file, std::string_view name);
 
+// The scheme named `name` (code page 850, matched as FindScheme does), or
+// with no name the file's only one; else nullptr, and in `why` a line
+// naming the schemes the file holds.
+const Scheme* ChooseScheme(const SchemeFile& file, const std::string& path,
+                           const std::optional<std::string>& name, std::string* why);
+
 // `colours` (by slot) as a file of `format` (not Guess, not Varnek) holding
 // one scheme named `name` (code page 850), in the format's own character
 // set and line ends.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/echo.h"
 #include "schemes/reading.h"
 #include "text/charset.h"
 
@@ -89,7 +90,7 @@ bool ReadLine(const Line& line, Reading& reading) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::optional<LONG> bgr = Value(values[i]);
         const std::string which = "value " + std::to_string(i + 1) + " (" +
-                                  std::string(kLine[i].key) + ") \"" + std::string(values[i]) +
+                                  std::string(kLine[i].key) + ") \"" + Echo(values[i]) +
                                   "\"";
         if (!bgr) return reading.Fail(line.number, which + " is not a hexadecimal number");
         if (*bgr == kBeyond) return reading.Fail(line.number, which + " is beyond FFFFFF");
