@@ -30,12 +30,29 @@ VOID CaptureScheme(SCHEME *scheme) {
                                                 : panel.keys[COLOUR_COUNT + slot].lDefault;
 }
 
-static VOID ReportError(VOID) {
-    CHAR text[64];
-    snprintf(text, sizeof text, "Error number %d has occurred.",
-             (int)ERRORIDERROR(WinGetLastError(panel.anchorBlock)));
+static VOID ShowError(PCSZ text) {
     WinMessageBox(HWND_DESKTOP, panel.dialog, text, "Control Panel Error", 0,
                   MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
+}
+
+/* The file that did not take the changes, and that the edits stay. */
+static VOID ReportNotStored(PCSZ retry) {
+    CHAR failure[512], text[640];
+    WinQueryStoreFailure(panel.anchorBlock, sizeof failure, failure);
+    snprintf(text, sizeof text,
+             "%s\n\nYour edits are kept: choose %s again when it can be written.", failure, retry);
+    ShowError(text);
+}
+
+static VOID ReportError(VOID) {
+    USHORT error = ERRORIDERROR(WinGetLastError(panel.anchorBlock));
+    if (error == PMERR_SESSION_NOT_STORED) {
+        ReportNotStored("Apply");
+        return;
+    }
+    CHAR text[64];
+    snprintf(text, sizeof text, "Error number %d has occurred.", (int)error);
+    ShowError(text);
 }
 
 /* Every frame of the session hears of the value, as after a restore. */
@@ -110,6 +127,8 @@ BOOL SaveEdits(VOID) {
                 ok = FALSE;
         }
     }
-    if (!ok) ReportError();
+    /* Written now, so that a file that does not take them is told here. */
+    if (!WinCommitProfile(panel.anchorBlock)) ok = FALSE;
+    if (!ok) ReportNotStored("Save");
     return ok;
 }

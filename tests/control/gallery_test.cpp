@@ -69,6 +69,17 @@ TEST(PmdeskPreviewOf, NamedSchemesOfFilesAndThePreferenceFile) {
     EXPECT_EQ(Corner(out), 0x010101u);
 }
 
+// Without DPATH the file is where Varnek looks then, its config folder:
+// the same search, so both find the same preferences.
+TEST(PmdeskPreviewOf, UnsetDpathFindsWhatVarnekFinds) {
+    support::ProgramDesk desk;
+    desk.Write(".config/varnek/varnek.ini", Section("Far", "Background: 3 4 5\r\n"));
+    EXPECT_EQ(desk.Varnek({"--list"}).out, "Far\n");
+    support::ProgramRun run = Pmdesk(desk, {"preview", "far", "-o", desk.Path("far.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Corner(desk.Path("far.png")), 0x030405u);
+}
+
 // The border is the preference's own; a format without one draws the
 // desktop's built-in width, never the live one.
 TEST(PmdeskPreviewOf, BorderWidthComesFromTheFile) {

@@ -130,8 +130,8 @@ TEST(ControlPanel, RevertTakesTheFieldsBackToTheLiveSettings) {
 }
 
 // An Apply the session does not take (its one update fails with EIO after
-// the calls answered TRUE) shows the error box, and the desktop keeps
-// what it had.
+// the calls answered TRUE) shows the error box naming the session's file,
+// the desktop keeps what it had, and the edits stay.
 TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
     support::ProgramDesk desk;
     const auto before = desk.Show();  // the session exists: the update is the run's first rename
@@ -143,7 +143,12 @@ TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[0].find("\"Error number 7937 has occurred.\""), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("\"The desktop session " + desk.Path("session/settings") +
+                            " did not take the changes: cannot replace "),
+              std::string::npos)
+        << boxes[0];
+    EXPECT_NE(boxes[0].find("Input/output error.\\x0A\\x0AYour edits are kept: choose Apply again"), std::string::npos)
+        << boxes[0];
     EXPECT_NE(boxes[1].find("\"Apply the changes?\""), std::string::npos) << "the edits are kept: " << boxes[1];
     EXPECT_EQ(desk.Show(), before);
 }

@@ -95,6 +95,19 @@ BOOL APIENTRY WinCommitSysSettings(HAB hab);
 
 /* The user profile: `[application]` sections of `key=value` lines. */
 BOOL APIENTRY WinWriteProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ value);
+/* The stand-in's own: the profile entries a process writes between two
+   waits for input reach the file as one update, written where it next
+   waits.  This writes them now, so that a program learns whether the file
+   took them: FALSE with PMERR_PROFILE_NOT_STORED when it did not (they are
+   then kept in this process only); TRUE when written or there were none. */
+BOOL APIENTRY WinCommitProfile(HAB hab);
+/* The stand-in's own: the last failure of the desktop session or the user
+   profile to take this process's changes, as a sentence naming the file,
+   for a program's own message box ("The user profile /home/u/.config/
+   pmdesk/os2.ini was not written: no room for ...: File too large.").
+   Copies at most cchMax - 1 bytes and a NUL into pszText; answers the
+   length copied, 0 (an empty text) when nothing failed. */
+ULONG APIENTRY WinQueryStoreFailure(HAB hab, ULONG cchMax, PSZ pszText);
 USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultValue,
                                       PSZ buffer, USHORT bufferLength);
 
@@ -120,6 +133,8 @@ USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultV
    system colours or values (its folder cannot be written, the disk is full,
    a write failed). */
 #define PMERR_SESSION_NOT_STORED 0x1F01
+/* The stand-in's own: the user profile could not take an entry. */
+#define PMERR_PROFILE_NOT_STORED 0x1F02
 
 ERRORID APIENTRY WinGetLastError(HAB hab);
 

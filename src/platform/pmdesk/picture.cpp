@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/echo.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr PictureSize kSmallest{320, 240};
 constexpr int kLargestSide = 4096;
+constexpr int kBandRows = 32;
 
 // Digits only: no sign, blank or other base.
 std::optional<int> Side(std::string_view text) {
@@ -81,10 +83,26 @@ pm::preview::Scheme LiveScheme() {
     return scheme;
 }
 
+PictureWriter::PictureWriter(PictureSize size) : size_(size), band_(size.width, kBandRows) {}
+
 bool PictureWriter::Write(const pm::preview::Scheme& scheme, const std::string& path, std::string* error) {
-    pm::gfx::Canvas canvas(surface_, 0, 0, surface_.Bounds());
-    pm::preview::Draw(canvas, RECTL{0, 0, surface_.Width(), surface_.Height()}, scheme);
-    return pm::gfx::WritePng(surface_, path, error);
+    const RECTL whole{0, 0, size_.width, size_.height};
+    int drawn = -1;  // the band on the surface, counted from the top
+    LONG bottom = 0; // the picture's row at the surface's lowest
+    pm::gfx::PngRows rows{size_.width, size_.height, [&](int fromTop, pm::gfx::Rgb* out) {
+        if (fromTop / kBandRows != drawn) {
+            // The whole picture drawn clipped to the band: the same pixels
+            // a whole surface would hold there.
+            drawn = fromTop / kBandRows;
+            bottom = std::max(0, size_.height - (drawn + 1) * kBandRows);
+            pm::gfx::Canvas canvas(band_, 0, static_cast<int>(-bottom), band_.Bounds());
+            pm::preview::Draw(canvas, whole, scheme);
+        }
+        const int y = size_.height - 1 - fromTop - static_cast<int>(bottom);  // on the surface, from below
+        const pm::gfx::Rgb* row = band_.TopRow() + static_cast<std::size_t>(kBandRows - 1 - y) * size_.width;
+        std::copy(row, row + size_.width, out);
+    }};
+    return pm::gfx::WritePng(rows, path, error);
 }
 
 }  // namespace pmdesk

@@ -32,15 +32,19 @@ std::string ParsePictureArgs(const std::vector<std::string>& args, bool takesFil
 // The live settings' colours and border width, read and never changed.
 pm::preview::Scheme LiveScheme();
 
-// One surface drawn again for every picture, so a gallery allocates once.
+// Pictures drawn a band of rows at a time as the PNG writer takes them,
+// on one small surface that every picture of a gallery draws on again: a
+// whole picture's surface would cost a page fault for every 1024 pixels,
+// more than the drawing.
 class PictureWriter {
 public:
-    explicit PictureWriter(PictureSize size) : surface_(size.width, size.height) {}
+    explicit PictureWriter(PictureSize size);
     // The PNG goes to a file beside `path` and is renamed into place.
     bool Write(const pm::preview::Scheme& scheme, const std::string& path, std::string* error);
 
 private:
-    pm::gfx::Surface surface_;
+    PictureSize size_;
+    pm::gfx::Surface band_;
 };
 
 }  // namespace pmdesk

@@ -8,6 +8,7 @@
 #include "common/echo.h"
 #include "config/config.h"
 #include "settings/session_store.h"
+#include "settings/store_failure.h"
 #include "settings/user_profile.h"
 
 namespace pm::settings {
@@ -40,7 +41,10 @@ State& Shared() {
     return *state;
 }
 
+std::string SessionFile() { return Echo(config::Get().sessionDir + "/settings"); }
+
 void SayInMemory(State& s, const std::string& error) {
+    NoteStoreFailure("the desktop session " + SessionFile() + " cannot be written", error);
     if (!s.inMemory)
         std::fprintf(stderr, "%s: the desktop session cannot be kept in %s (%s); its settings "
                      "cannot be changed\n", program_invocation_short_name,
@@ -77,6 +81,7 @@ bool CommitLocked(State& s) {
         s.live = after;
         s.inMemory = false;
     } else {
+        NoteStoreFailure("the desktop session " + SessionFile() + " did not take the changes", error);
         std::fprintf(stderr, "%s: the desktop session did not take %zu change%s (%s)\n",
                      program_invocation_short_name, s.burst.size(), s.burst.size() == 1 ? "" : "s",
                      error.c_str());

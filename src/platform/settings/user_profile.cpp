@@ -12,6 +12,7 @@
 
 #include "common/echo.h"
 #include "common/regular_file.h"
+#include "settings/store_failure.h"
 #include "common/state_folder.h"
 #include "config/config.h"
 #include "settings/atomic_file.h"
@@ -173,7 +174,10 @@ bool Store(State& s, std::string* error) {
     return true;
 }
 
+// Every failure is kept for the program's own message; stderr hears of
+// the first.
 void Tell(State& s, const std::string& error) {
+    NoteStoreFailure("the user profile " + Echo(Path()) + " was not written", error);
     if (s.told) return;
     s.told = true;
     std::fprintf(stderr, "%s: the user profile cannot be written (%s); changes are kept "
@@ -223,15 +227,16 @@ bool Write(const std::string& app, const std::optional<std::string>& key,
     return true;
 }
 
-void CommitBurst() {
+bool CommitBurst() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
-    if (s.burst.empty()) return;
+    if (s.burst.empty()) return true;
     std::string error;
-    if (Store(s, &error)) return;
+    if (Store(s, &error)) return true;
     Tell(s, error);
     s.unsaved.insert(s.unsaved.end(), s.burst.begin(), s.burst.end());
     s.burst.clear();
+    return false;
 }
 
 }  // namespace pm::settings::profile

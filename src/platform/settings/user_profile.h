@@ -25,7 +25,8 @@ bool Readable(std::string* error);
 bool Write(const std::string& app, const std::optional<std::string>& key,
            const std::optional<std::string>& value);
 
-// Writes the burst to the file as one update.
-void CommitBurst();
+// Writes the burst to the file as one update.  False when the file did
+// not take it (the burst is then kept in this process).
+bool CommitBurst();
 
 }  // namespace pm::settings::profile
