@@ -9,7 +9,7 @@
 #include "common/echo.h"
 #include "picture.h"
 #include "scheme_source.h"
-#include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -48,8 +48,9 @@ std::optional<pm::schemes::SchemeFile> Read(const std::string& path, pm::schemes
 Chosen FromFile(const std::string& path, const std::vector<std::string>& words) {
     const std::optional<pm::schemes::SchemeFile> file = Read(path, pm::schemes::Format::Guess);
     if (!file) return {{}, kBadUsage};
+    // A name typed in the locale; one code page 850 cannot hold is in no file.
     std::optional<std::string> name;
-    if (!words.empty()) name = pm::text::FromLocale(words[0]).text;
+    if (!words.empty() && !(name = pm::text::NameArgument(words[0]))) return {{}, kBadUsage};
     std::string why;
     const pm::schemes::Scheme* found = pm::schemes::ChooseScheme(*file, path, name, &why);
     if (!found) return {{}, Bad(why)};
@@ -58,6 +59,8 @@ Chosen FromFile(const std::string& path, const std::vector<std::string>& words) 
 
 // NAME: a preference of the varnek.ini Varnek would use.
 Chosen FromPreferenceFile(const std::string& name) {
+    const std::optional<std::string> cp850 = pm::text::NameArgument(name);
+    if (!cp850) return {{}, kBadUsage};
     const std::optional<std::string> path = PreferenceFilePath();
     if (!path)
         return {{}, Bad("\"" + pm::Echo(name) +
@@ -65,7 +68,7 @@ Chosen FromPreferenceFile(const std::string& name) {
                         "folder or along DPATH")};
     const std::optional<pm::schemes::SchemeFile> file = Read(*path, pm::schemes::Format::Varnek);
     if (!file) return {{}, kBadUsage};
-    const pm::schemes::Scheme* found = FindNamed(*file, name);
+    const pm::schemes::Scheme* found = pm::schemes::FindScheme(*file, *cp850);
     if (!found) return {{}, Bad("\"" + pm::Echo(name) + "\" is not in " + pm::Echo(*path))};
     return {Drawable(*found), kDone};
 }
