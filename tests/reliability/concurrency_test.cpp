@@ -5,11 +5,13 @@
 // whole preference too, never a mixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "scene.h"
+#include "support/section_names.h"
 
 namespace reliability {
 namespace {
@@ -125,6 +127,39 @@ TEST(Concurrency, RestoresAndSavesOnOneSessionEndOnOnePreference) {
         EXPECT_GE(which, 0) << "round " << round << " ended on a mixture of preferences";
         EXPECT_LT(which, kPreferences) << "round " << round << " restored nothing";
     }
+}
+
+// Eight saves of eight new names at once, twenty rounds, on one file: each
+// save merges under the lock with what the others saved, so every name
+// saved is in the file at the end, after the file's own, each section
+// whole; and a merged save says nothing.
+TEST(Concurrency, SavesAtOnceAllLand) {
+    Scene s;
+    s.Write("work/varnek.ini", SampleFile());
+    const std::vector<std::string> samples = support::SectionNames(SampleFile());
+    std::vector<std::string> saved;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::unique_ptr<support::Started>> runs;
+        for (int i = 0; i < 8; ++i) {
+            saved.push_back("Round " + std::to_string(round) + " saver " + std::to_string(i));
+            runs.push_back(s.Start({}, "key ctrl+a\ntype " + saved.back() + "\nkey enter\nkey f3\n",
+                                   "saver" + std::to_string(i)));
+        }
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            EXPECT_EQ(runs[r]->Wait(120000), 0) << "saver " << r << " of round " << round << ": " << runs[r]->Err();
+            EXPECT_EQ(runs[r]->Out() + runs[r]->Err(), "") << "saver " << r << " of round " << round;
+        }
+    }
+    const std::string file = s.Read("work/varnek.ini");
+    const std::vector<std::string> names = support::SectionNames(file);
+    ASSERT_EQ(names.size(), samples.size() + saved.size());
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), names.begin())) << "the file's own come first";
+    std::vector<std::string> added(names.begin() + static_cast<std::ptrdiff_t>(samples.size()), names.end());
+    std::sort(added.begin(), added.end());
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(added, saved);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')), 40 * names.size())
+        << "every section whole";
 }
 
 }  // namespace
