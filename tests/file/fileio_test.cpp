@@ -5,11 +5,8 @@
 #include "fileio.h"
 
 TEST(FolderOf, GivesTheFolderAndTheNameWithinThePath) {
-    struct Case {
-        const char* path;
-        const char* folder;
-        const char* name;
-    } cases[] = {
+    // The path, then the folder and the name it gives.
+    const std::string cases[][3] = {
         {"/home/u/varnek.ini", "/home/u", "varnek.ini"},
         {"/varnek.ini", "/", "varnek.ini"},  // at the root
         {"varnek.ini", ".", "varnek.ini"},   // a bare name: the current folder
@@ -17,12 +14,12 @@ TEST(FolderOf, GivesTheFolderAndTheNameWithinThePath) {
         {"/home/u/", "/home/u", ""},
         {"//x", "/", "x"},
     };
-    for (const Case& c : cases) {
+    for (const auto& [path, wantFolder, wantName] : cases) {
         char folder[64] = "unchanged";
-        PCSZ name = FolderOf(c.path, folder, sizeof folder);
-        ASSERT_NE(name, nullptr) << c.path;
-        EXPECT_STREQ(folder, c.folder) << c.path;
-        EXPECT_STREQ(name, c.name) << c.path;
+        PCSZ name = FolderOf(path.c_str(), folder, sizeof folder);
+        ASSERT_NE(name, nullptr) << path;
+        EXPECT_EQ(folder, wantFolder) << path;
+        EXPECT_EQ(name, wantName) << path;
     }
 }
 
