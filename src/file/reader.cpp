@@ -105,7 +105,7 @@ static VOID ReadKeyLine(PCH text, SHORT slot)
         return;
     const SettingEntry *entry = &SettingsCatalogue[row];
     PreferenceRecord *record = &preferenceList.records[slot];
-    if (entry->kind == SETTING_COLOUR)
+    if (entry->kind == SETTING_COLOR)
         record->colours[entry->slot] = ReadColour(colon + 1);
     else
         record->values[entry->slot] = ReadNumber(colon + 1);

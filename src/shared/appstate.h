@@ -14,16 +14,13 @@
 #define PATH_SIZE 256  /* preferenceFilePath: 255 characters and its end */
 #define TITLE_SIZE 110 /* "Varnek - " and a 99-character name */
 
-#define SETTING_COLOUR 0
-#define SETTING_VALUE 1
-
 /* The desktop keeps the same settings as the records hold. */
 static_assert(SETTING_COUNT == COLOUR_COUNT + VALUE_COUNT, "every setting a colour or a value");
 static_assert(SETTING_COUNT == CSETTINGS, "the settings the desktop keeps");
 
 typedef struct _SettingEntry {
     CHAR key[22];
-    SHORT kind; /* SETTING_COLOUR or SETTING_VALUE */
+    SHORT kind; /* SETTING_COLOR or SETTING_VALUE, as the desktop's own table */
     SHORT slot; /* index into colours or values */
     LONG id;    /* SYSCLR_ or SV_ index */
 } SettingEntry;

@@ -13,7 +13,7 @@ static BOOL InGate(const SettingEntry *entry)
 {
     if (appState.extendedSettings)
         return TRUE;
-    if (entry->kind == SETTING_COLOUR)
+    if (entry->kind == SETTING_COLOR)
         return entry->slot >= SMALL_FIRST_COLOUR_SLOT;
     return entry->slot < SMALL_VALUE_COUNT;
 }
@@ -25,7 +25,7 @@ VOID CapturePreference(SHORT slot)
         const SettingEntry *entry = &SettingsCatalogue[row];
         if (!InGate(entry))
             continue;
-        if (entry->kind == SETTING_COLOUR)
+        if (entry->kind == SETTING_COLOR)
             record->colours[entry->slot] = WinQuerySysColor(HWND_DESKTOP, entry->id, 0);
         else
             record->values[entry->slot] = WinQuerySysValue(HWND_DESKTOP, (SHORT)entry->id);
@@ -74,7 +74,7 @@ VOID WritePermanent(SHORT slot)
         CHAR text[SETTING_TEXT_SIZE];
         FormatSetting(row, &preferenceList.records[slot], text);
         WinWriteProfileString(appState.anchorBlock,
-                              entry->kind == SETTING_COLOUR ? "PM_Colors" : "PM_ControlPanel",
+                              entry->kind == SETTING_COLOR ? "PM_Colors" : "PM_ControlPanel",
                               entry->key, text);
     }
 }

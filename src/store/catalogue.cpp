@@ -5,38 +5,38 @@
 /* Row order is the order of the file's key lines, the profile writes and
    the system-value changes. */
 constexpr SettingEntry SettingsCatalogue[] = {
-    {"ButtonLight", SETTING_COLOUR, 0, SYSCLR_BUTTONLIGHT},
-    {"ButtonMiddle", SETTING_COLOUR, 1, SYSCLR_BUTTONMIDDLE},
-    {"ButtonDark", SETTING_COLOUR, 2, SYSCLR_BUTTONDARK},
-    {"ButtonDefault", SETTING_COLOUR, 3, SYSCLR_BUTTONDEFAULT},
-    {"TitleBottom", SETTING_COLOUR, 4, SYSCLR_TITLEBOTTOM},
-    {"Shadow", SETTING_COLOUR, 5, SYSCLR_SHADOW},
-    {"IconText", SETTING_COLOUR, 6, SYSCLR_ICONTEXT},
-    {"DialogBackground", SETTING_COLOUR, 7, SYSCLR_DIALOGBACKGROUND},
-    {"HiliteForeground", SETTING_COLOUR, 8, SYSCLR_HILITEFOREGROUND},
-    {"HiliteBackground", SETTING_COLOUR, 9, SYSCLR_HILITEBACKGROUND},
-    {"InactiveTitleTextBgnd", SETTING_COLOUR, 10, SYSCLR_INACTIVETITLETEXTBGND},
-    {"ActiveTitleTextBgnd", SETTING_COLOUR, 11, SYSCLR_ACTIVETITLETEXTBGND},
-    {"InactiveTitleText", SETTING_COLOUR, 12, SYSCLR_INACTIVETITLETEXT},
-    {"ActiveTitleText", SETTING_COLOUR, 13, SYSCLR_ACTIVETITLETEXT},
-    {"OutputText", SETTING_COLOUR, 14, SYSCLR_OUTPUTTEXT},
-    {"WindowStaticText", SETTING_COLOUR, 15, SYSCLR_WINDOWSTATICTEXT},
-    {"Scrollbar", SETTING_COLOUR, 16, SYSCLR_SCROLLBAR},
-    {"Background", SETTING_COLOUR, 17, SYSCLR_BACKGROUND},
-    {"ActiveTitle", SETTING_COLOUR, 18, SYSCLR_ACTIVETITLE},
-    {"InactiveTitle", SETTING_COLOUR, 19, SYSCLR_INACTIVETITLE},
-    {"Menu", SETTING_COLOUR, 20, SYSCLR_MENU},
-    {"Window", SETTING_COLOUR, 21, SYSCLR_WINDOW},
-    {"WindowFrame", SETTING_COLOUR, 22, SYSCLR_WINDOWFRAME},
-    {"MenuText", SETTING_COLOUR, 23, SYSCLR_MENUTEXT},
-    {"WindowText", SETTING_COLOUR, 24, SYSCLR_WINDOWTEXT},
-    {"TitleText", SETTING_COLOUR, 25, SYSCLR_TITLETEXT},
-    {"ActiveBorder", SETTING_COLOUR, 26, SYSCLR_ACTIVEBORDER},
-    {"InactiveBorder", SETTING_COLOUR, 27, SYSCLR_INACTIVEBORDER},
-    {"AppWorkspace", SETTING_COLOUR, 28, SYSCLR_APPWORKSPACE},
-    {"HelpBackground", SETTING_COLOUR, 29, SYSCLR_HELPBACKGROUND},
-    {"HelpText", SETTING_COLOUR, 30, SYSCLR_HELPTEXT},
-    {"HelpHilite", SETTING_COLOUR, 31, SYSCLR_HELPHILITE},
+    {"ButtonLight", SETTING_COLOR, 0, SYSCLR_BUTTONLIGHT},
+    {"ButtonMiddle", SETTING_COLOR, 1, SYSCLR_BUTTONMIDDLE},
+    {"ButtonDark", SETTING_COLOR, 2, SYSCLR_BUTTONDARK},
+    {"ButtonDefault", SETTING_COLOR, 3, SYSCLR_BUTTONDEFAULT},
+    {"TitleBottom", SETTING_COLOR, 4, SYSCLR_TITLEBOTTOM},
+    {"Shadow", SETTING_COLOR, 5, SYSCLR_SHADOW},
+    {"IconText", SETTING_COLOR, 6, SYSCLR_ICONTEXT},
+    {"DialogBackground", SETTING_COLOR, 7, SYSCLR_DIALOGBACKGROUND},
+    {"HiliteForeground", SETTING_COLOR, 8, SYSCLR_HILITEFOREGROUND},
+    {"HiliteBackground", SETTING_COLOR, 9, SYSCLR_HILITEBACKGROUND},
+    {"InactiveTitleTextBgnd", SETTING_COLOR, 10, SYSCLR_INACTIVETITLETEXTBGND},
+    {"ActiveTitleTextBgnd", SETTING_COLOR, 11, SYSCLR_ACTIVETITLETEXTBGND},
+    {"InactiveTitleText", SETTING_COLOR, 12, SYSCLR_INACTIVETITLETEXT},
+    {"ActiveTitleText", SETTING_COLOR, 13, SYSCLR_ACTIVETITLETEXT},
+    {"OutputText", SETTING_COLOR, 14, SYSCLR_OUTPUTTEXT},
+    {"WindowStaticText", SETTING_COLOR, 15, SYSCLR_WINDOWSTATICTEXT},
+    {"Scrollbar", SETTING_COLOR, 16, SYSCLR_SCROLLBAR},
+    {"Background", SETTING_COLOR, 17, SYSCLR_BACKGROUND},
+    {"ActiveTitle", SETTING_COLOR, 18, SYSCLR_ACTIVETITLE},
+    {"InactiveTitle", SETTING_COLOR, 19, SYSCLR_INACTIVETITLE},
+    {"Menu", SETTING_COLOR, 20, SYSCLR_MENU},
+    {"Window", SETTING_COLOR, 21, SYSCLR_WINDOW},
+    {"WindowFrame", SETTING_COLOR, 22, SYSCLR_WINDOWFRAME},
+    {"MenuText", SETTING_COLOR, 23, SYSCLR_MENUTEXT},
+    {"WindowText", SETTING_COLOR, 24, SYSCLR_WINDOWTEXT},
+    {"TitleText", SETTING_COLOR, 25, SYSCLR_TITLETEXT},
+    {"ActiveBorder", SETTING_COLOR, 26, SYSCLR_ACTIVEBORDER},
+    {"InactiveBorder", SETTING_COLOR, 27, SYSCLR_INACTIVEBORDER},
+    {"AppWorkspace", SETTING_COLOR, 28, SYSCLR_APPWORKSPACE},
+    {"HelpBackground", SETTING_COLOR, 29, SYSCLR_HELPBACKGROUND},
+    {"HelpText", SETTING_COLOR, 30, SYSCLR_HELPTEXT},
+    {"HelpHilite", SETTING_COLOR, 31, SYSCLR_HELPHILITE},
     {"BorderWidth", SETTING_VALUE, 0, SV_CXSIZEBORDER},
     {"Beep", SETTING_VALUE, 1, SV_ALARM},
     {"CursorBlinkRate", SETTING_VALUE, 2, SV_CURSORRATE},
@@ -60,7 +60,7 @@ static constexpr BOOL SlotsFollowRows(void)
     for (SHORT row = 0; row < SETTING_COUNT; row++) {
         const SettingEntry &entry = SettingsCatalogue[row];
         BOOL colour = row < COLOUR_COUNT;
-        if (entry.kind != (colour ? SETTING_COLOUR : SETTING_VALUE) ||
+        if (entry.kind != (colour ? SETTING_COLOR : SETTING_VALUE) ||
             entry.slot != (colour ? row : row - COLOUR_COUNT))
             return FALSE;
     }
@@ -69,8 +69,7 @@ static constexpr BOOL SlotsFollowRows(void)
 
 static_assert(sizeof SettingsCatalogue / sizeof SettingsCatalogue[0] == SETTING_COUNT,
               "one catalogue row a setting");
-static_assert(RowsOfKind(SETTING_COLOUR) == COLOUR_COUNT &&
-                  RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
+static_assert(RowsOfKind(SETTING_COLOR) == COLOUR_COUNT && RowsOfKind(SETTING_VALUE) == VALUE_COUNT,
               "COLOUR_COUNT colour rows and VALUE_COUNT value rows");
 static_assert(SlotsFollowRows(), "colour rows first, each row's slot in row order");
 

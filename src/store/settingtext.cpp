@@ -19,7 +19,7 @@ USHORT FormatSetting(SHORT row, const PreferenceRecord *record, PCH text)
 {
     const SettingEntry *entry = &SettingsCatalogue[row];
     USHORT length = 0;
-    if (entry->kind == SETTING_COLOUR) {
+    if (entry->kind == SETTING_COLOR) {
         ULONG colour = (ULONG)record->colours[entry->slot];
         length += FormatUnsigned((colour >> 16) & 0xFF, text);
         text[length++] = ' ';

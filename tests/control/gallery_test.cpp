@@ -127,11 +127,16 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
         std::string said;
     } cases[] = {
         {{"Dawn"}, desk.Path("dpath"), "pmdesk: preview: \"Dawn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
+        {{"Da\x1b[2Jwn"}, desk.Path("dpath"),
+         "pmdesk: preview: \"Da\\x1B[2Jwn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
         {{"Dusk "}, desk.Path("dpath"), "pmdesk: preview: \"Dusk \" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
         {{"Dusk"}, desk.Path("nowhere"),
          "pmdesk: preview: \"Dusk\" is not in any preference file: there is no varnek.ini in the current folder "
          "or along DPATH\n"},
-        {{"--file", kWin3, "Harbour"}, std::nullopt, "pmdesk: preview: \"Harbour\" is not in " + kWin3 + "\n"},
+        {{"--file", kWin3, "Harbour"}, std::nullopt,
+         "pmdesk: preview: " + kWin3 +
+             " holds no scheme \"Harbour\"; it holds Harbour Fog, Brick & Ivy, Old Terminal, "
+             "Caf\xc3\xa9 Cr\xc3\xa8me, Plum <Night>, Sea Breeze, sea-breeze\n"},
         {{"--file", kWin3}, std::nullopt,
          "pmdesk: preview: " + kWin3 +
              " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf\xc3\xa9 Cr\xc3\xa8me, "

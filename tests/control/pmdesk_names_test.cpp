@@ -57,23 +57,36 @@ TEST(PmdeskNames, ShowIniWritesTheNameAsVarnekDoes) {
     }
 }
 
+// Every command that takes a name refuses one code page 850 cannot hold,
+// even where the file holds the name with '?' in its place, and makes
+// nothing.
 TEST(PmdeskNames, ANameCodePage850CannotHoldIsRefused) {
     const struct {
         std::string argument;
         std::string named;
-    } cases[] = {
+    } names[] = {
         {"Cafe€", "(\"€\", U+20AC)"},
         {"Fő", "(\"ő\", U+0151)"},
         {"☺", "(\"☺\", U+263A)"},
     };
     support::ProgramDesk desk;
+    desk.Write("work/varnek.ini", "[Cafe?]\r\nBeep: 0\r\n\r\n[F?]\r\nBeep: 0\r\n\r\n[?]\r\nBeep: 0\r\n\r\n");
     InLocale(desk, kUtf8);
-    for (const auto& c : cases) {
-        support::ProgramRun run = Pmdesk(desk, {"show", "--ini", c.argument});
-        EXPECT_EQ(run.exitCode, 2) << c.argument;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "pmdesk: the name \"" + c.argument +
-                               "\" has a character code page 850 cannot hold " + c.named + "\n");
+    for (const auto& n : names) {
+        const std::vector<std::vector<std::string>> commands = {
+            {"show", "--ini", n.argument},
+            {"preview", n.argument, "-o", "out.png"},
+            {"preview", "--file", "varnek.ini", n.argument, "-o", "out.png"},
+        };
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command[0] + " " + n.argument);
+            support::ProgramRun run = Pmdesk(desk, command);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "pmdesk: the name \"" + n.argument +
+                                   "\" has a character code page 850 cannot hold " + n.named + "\n");
+            EXPECT_FALSE(desk.Exists("work/out.png"));
+        }
     }
 }
 

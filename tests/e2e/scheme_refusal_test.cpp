@@ -114,6 +114,21 @@ TEST(SchemeRefusal, FilesThatAreNoRegularFileOfSaneSize) {
     EXPECT_EQ(desk.Show(), before);
 }
 
+// A file the user may not read is refused like any other, as the
+// unprivileged user (the suite runs as root).
+TEST(SchemeRefusal, AFileTheUserMayNotReadIsRefused) {
+    support::ProgramDesk desk;
+    for (const char* dir : {"", "/work"}) chmod((desk.Dir() + dir).c_str(), 0777);
+    desk.Write("work/mine.ini", "[colors]\r\nWindow=1 2 3\r\n");
+    const std::string path = desk.Path("work/mine.ini");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const support::ProgramRun run = desk.Exec(
+        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", kPmdesk, "import", "--list", path});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "pmdesk: " + path + ": Permission denied\n");
+}
+
 TEST(SchemeRefusal, BadArgumentsAreUsageErrors) {
     support::ProgramDesk desk;
     const std::string file = std::string(VARNEK_SOURCE_DIR) + "/tests/platform/schemes/fixtures/win.ini";

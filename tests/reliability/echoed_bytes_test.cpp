@@ -51,6 +51,13 @@ const EchoCase kCases[] = {
          s.env["PM_SCRIPT"] = s.Path("bad.script");
      },
      [](const std::string&) { return Program("varnek", {}); }, ""},
+    {"ScreenshotPath",
+     [](Scene& s, std::string t) {
+         std::erase(t, '\n');  // one script line
+         s.Write("shot.script", "screenshot /nonexistent/" + t + "\nkey f3\n");
+         s.env["PM_SCRIPT"] = s.Path("shot.script");
+     },
+     [](const std::string&) { return Program("varnek", {}); }, ""},
 };
 
 void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "scene.h"
@@ -39,6 +40,16 @@ std::string JournalOf(const std::string& path, const std::string& old, const std
     return "VARNEK-JOURNAL 2\n" + std::string(counts) + path + "\n" + old + text;
 }
 
+// A journal of the layout that kept no new text: the magic line
+// "VARNEK-JOURNAL 1", path length, old length and sum, path, old bytes.
+// The start of now never plays one back.
+std::string FirstLayoutJournalOf(const std::string& path, const std::string& old) {
+    char counts[80];
+    std::snprintf(counts, sizeof counts, "%020zu %020zu %016" PRIx64 "\n", path.size(), old.size(),
+                  Fnv1a(Fnv1a(kFnvStart, path), old));
+    return "VARNEK-JOURNAL 1\n" + std::string(counts) + path + "\n" + old;
+}
+
 std::string Section(const std::string& name) {
     return "[" + name + "]\r\nBackground: 1 2 3\r\nBorderWidth: 4\r\n\r\n";
 }
@@ -49,6 +60,9 @@ const std::string kOld = Section("Before") + Section("Kept");
 const std::string kNew = Section("Saved") + Section("Kept") + Section("Added");
 const std::string kShort = Section("Short");
 const std::string kHandmade = "[Handmade]\r\nBeep: 0\r\n";
+
+// Deletes the first preference and saves the list on the way out.
+const char* const kDeleteAndSave = "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n";
 
 // Uids of the user the programs run as, and of another user.
 constexpr uid_t kUser = 65534, kOther = 65533;
@@ -148,6 +162,16 @@ const StartCase kCases[] = {
          p.Journal(JournalOf(p.file, Section("Evil"), Section("Evil")), kOther, 0600);
      },
      Outcome::LeftAlone, "", " belongs to user 65533; not used"},
+    {"FolderPlantedByAnotherUserWithAFirstLayoutJournal", kOld,
+     [](const Planted& p) {
+         p.Own(p.s.Path("state"), 0, 01777);
+         p.Own(p.folder, kOther, 0777);
+         p.Journal(FirstLayoutJournalOf(p.file, Section("Evil")), kOther, 0666);
+     },
+     Outcome::LeftAlone, "", " belongs to user 65533; not used"},
+    {"FirstLayoutJournalOfTheUsersOwn", kNew,
+     [](const Planted& p) { p.Journal(FirstLayoutJournalOf(p.file, kOld)); }, Outcome::LeftAlone, "",
+     " is damaged; it is left alone"},
     {"OwnFolderWritableByOthers", kOld.substr(0, 40),
      [](const Planted& p) {
          p.Own(p.folder, kUser, 0777);
@@ -228,6 +252,32 @@ TEST_P(JournalAtStart, IsSettledOnlyWhenTheUsersOwn) {
 INSTANTIATE_TEST_SUITE_P(Journals, JournalAtStart, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// F2 as a user meets it: a save in place killed after its last write,
+// before its journal went; the user then adds a section by hand.  The next
+// start keeps both the finished save and the section, whichever unlink or
+// unlinkat call removes the journal.
+TEST(JournalAtStart, AFinishedSaveAndWhatCameAfterAreKept) {
+    for (const char* call : {"unlinkat", "unlink"}) {
+        for (int n = 1; n <= 6; ++n) {
+            Scene s;
+            const Planted p = Plant(s);
+            s.Write("work/varnek.ini", SampleFile());
+            p.Own(p.file, kUser, 0644);
+            chmod(s.Path("work").c_str(), 0555);
+            if (s.Varnek({}, kDeleteAndSave, KillAt(call, n)).exitCode != kKilled) break;
+            const std::string saved = s.Read("work/varnek.ini");
+            if (saved == SampleFile() || !std::filesystem::exists(p.journal)) continue;  // not this call
+            support::WriteFile(p.file, saved + kHandmade);
+            const support::Ran run = s.Varnek({"--list"});
+            EXPECT_EQ(s.Read("work/varnek.ini"), saved + kHandmade) << "killed at " << call << " #" << n;
+            EXPECT_NE(run.out.find("Handmade\n"), std::string::npos) << run.out;
+            EXPECT_NE(run.err.find("changed after a save to it was cut short"), std::string::npos) << run.err;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no unlink came between the finished write and the journal's removal";
+}
+
 // A process that is gone: one just made and reaped.
 pid_t GonePid() {
     const pid_t pid = fork();
@@ -262,12 +312,11 @@ TEST(JournalAtStart, TemporariesOfGoneProcessesGo) {
 struct SaveCase {
     const char* name;
     std::function<void(const Planted&)> plant;
-    std::string planted;  // what the planted file (or the link's target) must still hold
+    // What the planted file (or the link's target) must still hold; a FIFO
+    // (none) is left without a reader, where opening it to write would block.
+    std::optional<std::string> planted;
     const char* warning;  // of the start, which leaves it alone
 };
-
-// Deletes the first preference and saves the list on the way out.
-const char* const kDeleteAndSave = "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n";
 
 const std::string kSecret = "another user's 0666 file\n";
 
@@ -283,7 +332,7 @@ const SaveCase kSaves[] = {
          ASSERT_EQ(mkfifo(p.journal.c_str(), 0666), 0);
          p.Own(p.journal, kOther, 0666);
      },
-     "", " is not a regular file; it is left alone"},
+     std::nullopt, " is not a regular file; it is left alone"},
     {"LinkToAFileOfTheUser",
      [](const Planted& p) {
          support::WriteFile(p.s.Path("home/mine"), kSecret);
@@ -307,18 +356,20 @@ TEST_P(JournalOfASave, NeverWritesThroughWhatIsAtItsName) {
     chmod(s.Path("work").c_str(), 0555);  // no new file beside it: in place
     c.plant(p);
     // Held open, so that the planted file is read after the save whatever its name then holds.
-    const int planted = open(p.journal.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(planted, 0);
+    const int planted = c.planted ? open(p.journal.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_TRUE(!c.planted || planted >= 0);
 
     const Scene::Watched run = s.RunWatched({VARNEK_BIN_DIR "/varnek"}, kDeleteAndSave);
     ASSERT_FALSE(run.hung) << "still running after 20 s";
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "varnek: the journal " + p.journal + c.warning + "\n");
     EXPECT_EQ(s.Read("work/varnek.ini").find("[Default]"), std::string::npos) << "the save went through";
-    char bytes[256];
-    const ssize_t got = read(planted, bytes, sizeof bytes);
-    close(planted);
-    EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<size_t>(got) : 0), c.planted);
+    if (c.planted) {
+        char bytes[256];
+        const ssize_t got = read(planted, bytes, sizeof bytes);
+        close(planted);
+        EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<size_t>(got) : 0), *c.planted);
+    }
     EXPECT_EQ(s.StateLeft(), std::vector<std::string>{}) << "the journal went with the save";
 }
 

@@ -3,6 +3,7 @@
 // pmdesk exits 1 and nothing is made or read in it.  Without
 // XDG_RUNTIME_DIR the session lives in /tmp/pmdesk-<uid>, made 0700 and
 // checked, so a folder of that name another user made first is refused.
+// A profile folder the desktop makes is made 0700 the same way.
 // Runs as user 65534 (another user, 65533, owns what is planted) or, for
 // /tmp, as a user of its own so that parallel runs never meet.
 #include <gtest/gtest.h>
@@ -125,6 +126,27 @@ TEST(SessionFolderInTmp, MadeClosedOrRefusedWhenAnotherUserMadeItFirst) {
             EXPECT_EQ(st.st_uid, uid);
             EXPECT_EQ(st.st_mode & 07777, 0700u);
         }
+    }
+}
+
+// The profile's folder, when the desktop makes it (a preference made
+// permanent with no profile yet), is made 0700 with its missing parents,
+// whatever the umask lets through.
+TEST(ProfileFolder, MadeClosedWhenTheDesktopMakesIt) {
+    Scene s;
+    s.Write("work/varnek.ini", SampleFile());
+    s.env["USER_INI"] = s.Path("home/config/pmdesk/os2.ini");
+    s.SessionForNobody();
+    s.asNobody = true;
+    const support::Ran run = s.Varnek({}, "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\nkey f3\n",
+                                      {"/bin/sh", "-c", "umask 0; exec \"$@\"", "sh"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(s.Read("home/config/pmdesk/os2.ini").find("[PM_Colors]"), std::string::npos);
+    for (const char* folder : {"home/config", "home/config/pmdesk"}) {
+        struct stat st;
+        ASSERT_EQ(stat(s.Path(folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+        EXPECT_EQ(st.st_uid, 65534u) << folder;
     }
 }
 

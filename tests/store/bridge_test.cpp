@@ -190,12 +190,12 @@ TEST_F(BridgeTest, ProfileTextsDropTheTopByteAndSignValues) {
     };
     for (const Case& c : cases) {
         const SettingEntry& entry = SettingsCatalogue[FindSetting(c.key)];
-        (entry.kind == SETTING_COLOUR ? record.colours : record.values)[entry.slot] = c.value;
+        (entry.kind == SETTING_COLOR ? record.colours : record.values)[entry.slot] = c.value;
     }
     WritePermanent(1);
     for (const Case& c : cases) {
         const SettingEntry& entry = SettingsCatalogue[FindSetting(c.key)];
-        EXPECT_EQ(ProfileEntry(entry.kind == SETTING_COLOUR ? "PM_Colors" : "PM_ControlPanel", c.key), c.text)
+        EXPECT_EQ(ProfileEntry(entry.kind == SETTING_COLOR ? "PM_Colors" : "PM_ControlPanel", c.key), c.text)
             << c.key;
     }
 }

@@ -24,7 +24,7 @@ TEST(FindSetting, ComparesExactly) {
 // The bridge relies on colour slots being consecutive PM indices.
 TEST(SettingsCatalogue, ColoursRunFromButtonLightAndValuesFollow) {
     for (SHORT row = 0; row < COLOUR_COUNT; ++row) {
-        EXPECT_EQ(SettingsCatalogue[row].kind, SETTING_COLOUR);
+        EXPECT_EQ(SettingsCatalogue[row].kind, SETTING_COLOR);
         EXPECT_EQ(SettingsCatalogue[row].slot, row);
         EXPECT_EQ(SettingsCatalogue[row].id, SYSCLR_BUTTONLIGHT + row);
     }
@@ -57,9 +57,9 @@ TEST(DefaultPreference, IsTheDesktopsBuiltInDefaultKeyByKey) {
         const SHORT ours = FindSetting(key.szKey);
         ASSERT_EQ(ours, static_cast<SHORT>(row));
         const SettingEntry& entry = SettingsCatalogue[ours];
-        EXPECT_EQ(entry.kind == SETTING_COLOUR, key.fsKind == SETTING_COLOR);
+        EXPECT_EQ(entry.kind == SETTING_COLOR, key.fsKind == SETTING_COLOR);
         EXPECT_EQ(entry.id, key.lIndex);
-        const LONG value = entry.kind == SETTING_COLOUR ? DefaultPreference.colours[entry.slot]
+        const LONG value = entry.kind == SETTING_COLOR ? DefaultPreference.colours[entry.slot]
                                                        : DefaultPreference.values[entry.slot];
         EXPECT_EQ(value, key.lDefault);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "window/core.h"
@@ -14,14 +15,31 @@ std::vector<Reaction> reactions;
 int depth = 0;         // recording procedures running now
 int defaultDepth = 0;  // of them, inside WinDefWindowProc
 const QMSG* dispatching = nullptr;
+std::map<HWND, PFNWP> subclassed;  // windows recorded in front of their own procedure
 
-MRESULT EXPENTRY RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+void Arrived(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Seen seen{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)};
     seen.posted = depth == 0 && dispatching && dispatching->hwnd == hwnd && dispatching->msg == msg &&
                   dispatching->mp1 == mp1 && dispatching->mp2 == mp2;
     seen.inDefault = defaultDepth > 0;
     if (msg == WM_ADJUSTWINDOWPOS && mp1) seen.swp = *static_cast<const SWP*>(PVOIDFROMMP(mp1));
     recorded.seen.push_back(seen);
+}
+
+MRESULT EXPENTRY RecordingSubclassProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    const auto own = subclassed.find(hwnd);
+    if (own == subclassed.end()) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    const PFNWP proc = own->second;
+    if (msg == WM_DESTROY) subclassed.erase(own);
+    Arrived(hwnd, msg, mp1, mp2);
+    ++depth;
+    const MRESULT result = proc(hwnd, msg, mp1, mp2);
+    --depth;
+    return result;
+}
+
+MRESULT EXPENTRY RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    Arrived(hwnd, msg, mp1, mp2);
     ++depth;
     std::optional<MRESULT> answer;
     // A copy: a reaction may add another.
@@ -111,6 +129,16 @@ void ClearReactions() { reactions.clear(); }
 void RegisterRecordingClass(const char* className, ULONG style, USHORT cbWindowData) {
     if (!WinRegisterClass(1, className, RecordingProc, style, cbWindowData))
         ADD_FAILURE() << "cannot register the recording class " << className;
+}
+
+void RecordWindow(HWND hwnd) {
+    if (subclassed.count(hwnd)) return;
+    const PFNWP own = WinSubclassWindow(hwnd, RecordingSubclassProc);
+    if (!own) {
+        ADD_FAILURE() << "cannot record hwnd:" << hwnd;
+        return;
+    }
+    subclassed[hwnd] = own;
 }
 
 MRESULT Dispatch(QMSG& q) {

@@ -60,6 +60,10 @@ void ClearReactions();
 // Registers `className` with the recording procedure.
 void RegisterRecordingClass(const char* className, ULONG style = 0, USHORT cbWindowData = 0);
 
+// Records what `hwnd`, a window of any class (a frame, a button, a scroll
+// bar), receives from now on, before its own procedure answers it.
+void RecordWindow(HWND hwnd);
+
 // WinDispatchMsg, telling the recorder that the message was posted.
 MRESULT Dispatch(QMSG& q);
 // Dispatches what the queue holds without waiting, up to WM_QUIT, which is

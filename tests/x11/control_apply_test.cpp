@@ -1,7 +1,8 @@
 // The Control Panel and Varnek side by side on one X display and one desktop
 // session, as a user starts them: what the Control Panel applies, a Varnek
 // that is already running shows at once, in the pixels of its own X window;
-// what it only edits, Varnek never shows; Revert drops an edit.
+// what it only edits, Varnek never shows; Revert drops an edit; a scheme
+// file's scheme is only previewed until applied.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -109,6 +110,36 @@ TEST_F(ControlApply, RunningVarnekRepaintsWhenThePanelAppliesAndReverts) {
     EXPECT_EQ(Hex(Shown(varnekWindow, kDesktopX, kDesktopY)), Hex(kPurple));
     EXPECT_EQ(LiveBackground(varnek), kPurple);
     EXPECT_EQ(Hex(Shown(varnekWindow, kClientX, kClientY)), Hex(client));
+    EXPECT_TRUE(varnek.Running()) << varnek.Err();
+    EXPECT_TRUE(panel.Running()) << panel.Err();
+}
+
+// pmcontrol FILE SCHEME: the panel previews the scheme while Varnek's
+// desktop keeps the live colours; Alt+A applies it.
+TEST_F(ControlApply, ASchemeFileIsPreviewedUntilApplied) {
+    constexpr std::uint32_t kLateTram = 0x102040;  // its Background, 402010 blue first
+    xtest::Program varnek(server(), {}, {{"PM_ZOOM", "1"}});
+    const std::string varnekWindow = xtest::VarnekWindow(server());
+    ASSERT_FALSE(varnekWindow.empty()) << varnek.Err();
+    xtest::Program panel(varnek, "pmcontrol",
+                         {VARNEK_SOURCE_DIR "/tests/platform/schemes/fixtures/control.ini", "late tram"},
+                         {{"PM_ZOOM", "1"}});
+    const std::string panelWindow = xtest::ProgramWindow(server(), "pmcontrol");
+    ASSERT_FALSE(panelWindow.empty()) << panel.Err();
+    server().Shell("xdotool windowmove " + varnekWindow + " 0 0 windowmove " + panelWindow + " 640 0");
+
+    ASSERT_TRUE(Becomes(panelWindow, kPreviewX, kPreviewY, kLateTram))
+        << Hex(Shown(panelWindow, kPreviewX, kPreviewY));
+    const std::uint32_t background = LiveBackground(varnek);
+    ASSERT_NE(background, kLateTram);
+    ASSERT_TRUE(Becomes(varnekWindow, kDesktopX, kDesktopY, background));
+    server().Shell("sleep 0.5");
+    EXPECT_EQ(Hex(Shown(varnekWindow, kDesktopX, kDesktopY)), Hex(background)) << "not applied yet";
+
+    server().Shell("xdotool windowfocus --sync " + panelWindow + " key alt+a");
+    EXPECT_TRUE(Becomes(varnekWindow, kDesktopX, kDesktopY, kLateTram))
+        << Hex(Shown(varnekWindow, kDesktopX, kDesktopY));
+    EXPECT_EQ(LiveBackground(varnek), kLateTram);
     EXPECT_TRUE(varnek.Running()) << varnek.Err();
     EXPECT_TRUE(panel.Running()) << panel.Err();
 }

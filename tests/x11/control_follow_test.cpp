@@ -89,4 +89,42 @@ TEST_F(ControlFollow, ARestoreInATerminalReachesThePanelAndApplyKeepsIt) {
     EXPECT_TRUE(varnek.Running()) << varnek.Err();
 }
 
+// Two Control Panels on one desktop: what one applies, the other shows in
+// its fields not edited, and its own edit stays.
+TEST_F(ControlFollow, ASecondControlPanelFollowsTheFirstsApply) {
+    xtest::Program varnek(server(), {}, {{"PM_ZOOM", "1"}});
+    ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << varnek.Err();
+    xtest::Program first(varnek, "pmcontrol", {}, {{"PM_ZOOM", "1"}});
+    const std::string firstWindow = xtest::ProgramWindow(server(), "pmcontrol");
+    ASSERT_FALSE(firstWindow.empty()) << first.Err();
+    // The second's own trace and output, beside the first's.
+    xtest::Program second(varnek, "pmcontrol", {},
+                          {{"PM_ZOOM", "1"}, {"PM_TRACE", varnek.Path("second-trace")}});
+    std::string secondWindow;
+    ASSERT_TRUE(xtest::Eventually([&] {
+        const std::string ids = server().Shell("xdotool search --classname pmcontrol");
+        std::istringstream in(ids);
+        for (std::string id; in >> id;)
+            if (id != firstWindow &&
+                server().Shell("xwininfo -id " + id).find("IsViewable") != std::string::npos)
+                secondWindow = id;
+        return !secondWindow.empty();
+    })) << second.Err();
+
+    // The second edits the border width (Alt+W, Right); the first picks
+    // purple for the desktop and applies it.
+    server().Shell("xdotool windowactivate --sync " + secondWindow + " key alt+w Right");
+    server().Shell("xdotool windowactivate --sync " + firstWindow + " key alt+p End alt+a");
+    ASSERT_TRUE(xtest::Eventually([&] { return Live(varnek, "SYSCLR -24") == "128 0 128"; }));
+    EXPECT_TRUE(xtest::Eventually([&] { return Preview(secondWindow) == kPurple; }))
+        << "the second's preview takes the applied desktop: " << Preview(secondWindow);
+
+    // The second's Apply sets its border width alone: the purple stays.
+    server().Shell("xdotool windowactivate --sync " + secondWindow + " key alt+a");
+    EXPECT_TRUE(xtest::Eventually([&] { return Live(varnek, "SV 4") == "5"; })) << Live(varnek, "SV 4");
+    EXPECT_EQ(Live(varnek, "SYSCLR -24"), "128 0 128");
+    EXPECT_TRUE(first.Running()) << first.Err();
+    EXPECT_TRUE(second.Running()) << second.Err();
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 // After gtest, whose own None the X headers' macro would replace.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
 
 #include "support/desk.h"
 #include "x_session.h"
@@ -40,6 +43,31 @@ Property Read(const std::string& display, const std::string& window, const char*
     return p;
 }
 
+// xdotool types a character its keymap lacks by mapping a spare key to it
+// for the one keystroke and back again; a client that reads the key only
+// after that has the restored map and loses the character.  Mapped for the
+// whole session beforehand, the keys stay, and xdotool uses them.
+void MapSpareKeys(const std::string& display, std::initializer_list<KeySym> symbols) {
+    Display* d = XOpenDisplay(display.c_str());
+    ASSERT_NE(d, nullptr) << display;
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    auto symbol = symbols.begin();
+    for (int code = last; code >= first && symbol != symbols.end(); --code) {
+        const KeySym* row = map + (code - first) * perCode;
+        if (std::all_of(row, row + perCode, [](KeySym s) { return s == NoSymbol; })) {
+            KeySym both[2] = {*symbol, *symbol};
+            XChangeKeyboardMapping(d, code, 2, both, 1);
+            ++symbol;
+        }
+    }
+    XFree(map);
+    XSync(d, False);
+    XCloseDisplay(d);
+    ASSERT_EQ(symbol, symbols.end()) << "no spare key left";
+}
+
 class WindowNames : public xtest::XTest {
 protected:
     WindowNames() : XTest({"xdotool"}, true) {}
@@ -52,6 +80,7 @@ TEST_F(WindowNames, TitleIsUtf8AndLatin1AndANameTypedThereIsFoundFromTheTerminal
     // Save As a name with é (in Latin-1) and ı (in code page 850, not in Latin-1).
     server().Shell("xdotool key alt+p a");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "Save As is up";
+    MapSpareKeys(server().Display(), {XK_eacute, XK_idotless});
     server().Shell("xdotool type 'Soirée ı'");
     server().Shell("xdotool key Return");
     ASSERT_TRUE(xtest::Eventually([&] {

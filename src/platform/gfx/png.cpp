@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/echo.h"
 #include "deflate.h"
 #include "surface.h"
 
@@ -172,12 +173,12 @@ bool Fail(std::string* error, const std::string& message) {
 
 bool WritePng(const PngRows& picture, const std::string& path, std::string* error) {
     if (picture.width <= 0 || picture.height <= 0)
-        return Fail(error, "cannot write \"" + path + "\": the surface is empty");
+        return Fail(error, "cannot write \"" + Echo(path) + "\": the surface is empty");
     const std::vector<std::uint8_t> png = EncodePng(picture);
 
     const std::string temp = path + ".tmp" + std::to_string(getpid());
     std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return Fail(error, "cannot write \"" + path + "\": " + std::strerror(errno));
+    if (!file) return Fail(error, "cannot write \"" + Echo(path) + "\": " + std::strerror(errno));
     bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
     int cause = ok ? 0 : errno;
     if (std::fclose(file) != 0 && ok) {
@@ -191,7 +192,7 @@ bool WritePng(const PngRows& picture, const std::string& path, std::string* erro
     if (!ok) {
         std::remove(temp.c_str());
         return Fail(error,
-                    "cannot write \"" + path + "\": " + (cause ? std::strerror(cause) : "short write"));
+                    "cannot write \"" + Echo(path) + "\": " + (cause ? std::strerror(cause) : "short write"));
     }
     return true;
 }

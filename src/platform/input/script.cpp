@@ -42,6 +42,27 @@ struct KeySpec {
     bool Holds(USHORT vk) const { return vk == VK_SHIFT ? shift : vk == VK_CTRL ? ctrl : alt; }
 };
 
+// The mouse commands: what each does with its points, with which button
+// (1 left, 2 right, 3 middle) or how many wheel notches (up positive).
+enum class Gesture { Click, DoubleClick, Drag, Wheel };
+struct MouseCommand {
+    std::string_view name;
+    Gesture gesture;
+    int button = 0;
+    int notches = 0;
+};
+constexpr MouseCommand kMouseCommands[] = {
+    {"click", Gesture::Click, 1},          {"rclick", Gesture::Click, 2}, {"mclick", Gesture::Click, 3},
+    {"dblclick", Gesture::DoubleClick, 1}, {"drag", Gesture::Drag, 1},    {"wheelup", Gesture::Wheel, 0, 1},
+    {"wheeldown", Gesture::Wheel, 0, -1},
+};
+
+const MouseCommand* FindMouseCommand(std::string_view name) {
+    for (const MouseCommand& command : kMouseCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
 // One line's parse: events are appended to `out`; a failure sets `problem`
 // and `expected`.
 struct Line {
@@ -69,7 +90,14 @@ struct Line {
     // The press and release with the modifiers around them.
     void AddKeyStroke(const KeySpec& parsed, Event press);
     bool Type(std::string_view text);
-    bool Mouse(std::string_view command, std::string_view args);
+    // A mouse command: its points checked, then the events of its gesture.
+    bool Mouse(const MouseCommand& command, std::string_view args);
+    bool MousePoints(const MouseCommand& command, std::string_view args, int* v);
+    void Move(int x, int y);
+    void Button(Kind kind, int x, int y, int which);
+    void Click(int x, int y, int which, int times);
+    void Drag(const int* v, int which);  // v: from x, y to x, y
+    void Wheel(int x, int y, int notches);
     bool Wait(std::string_view args);
     bool Screenshot(std::string_view file);
 };
@@ -237,70 +265,79 @@ bool Line::Type(std::string_view text) {
     return true;
 }
 
-bool IsMouseCommand(std::string_view command) {
-    for (std::string_view mouse : {"click", "rclick", "mclick", "dblclick", "drag", "wheelup", "wheeldown"})
-        if (command == mouse) return true;
-    return false;
-}
-
-bool Line::Mouse(std::string_view command, std::string_view args) {
-    const bool drag = command == "drag";
-    const std::string usage = std::string(command) + (drag ? " X1 Y1 X2 Y2" : " X Y") +
-                              ", whole numbers on the " + std::to_string(width) + " x " +
-                              std::to_string(height) + " screen, origin at the lower-left corner";
+bool Line::MousePoints(const MouseCommand& command, std::string_view args, int* v) {
+    const bool drag = command.gesture == Gesture::Drag;
+    const std::string name(command.name);
+    const std::string usage = name + (drag ? " X1 Y1 X2 Y2" : " X Y") + ", whole numbers on the " +
+                              std::to_string(width) + " x " + std::to_string(height) +
+                              " screen, origin at the lower-left corner";
     const std::vector<std::string_view> words = Words(args);
     const std::size_t wanted = drag ? 4 : 2;
     if (words.size() != wanted)
-        return Fail(std::string(command) + " takes " + std::to_string(wanted) + " numbers, got " +
-                        std::to_string(words.size()),
-                    usage);
-    int v[4] = {};
+        return Fail(
+            name + " takes " + std::to_string(wanted) + " numbers, got " + std::to_string(words.size()),
+            usage);
     for (std::size_t i = 0; i < wanted; ++i) {
         const std::string_view w = words[i];
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v[i]);
-        if (ec != std::errc() || end != w.data() + w.size())
-            return Fail("bad number " + Quoted(w), usage);
+        if (ec != std::errc() || end != w.data() + w.size()) return Fail("bad number " + Quoted(w), usage);
         if (v[i] < 0 || v[i] >= (i % 2 == 0 ? width : height))
             return Fail("position " + Quoted(w) + " is off the screen", usage);
     }
-    auto move = [&](int x, int y) {
-        Event& e = Add(Kind::MouseMove);
-        e.x = x;
-        e.y = y;
-    };
-    auto button = [&](Kind kind, int x, int y, int which) {
-        Event& e = Add(kind);
-        e.x = x;
-        e.y = y;
-        e.button = which;
-    };
-    move(v[0], v[1]);
-    if (command == "wheelup" || command == "wheeldown") {
-        Event& e = Add(Kind::Wheel);
-        e.x = v[0];
-        e.y = v[1];
-        e.notches = command == "wheelup" ? 1 : -1;
-        return true;
+    return true;
+}
+
+void Line::Move(int x, int y) {
+    Event& e = Add(Kind::MouseMove);
+    e.x = x;
+    e.y = y;
+}
+
+void Line::Button(Kind kind, int x, int y, int which) {
+    Event& e = Add(kind);
+    e.x = x;
+    e.y = y;
+    e.button = which;
+}
+
+void Line::Click(int x, int y, int which, int times) {
+    for (int i = 0; i < times; ++i) {
+        Button(Kind::ButtonDown, x, y, which);
+        Button(Kind::ButtonUp, x, y, which);
     }
-    const int which = command == "rclick" ? 2 : command == "mclick" ? 3 : 1;
-    button(Kind::ButtonDown, v[0], v[1], which);
-    if (drag) {
-        int lastX = v[0], lastY = v[1];
-        for (int step = 1; step <= kDragSteps; ++step) {
-            const int x = v[0] + (v[2] - v[0]) * step / kDragSteps;
-            const int y = v[1] + (v[3] - v[1]) * step / kDragSteps;
-            if (x == lastX && y == lastY) continue;
-            move(x, y);
-            lastX = x;
-            lastY = y;
-        }
-        button(Kind::ButtonUp, v[2], v[3], which);
-        return true;
+}
+
+void Line::Drag(const int* v, int which) {
+    Button(Kind::ButtonDown, v[0], v[1], which);
+    int lastX = v[0], lastY = v[1];
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const int x = v[0] + (v[2] - v[0]) * step / kDragSteps;
+        const int y = v[1] + (v[3] - v[1]) * step / kDragSteps;
+        if (x == lastX && y == lastY) continue;
+        Move(x, y);
+        lastX = x;
+        lastY = y;
     }
-    button(Kind::ButtonUp, v[0], v[1], which);
-    if (command == "dblclick") {
-        button(Kind::ButtonDown, v[0], v[1], which);
-        button(Kind::ButtonUp, v[0], v[1], which);
+    Button(Kind::ButtonUp, v[2], v[3], which);
+}
+
+void Line::Wheel(int x, int y, int notches) {
+    Event& e = Add(Kind::Wheel);
+    e.x = x;
+    e.y = y;
+    e.notches = notches;
+}
+
+bool Line::Mouse(const MouseCommand& command, std::string_view args) {
+    int v[4] = {};
+    if (!MousePoints(command, args, v)) return false;
+    // Every gesture starts with the pointer moved to where it happens.
+    Move(v[0], v[1]);
+    switch (command.gesture) {
+        case Gesture::Click: Click(v[0], v[1], command.button, 1); break;
+        case Gesture::DoubleClick: Click(v[0], v[1], command.button, 2); break;
+        case Gesture::Drag: Drag(v, command.button); break;
+        case Gesture::Wheel: Wheel(v[0], v[1], command.notches); break;
     }
     return true;
 }
@@ -350,7 +387,7 @@ bool Script::Parse(const std::string& text, std::deque<Event>* events, std::stri
         bool ok = false;
         if (command == "key") ok = line.Key(rest);
         else if (command == "type") ok = line.Type(rawRest);
-        else if (IsMouseCommand(command)) ok = line.Mouse(command, rest);
+        else if (const MouseCommand* mouse = FindMouseCommand(command)) ok = line.Mouse(*mouse, rest);
         else if (command == "wait") ok = line.Wait(rest);
         else if (command == "screenshot") ok = line.Screenshot(rest);
         else line.Fail("unknown command " + Quoted(command), kCommands);

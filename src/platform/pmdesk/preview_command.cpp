@@ -9,7 +9,7 @@
 #include "common/echo.h"
 #include "picture.h"
 #include "scheme_source.h"
-#include "text/charset.h"
+#include "text/name_argument.h"
 
 namespace pmdesk {
 namespace {
@@ -30,43 +30,53 @@ std::string Parse(const std::vector<std::string>& args, PictureArgs* parsed) {
     return {};
 }
 
-std::string NamesOf(const pm::schemes::SchemeFile& file) {
-    std::string names;
-    for (const pm::schemes::Scheme& s : file.schemes)
-        names += (names.empty() ? "" : ", ") + pm::text::ToLocale(s.name).text;
-    return names;
-}
-
 // The scheme the arguments ask for, or an exit code with its message told.
 struct Chosen {
     pm::preview::Scheme scheme;
     int failed = kDone;
 };
 
-Chosen FromFile(const std::string& path, const std::vector<std::string>& names,
-               pm::schemes::Format format = pm::schemes::Format::Guess) {
-    const pm::schemes::SchemeFile file = ReadSchemes(path, format);
-    if (!file.error.empty()) {
-        std::fprintf(stderr, "pmdesk: %s\n", file.error.c_str());
-        return {{}, kBadUsage};
-    }
-    if (names.empty() && file.schemes.size() > 1)
-        return {{}, Bad(pm::Echo(path) + " holds " + std::to_string(file.schemes.size()) + " schemes; name one of them: " +
-                        NamesOf(file))};
-    const pm::schemes::Scheme* found = names.empty() ? &file.schemes.front() : FindNamed(file, names[0]);
-    if (!found) return {{}, Bad("\"" + pm::Echo(names[0]) + "\" is not in " + pm::Echo(path))};
+// The schemes of `path`, or nothing with the reader's message told.
+std::optional<pm::schemes::SchemeFile> Read(const std::string& path, pm::schemes::Format format) {
+    pm::schemes::SchemeFile file = ReadSchemes(path, format);
+    if (file.error.empty()) return file;
+    std::fprintf(stderr, "pmdesk: %s\n", file.error.c_str());
+    return std::nullopt;
+}
+
+// --file FILE [SCHEME]: chosen as pmdesk import chooses.
+Chosen FromFile(const std::string& path, const std::vector<std::string>& words) {
+    const std::optional<pm::schemes::SchemeFile> file = Read(path, pm::schemes::Format::Guess);
+    if (!file) return {{}, kBadUsage};
+    // A name typed in the locale; one code page 850 cannot hold is in no file.
+    std::optional<std::string> name;
+    if (!words.empty() && !(name = pm::text::NameArgument(words[0]))) return {{}, kBadUsage};
+    std::string why;
+    const pm::schemes::Scheme* found = pm::schemes::ChooseScheme(*file, path, name, &why);
+    if (!found) return {{}, Bad(why)};
+    return {Drawable(*found), kDone};
+}
+
+// NAME: a preference of the varnek.ini Varnek would use.
+Chosen FromPreferenceFile(const std::string& name) {
+    const std::optional<std::string> cp850 = pm::text::NameArgument(name);
+    if (!cp850) return {{}, kBadUsage};
+    const std::optional<std::string> path = PreferenceFilePath();
+    if (!path)
+        return {{}, Bad("\"" + pm::Echo(name) +
+                        "\" is not in any preference file: there is no varnek.ini in the current "
+                        "folder or along DPATH")};
+    const std::optional<pm::schemes::SchemeFile> file = Read(*path, pm::schemes::Format::Varnek);
+    if (!file) return {{}, kBadUsage};
+    const pm::schemes::Scheme* found = pm::schemes::FindScheme(*file, *cp850);
+    if (!found) return {{}, Bad("\"" + pm::Echo(name) + "\" is not in " + pm::Echo(*path))};
     return {Drawable(*found), kDone};
 }
 
 Chosen Choose(const PictureArgs& args) {
     if (args.file) return FromFile(*args.file, args.words);
     if (args.words.empty()) return {LiveScheme(), kDone};
-    const std::optional<std::string> path = PreferenceFilePath();
-    if (!path)
-        return {{}, Bad("\"" + pm::Echo(args.words[0]) +
-                        "\" is not in any preference file: there is no varnek.ini in the current "
-                        "folder or along DPATH")};
-    return FromFile(*path, args.words, pm::schemes::Format::Varnek);
+    return FromPreferenceFile(args.words[0]);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "pm_kernel.h"
 #include "pm_settings.h"
-#include "text/charset.h"
 
 namespace pmdesk {
 namespace {
@@ -38,10 +37,6 @@ std::optional<std::string> PreferenceFilePath() {
                       reinterpret_cast<PBYTE>(found), sizeof found) != NO_ERROR)
         return std::nullopt;
     return std::string(found);
-}
-
-const pm::schemes::Scheme* FindNamed(const pm::schemes::SchemeFile& file, const std::string& name) {
-    return pm::schemes::FindScheme(file, pm::text::FromLocale(name).text);
 }
 
 pm::preview::Scheme Drawable(const pm::schemes::Scheme& read) {

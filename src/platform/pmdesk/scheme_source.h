@@ -21,10 +21,6 @@ pm::schemes::SchemeFile ReadSchemes(const std::string& path,
 // nothing when there is none.
 std::optional<std::string> PreferenceFilePath();
 
-// The scheme named `name`, given in the locale's character set, without
-// regard to ASCII letter case; nullptr when there is none.
-const pm::schemes::Scheme* FindNamed(const pm::schemes::SchemeFile& file, const std::string& name);
-
 // Its colours and border width; a format without the border width takes
 // the desktop's built-in one, so a picture of a file never depends on the
 // live settings.

@@ -66,6 +66,9 @@ std::vector<gfx::Rect> TakeUnpresented();
 void PresentScreen();
 // The window manager asked the desktop's window to close.
 void HostClose();
+// Asks the host for typed text (its input method) only while an entry
+// field has the focus: called as the focus moves and before each present.
+void FollowTextInput();
 // The host window gained or lost the keyboard focus.
 void HostFocus(bool focused);
 // Keeps the size the host window has now for the program's next run.

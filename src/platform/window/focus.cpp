@@ -12,6 +12,8 @@ void MoveFocus(HWND to) {
     HWND old = d.focus;
     if (old == to) return;
     d.focus = to;
+    // Keys typed from now on are read for an entry field, or not.
+    FollowTextInput();
     if (Find(old)) Send(old, WM_SETFOCUS, MPFROMHWND(to), MPFROMSHORT(FALSE));
     if (d.focus == to && Find(to)) Send(to, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
 }

@@ -59,17 +59,6 @@ void OpenHostWindow() {
     ShowPointerOnHost();
 }
 
-// The host's input method is asked for typed text only while an entry
-// field has the focus.
-void FollowTextInput() {
-    Desktop& d = TheDesktop();
-    const Window* focus = Find(d.focus);
-    const bool wanted = focus && ClassIs(*focus, WC_ENTRYFIELD);
-    if (wanted == d.hostTextInput) return;
-    d.hostTextInput = wanted;
-    d.backend->SetTextInput(wanted);
-}
-
 // The program's main window: its main frame, or the dialog it runs as one.
 HWND MainWindow() {
     const Desktop& d = TheDesktop();
@@ -113,6 +102,15 @@ void PresentScreen() {
     FollowTextInput();
     const gfx::Surface& screen = ComposedScreen();
     d.backend->Present(screen, TakeUnpresented());
+}
+
+void FollowTextInput() {
+    Desktop& d = TheDesktop();
+    const Window* focus = Find(d.focus);
+    const bool wanted = focus && ClassIs(*focus, WC_ENTRYFIELD);
+    if (wanted == d.hostTextInput || !d.backend) return;
+    d.hostTextInput = wanted;
+    d.backend->SetTextInput(wanted);
 }
 
 bool HostFocused() { return TheDesktop().hostFocused; }

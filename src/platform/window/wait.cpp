@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include "../common/echo.h"
 #include "../config/config.h"
 #include "../ending/ending.h"
 #include "../gfx/surface.h"
@@ -85,7 +86,7 @@ void Screenshot(const std::string& path) {
                               }};
     std::string error;
     if (!gfx::WritePng(screen, path, &error)) {
-        std::fprintf(stderr, "pm: screenshot %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "pm: screenshot %s: %s\n", Echo(path).c_str(), error.c_str());
     }
 }
 

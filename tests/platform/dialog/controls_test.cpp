@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "harness.h"
+#include "support/sequences.h"
 #include "resources/resources.h"
 #include "window/core.h"
 
@@ -14,6 +15,7 @@ protected:
         HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP,
                                  7, nullptr, nullptr);
         WinSetFocus(HWND_DESKTOP, w);
+        support::Pump();  // the owner's first paint, before what the test records
         support::ClearRecorded();
         return w;
     }
@@ -38,22 +40,21 @@ TEST_F(ControlTest, PushButtonPressedBySpaceClickAndBmClick) {
     EXPECT_TRUE(Notes(WM_COMMAND).empty());  // acts when Space is let go
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(b, BM_QUERYHILITE, 0, 0)), TRUE);
     WinSendMsg(b, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
-    EXPECT_EQ(Notes(WM_COMMAND), (std::vector<Pair>{{7, CMDSRC_PUSHBUTTON}}));
-    EXPECT_EQ(HIUSHORT(support::Recorded().Of(owner).Only({WM_COMMAND})[0].mp2), FALSE);  // not the mouse
+    support::Pump();
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(owner), support::PushButtonClick(owner, 7, false)));
     support::ClearRecorded();
     Click(b, 5, 5);
-    auto cmd = support::Recorded().Of(owner).Only({WM_COMMAND});
+    EXPECT_TRUE(support::Recorded().Of(owner).Only({WM_COMMAND}).empty()) << "posted, not sent";
     support::Pump();
-    cmd = support::Recorded().Of(owner).Only({WM_COMMAND});
-    ASSERT_EQ(cmd.size(), 1u);
-    EXPECT_EQ(cmd[0].mp2, static_cast<ULONG>(CMDSRC_PUSHBUTTON | TRUE << 16));
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(owner), support::PushButtonClick(owner, 7, true)));
     support::ClearRecorded();
     // Pressed inside, let go outside: nothing.
     WinSendMsg(b, WM_BUTTON1DOWN, MPFROM2SHORT(5, 5), MPVOID);
     WinSendMsg(b, WM_BUTTON1UP, MPFROM2SHORT(500, 5), MPVOID);
     EXPECT_TRUE(Notes(WM_COMMAND).empty());
     WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
-    EXPECT_EQ(Notes(WM_COMMAND).size(), 1u);
+    support::Pump();
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(owner), support::PushButtonClick(owner, 7, false)));
     support::ClearRecorded();
     WinEnableWindow(b, FALSE);
     WinSendMsg(b, BM_CLICK, MPFROMSHORT(FALSE), MPVOID);
@@ -88,9 +89,11 @@ TEST_F(ControlTest, AutoCheckBox) {
     for (const auto& s : steps) {
         s.act(c);
         EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, 0, 0)), s.checked) << s.what;
-        auto notes = Notes(WM_CONTROL);
-        EXPECT_EQ(notes.size(), s.notes) << s.what;
-        for (const auto& n : notes) EXPECT_EQ(n, (Pair{7, BN_CLICKED})) << s.what;
+        support::Pump();
+        support::Sequence clicks;
+        for (std::size_t i = 0; i < s.notes; ++i) clicks = clicks + support::CheckBoxClick(owner, 7, c);
+        // All the owner got: one BN_CLICKED for each change by the user, sent.
+        EXPECT_TRUE(support::Follows(support::Recorded().Of(owner), clicks)) << s.what;
     }
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(1), 0)), 0);  // the previous state
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(1), 0)), 1);

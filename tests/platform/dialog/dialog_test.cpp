@@ -5,6 +5,7 @@
 #include "gfx/font.h"
 #include "harness.h"
 #include "resources/resources.h"
+#include "support/sequences.h"
 
 namespace dialog_test {
 namespace {
@@ -89,11 +90,13 @@ protected:
 TEST_F(DialogTest, InitDlgComesAfterTheControlsThenTheFocusGoesToTheFirstTabStop) {
     int params = 0;
     ASSERT_TRUE(Load(kDialog, &params));
-    auto init = support::Recorded().Of(dialog).Only({WM_INITDLG});
-    ASSERT_EQ(init.size(), 1u);
+    // WM_INITDLG names the window that will get the focus, which tells the
+    // dialog it has it once the dialog is active.
+    const ULONG given = static_cast<ULONG>(reinterpret_cast<uintptr_t>(&params));
+    EXPECT_TRUE(support::Follows(support::Recorded().Of(dialog),
+                                 support::DialogCreation(dialog, Item(kEntry), given) +
+                                     support::ControlNotice(dialog, kEntry, EN_SETFOCUS, Item(kEntry))));
     EXPECT_TRUE(controlsExistedAtInit);
-    EXPECT_EQ(init[0].mp1, Item(kEntry));  // the window that will get the focus
-    EXPECT_EQ(init[0].mp2, static_cast<ULONG>(reinterpret_cast<uintptr_t>(&params)));
     EXPECT_EQ(Focus(), Item(kEntry));
     EXPECT_FALSE(WinIsWindowVisible(dialog));  // shown by WinProcessDlg
     EXPECT_EQ(WinQueryWindow(dialog, QW_OWNER, FALSE), owner);
@@ -234,6 +237,34 @@ TEST_F(DialogTest, DlgBoxWithAClientOwnerIsOwnedByItsFrame) {
     EXPECT_TRUE(WinIsWindowEnabled(frame));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), frame);
     WinDestroyWindow(frame);
+}
+
+// The focus goes into the dialog and back to the owner as WinDlgBox runs it.
+TEST_F(DialogTest, DlgBoxTakesTheFocusFromItsOwnerAndGivesItBack) {
+    static HWND running = 0, entry = 0;
+    struct OkAtOnce {
+        static MRESULT EXPENTRY Proc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+            if (msg == WM_INITDLG) {
+                running = hwnd;
+                entry = WinWindowFromID(hwnd, kEntry);
+                WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_OK), MPVOID);
+            }
+            return RecordingDlgProc(hwnd, msg, mp1, mp2);
+        }
+    };
+    WinSetActiveWindow(HWND_DESKTOP, owner);
+    support::Pump();
+    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), owner);
+    support::ClearRecorded();
+    int params = 0;
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, OkAtOnce::Proc, 0, kDialog, &params), DID_OK);
+    const ULONG given = static_cast<ULONG>(reinterpret_cast<uintptr_t>(&params));
+    EXPECT_TRUE(support::Follows(
+        support::Recorded().Without({WM_PAINT}),
+        support::DlgBoxStart(running, owner, entry, given, support::ControlNotice(running, kEntry, EN_SETFOCUS, entry)) +
+            support::Sequence{{WM_COMMAND, support::hasMp1, DID_OK, 0, running}} +
+            support::DlgBoxEnd(running, owner, entry, support::ControlNotice(running, kEntry, EN_KILLFOCUS, entry))));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), owner);
 }
 
 TEST_F(DialogTest, MissingOrBrokenTemplatesFail) {

@@ -123,6 +123,8 @@ TEST(SdlInput, WithTextInputOffKeysComeFromTheirSymbols) {
          {Key(true, VK_ALT, 0, " +alt"), Key(true, 0, 'p', " +alt")}},
         {"space and enter stay virtual keys", {KeyEvent(true, SDLK_SPACE), KeyEvent(true, SDLK_RETURN)},
          {Key(true, VK_SPACE, ' '), Key(true, VK_NEWLINE, 0x0D)}},
+        {"a key of the layout's own: e acute", {KeyEvent(true, 0xE9)}, {Key(true, 0, 0x82)}},
+        {"one code page 850 lacks gives nothing", {KeyEvent(true, 0x20AC)}, {}},
     };
     for (const Case& c : cases) {
         SdlInput input(Fit(640, 480, 640, 480));
@@ -134,6 +136,17 @@ TEST(SdlInput, WithTextInputOffKeysComeFromTheirSymbols) {
     input.SetTextInput(false);
     input.SetTextInput(true);
     EXPECT_EQ(Feed(input, {KeyEvent(true, SDLK_b), TextEvent("b")}), std::vector<std::string>{Key(true, 0, 'b')});
+    // Presses SDL read before text input began have no text after them:
+    // each stands as its own character once the next event, or the end of
+    // the queue, shows that none came.
+    EXPECT_EQ(Feed(input, {KeyEvent(true, SDLK_c), KeyEvent(false, SDLK_c), KeyEvent(true, SDLK_d)}),
+              (std::vector<std::string>{Key(true, 0, 'c'), Key(false, 0, 'c')}));
+    std::deque<input::Event> rest;
+    input.Flush(&rest);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(Describe(rest.front()), Key(true, 0, 'd'));
+    input.Flush(&rest);
+    EXPECT_EQ(rest.size(), 1u) << "taken once";
 }
 
 TEST(SdlInput, MouseIsInDesktopCoordinatesAtTheZoom) {

@@ -7,6 +7,7 @@
 #include <vector>
 #include "gfx/surface.h"
 #include "owned_bar.h"
+#include "support/sequences.h"
 #include "window/core.h"
 
 namespace menutest {
@@ -51,6 +52,10 @@ protected:
         EXPECT_TRUE(support::Recorded().Only({other}).empty());
         return Reports(GetParam().message);
     }
+    // What the owner gets for `command` at `position`, given `repeats` times, and its end.
+    support::Sequence Command(SHORT position, USHORT command, int repeats = 1) const {
+        return support::ScrollArrow(owner, GetParam().message, GetParam().id, position, command, repeats);
+    }
     void Mouse(USHORT msg, int along) {
         POINTL p = At(along);
         WinSendMsg(sb, msg, MPFROM2SHORT(p.x, p.y), 0);
@@ -74,9 +79,8 @@ TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
         support::ClearRecorded();
         Key k = Virtual(c.vk);
         EXPECT_TRUE(WinSendMsg(sb, WM_CHAR, k.mp1, k.mp2));
-        std::vector<std::pair<SHORT, USHORT>> want = {{12, c.cmd}, {12, SB_ENDSCROLL}};
-        EXPECT_EQ(Scrolls(), want) << c.vk;
-        EXPECT_TRUE(support::Recorded().Only({WM_CHAR}).empty());
+        // All the owner gets: the command and its end, no WM_CHAR.
+        EXPECT_TRUE(support::Follows(support::Recorded(), Command(12, c.cmd))) << c.vk;
         EXPECT_EQ(Pos(), 12);  // the owner moves the slider, not the bar
     }
     for (USHORT vk : GetParam().otherKeys) {
@@ -111,8 +115,7 @@ TEST_P(ScrollBarAxis, ArrowsAndPageAreasLieInOrderFromTheFirstEnd) {
     for (const Case& c : cases) {
         support::ClearRecorded();
         Click(c.along);
-        std::vector<std::pair<SHORT, USHORT>> want = {{20, c.cmd}, {20, SB_ENDSCROLL}};
-        EXPECT_EQ(Scrolls(), want) << c.along;
+        EXPECT_TRUE(support::Follows(support::Recorded(), Command(20, c.cmd))) << c.along;
     }
 }
 
@@ -135,9 +138,8 @@ TEST_P(ScrollBarAxis, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
             if (step == BackOn) Mouse(WM_MOUSEMOVE, onLastArrow);
             if (step == Release) Mouse(WM_BUTTON1UP, onLastArrow);
         }
-        std::vector<std::pair<SHORT, USHORT>> want = {
-            {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_LINEDOWN}, {0, SB_ENDSCROLL}};
-        EXPECT_EQ(Scrolls(), want) << hold.size() << " steps";
+        // The press and the two ticks on the arrow, then the end.
+        EXPECT_TRUE(support::Follows(support::Recorded(), Command(0, SB_LINEDOWN, 3))) << hold.size() << " steps";
     }
 }
 

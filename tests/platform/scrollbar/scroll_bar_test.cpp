@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include "owned_bar.h"
+#include "support/sequences.h"
 
 namespace menutest {
 namespace {
@@ -98,8 +99,8 @@ TEST_F(ScrollBar, ArrowsAndPageAreas) {
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
         Mouse(WM_BUTTON1UP, c.y);
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
-        std::vector<std::pair<SHORT, USHORT>> want = {{20, c.cmd}, {20, SB_ENDSCROLL}};
-        EXPECT_EQ(Scrolls(), want) << c.y;
+        EXPECT_TRUE(support::Follows(support::Recorded(), support::ScrollArrow(owner, WM_VSCROLL, kId, 20, c.cmd)))
+            << c.y;
     }
 }
 

@@ -61,6 +61,10 @@ int ButtonOf(Uint8 sdlButton) {
 void SdlInput::Pointer(int x, int y, input::Event* e) const { fit_.ToDesktop(x, y, &e->x, &e->y); }
 
 void SdlInput::Translate(const SDL_Event& e, std::deque<input::Event>* out) {
+    if (e.type == SDL_TEXTINPUT)
+        held_.reset();  // the text stands for the press
+    else
+        Flush(out);
     switch (e.type) {
     case SDL_QUIT:
         out->emplace_back().kind = input::Kind::Close;
@@ -114,14 +118,18 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
         if (key->vk == VK_ALT) alt_ = down;
         if (sym == SDLK_LALT) leftAlt_ = down;
     } else if (sym >= 0x20 && sym <= 0x7E) {
-        // With text input on, a plain press arrives as SDL_TEXTINPUT; only
-        // Ctrl and Alt make it ours.
-        if (down && !ctrl_ && !leftAlt_ && textInput_) return;
         e.ch = static_cast<UCHAR>(shift_ ? input::ShiftedChar(static_cast<UCHAR>(sym)) : sym);
         e.scan = input::KeyOfChar(static_cast<UCHAR>(sym)).scan;
+    } else if (const int code = sym >= 0xA0 && sym < 0x110000 ? text::UnicodeToCp850(static_cast<char32_t>(sym)) : -1;
+               code >= 0x20) {
+        e.ch = static_cast<UCHAR>(code);  // a key of the layout's own, é on a French one
     } else {
         return;
     }
+    // With text input on, a plain press waits for the text SDL sends right
+    // after it, the character the layout and input method make of it.  A
+    // press read before text input began has none: its own character stands.
+    const bool plain = e.vk == 0 && !ctrl_ && !leftAlt_;
     if (e.vk == VK_TAB && shift_) {
         e.vk = VK_BACKTAB;
         e.ch = 0;
@@ -130,7 +138,16 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Even
     e.shift = shift_;
     e.ctrl = ctrl_;
     e.alt = alt_;
+    if (down && plain && textInput_) {
+        held_ = e;
+        return;
+    }
     out->push_back(e);
+}
+
+void SdlInput::Flush(std::deque<input::Event>* out) {
+    if (held_) out->push_back(*held_);
+    held_.reset();
 }
 
 void SdlInput::Text(const char* utf8, std::deque<input::Event>* out) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 
 #include "../../input/event.h"
 #include "../fit.h"
@@ -23,6 +24,9 @@ public:
     void SetTextInput(bool on) { textInput_ = on; }
     // Appends what `e` means to `out`; events of no meaning here add nothing.
     void Translate(const SDL_Event& e, std::deque<input::Event>* out);
+    // A plain press still waiting for its text, when no more events are
+    // queued: it has none, and is taken as it is.
+    void Flush(std::deque<input::Event>* out);
 
 private:
     void Key(const SDL_KeyboardEvent& k, bool down, std::deque<input::Event>* out);
@@ -33,6 +37,7 @@ private:
     // Modifiers held, as the key events told them.
     bool shift_ = false, ctrl_ = false, alt_ = false, leftAlt_ = false;
     bool textInput_ = true;
+    std::optional<input::Event> held_;  // a plain press waiting for its text
 };
 
 }  // namespace pm::display

@@ -73,7 +73,6 @@ bool SdlWindow::Safely(Body&& body) {
 
 SdlWindow::SdlWindow(int width, int height)
     : width_(width), height_(height), fit_(width, height, width, height), scaler_(fit_), input_(fit_) {
-    shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::string* error) {
@@ -182,7 +181,7 @@ void SdlWindow::Refit() {
     scaler_ = Scaler(fit_);
     input_.SetFit(fit_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-    Draw({0, 0, width_, height_});
+    if (screen_) Draw({0, 0, width_, height_});
     Safely([&] { SDL_UpdateWindowSurface(window_); });
 }
 
@@ -193,7 +192,7 @@ SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
                         surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     if (direct) {
-        scaler_.Draw(shown_.data(), width_, on, static_cast<std::uint32_t*>(surface_->pixels),
+        scaler_.Draw(screen_->TopRow(), width_, on, static_cast<std::uint32_t*>(surface_->pixels),
                      static_cast<std::size_t>(surface_->pitch));
     } else {
         // Any other pixel format: scaled as 0xAARRGGBB rows, then converted.
@@ -202,7 +201,7 @@ SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
         const gfx::Rect local{on.x0, on.y0, on.x1, on.y1};
         // The scaler writes at window coordinates: shift its target so they land at 0, 0.
         std::uint32_t* origin = scaled.data() - static_cast<std::ptrdiff_t>(on.y0) * n - on.x0;
-        scaler_.Draw(shown_.data(), width_, local, origin, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        scaler_.Draw(screen_->TopRow(), width_, local, origin, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
         auto* target = static_cast<unsigned char*>(surface_->pixels) + static_cast<std::size_t>(on.y0) * surface_->pitch +
                        static_cast<std::size_t>(on.x0) * surface_->format->BytesPerPixel;
         SDL_ConvertPixels(n, rows, SDL_PIXELFORMAT_ARGB8888, scaled.data(), n * 4, surface_->format->format, target,
@@ -212,32 +211,14 @@ SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
     return {on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0};
 }
 
-gfx::Rect SdlWindow::TakeDifference(const gfx::Surface& screen, const gfx::Rect& area) {
-    const gfx::Rect a = area.Intersect({0, 0, width_, height_});
-    gfx::Rect differs;
-    const std::size_t w = static_cast<std::size_t>(width_);
-    for (int y = a.y0; y < a.y1; ++y) {
-        const std::size_t row = static_cast<std::size_t>(height_ - 1 - y) * w;
-        const gfx::Rgb* now = screen.TopRow() + row;
-        gfx::Rgb* was = shown_.data() + row;
-        int first = a.x0;
-        while (first < a.x1 && now[first] == was[first]) ++first;
-        if (first == a.x1) continue;
-        int last = a.x1 - 1;
-        while (now[last] == was[last]) --last;
-        std::copy(now + first, now + last + 1, was + first);
-        differs = differs.Union({first, y, last + 1, y + 1});
-    }
-    return differs;
-}
-
 void SdlWindow::Present(const gfx::Surface& screen, const std::vector<gfx::Rect>& changed) {
     if (lost_ || !surface_ || screen.Width() != width_ || screen.Height() != height_) return;
+    const bool first = !screen_;
+    screen_ = &screen;
+    // The stand-in names only what it composed anew: nothing else is drawn or sent.
     std::vector<SDL_Rect> shown;
-    for (const gfx::Rect& area : changed) {
-        const gfx::Rect differs = TakeDifference(screen, area);
-        if (differs.Empty()) continue;
-        const SDL_Rect r = Draw(differs);
+    for (const gfx::Rect& area : first ? std::vector<gfx::Rect>{{0, 0, width_, height_}} : changed) {
+        const SDL_Rect r = Draw(area);
         if (r.w > 0 && r.h > 0) shown.push_back(r);
     }
     if (!shown.empty())
@@ -304,7 +285,11 @@ bool SdlWindow::NextEvent(input::Event* event, int timeoutMs, int watchFd) {
         SDL_Event e;
         bool got = false;
         if (!Safely([&] { got = SDL_PollEvent(&e); })) break;
-        if (got) OnEvent(e);
+        if (got)
+            OnEvent(e);
+        else
+            input_.Flush(&pending_);  // nothing more is queued
+        if (!pending_.empty()) break;
         if (x::Lost()) {
             lost_ = true;
             break;

@@ -46,11 +46,8 @@ private:
     SdlWindow(int width, int height);
     // The window surface after a resize: all black, then the whole picture.
     void Refit();
-    // Draws the desktop rectangle into the window surface; the window area.
+    // Draws the desktop rectangle of screen_ into the window surface; the window area.
     SDL_Rect Draw(const gfx::Rect& area);
-    // Shrinks `area` to the pixels that differ from what is shown and takes
-    // them into shown_; empty when nothing differs.
-    gfx::Rect TakeDifference(const gfx::Surface& screen, const gfx::Rect& area);
     void OnEvent(const SDL_Event& e);
     // An X event SDL passed on: the window destroyed, the keyboard focus.
     void OnXEvent(const _XEvent& x);
@@ -72,7 +69,9 @@ private:
     unsigned long xWindow_ = 0;       // the X window itself
     Fit fit_;
     Scaler scaler_;
-    std::vector<gfx::Rgb> shown_;  // the desktop as the window shows it, rows top-down
+    // The desktop last presented: the stand-in's composed screen, which
+    // lives as long as the desktop; null before the first present.
+    const gfx::Surface* screen_ = nullptr;
     SdlInput input_;
     bool textInput_ = false;
     std::deque<input::Event> pending_;
