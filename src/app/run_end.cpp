@@ -23,7 +23,7 @@ USHORT EndOfRun(BOOL restoredFromCommandLine) {
     CHAR unsaved[64 + PATH_SIZE];
     DescribeUnsaved(unsaved, sizeof unsaved);
     LONG exitCode;
-    if (WinReportEndRequest(appState.anchorBlock, unsaved, &exitCode)) return (USHORT)exitCode;
+    if (PmReportEndRequest(appState.anchorBlock, unsaved, &exitCode)) return (USHORT)exitCode;
     /* A restore asked for on the command line that did not take must not
        look like success to the script that asked for it. */
     return restoredFromCommandLine && appState.pmCallFailed ? 1 : 0;

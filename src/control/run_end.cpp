@@ -19,5 +19,5 @@ int EndOfRun(VOID) {
     CHAR lost[64];
     DescribeLost(lost, sizeof lost);
     LONG exitCode;
-    return WinReportEndRequest(panel.anchorBlock, lost, &exitCode) ? (int)exitCode : 0;
+    return PmReportEndRequest(panel.anchorBlock, lost, &exitCode) ? (int)exitCode : 0;
 }

@@ -38,7 +38,7 @@ static VOID ShowError(PCSZ text) {
 /* The file that did not take the changes, and that the edits stay. */
 static VOID ReportNotStored(PCSZ retry) {
     CHAR failure[512], text[640];
-    WinQueryStoreFailure(panel.anchorBlock, sizeof failure, failure);
+    PmQueryStoreFailure(panel.anchorBlock, sizeof failure, failure);
     snprintf(text, sizeof text,
              "%s\n\nYour edits are kept: choose %s again when it can be written.", failure, retry);
     ShowError(text);
@@ -102,7 +102,7 @@ BOOL ApplyEdits(VOID) {
     if (!SetEditedValues()) ok = FALSE;
     /* The desktop takes the calls as one update; only writing it now tells
        whether it held. */
-    if (ok && !WinCommitSysSettings(panel.anchorBlock)) ok = FALSE;
+    if (ok && !PmCommitSysSettings(panel.anchorBlock)) ok = FALSE;
     if (!ok) ReportError();
     return ok;
 }
@@ -128,7 +128,7 @@ BOOL SaveEdits(VOID) {
         }
     }
     /* Written now, so that a file that does not take them is told here. */
-    if (!WinCommitProfile(panel.anchorBlock)) ok = FALSE;
+    if (!PmCommitProfile(panel.anchorBlock)) ok = FALSE;
     if (!ok) ReportNotStored("Save");
     return ok;
 }

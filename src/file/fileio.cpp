@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <string.h>
 #include <unistd.h>
 
 int OpenRetrying(PCSZ path, int flags, mode_t mode)
@@ -43,6 +44,23 @@ BOOL ReadAt(int fd, void *bytes, size_t length, off_t at)
         length -= (size_t)got;
     }
     return TRUE;
+}
+
+PCSZ FolderOf(PCSZ path, PCH folder, size_t size)
+{
+    PCSZ slash = strrchr(path, '/');
+    size_t length = !slash ? 1 : slash == path ? 1 : (size_t)(slash - path);
+    if (length >= size)
+        return NULL;
+    if (!slash)
+        strcpy(folder, ".");
+    else if (slash == path)
+        strcpy(folder, "/");
+    else {
+        memcpy(folder, path, length);
+        folder[length] = '\0';
+    }
+    return slash ? slash + 1 : path;
 }
 
 BOOL SyncFolder(PCSZ folder)

@@ -13,6 +13,10 @@ int OpenRetrying(PCSZ path, int flags, mode_t mode);
 BOOL WriteAt(int fd, const void *bytes, size_t length, off_t at);
 /* Exactly `length` bytes from `at`, or FALSE. */
 BOOL ReadAt(int fd, void *bytes, size_t length, off_t at);
+/* The folder that holds `path`, into `folder` (`size` bytes): "/" for a
+   file at the root, "." for a bare name.  Gives the file's own name within
+   `path`, or NULL when the folder does not fit. */
+PCSZ FolderOf(PCSZ path, PCH folder, size_t size);
 /* Brings a folder's entries (a new or renamed file in it) to the disk. */
 BOOL SyncFolder(PCSZ folder);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "appstate.h"
+#include "fileio.h"
 #include "preffile.h"
 
 #define SEARCH_HERE_THEN_VARIABLE (SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT)
@@ -31,11 +32,12 @@ VOID FindPreferenceFile(VOID)
 BOOL MakeSaveFolder(VOID)
 {
     CHAR folder[PATH_SIZE];
-    strcpy(folder, appState.saveFilePath);
-    PCH last = strrchr(folder, '/');
-    if (last == NULL || last == folder)
+    PCSZ name = FolderOf(appState.saveFilePath, folder, sizeof folder);
+    if (!name)
+        return FALSE;
+    /* A bare name, or a file at the root: no folder to make. */
+    if (name == appState.saveFilePath || strcmp(folder, "/") == 0)
         return TRUE;
-    *last = '\0';
     struct stat status;
     if (stat(folder, &status) == 0)
         return TRUE;

@@ -66,18 +66,16 @@ static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX
 static VOID RemoveLeftovers(PCSZ target)
 {
     CHAR folder[PATH_MAX];
-    strcpy(folder, target);
-    CHAR *slash = strrchr(folder, '/');
-    if (!slash)
+    PCSZ base = FolderOf(target, folder, sizeof folder);
+    if (!base || base == target)
         return;
-    *slash = '\0';
-    PCSZ base = target + (slash - folder) + 1;
-    DIR *directory = opendir(slash == folder ? "/" : folder);
+    DIR *directory = opendir(folder);
     if (!directory)
         return;
+    BOOL atRoot = strcmp(folder, "/") == 0;
     for (struct dirent *entry; (entry = readdir(directory)) != NULL;) {
         CHAR path[PATH_MAX];
-        if (LeftByCrash(slash == folder ? "" : folder, entry->d_name, base, path))
+        if (LeftByCrash(atRoot ? "" : folder, entry->d_name, base, path))
             unlink(path);
     }
     closedir(directory);
@@ -179,15 +177,8 @@ static BOOL WriteInPlace(Replacement *replacement)
 static VOID SyncDirectoryOf(PCSZ path)
 {
     CHAR directory[PATH_MAX];
-    strcpy(directory, path);
-    CHAR *slash = strrchr(directory, '/');
-    if (slash == directory)
-        slash[1] = '\0';
-    else if (slash)
-        *slash = '\0';
-    else
-        strcpy(directory, ".");
-    SyncFolder(directory);
+    if (FolderOf(path, directory, sizeof directory))
+        SyncFolder(directory);
 }
 
 BOOL FinishReplacement(Replacement *replacement)

@@ -61,7 +61,7 @@ VOID ApplyPreference(SHORT slot)
     }
     /* The calls above answered at once; the desktop takes them as one
        update, and only writing it now tells whether it held. */
-    if (!WinCommitSysSettings(appState.anchorBlock))
+    if (!PmCommitSysSettings(appState.anchorBlock))
         ReportPmError();
 }
 

@@ -1,7 +1,7 @@
 // Ending the program from outside its own code: SIGINT, SIGTERM and SIGHUP,
 // or the display going away.  Nothing is done where the request arrives; it
 // is only noted.  The program finds out where it waits for input: WinGetMsg
-// answers FALSE, modal loops end, and WinQueryEndRequest says why, so a save
+// answers FALSE, modal loops end, and PmQueryEndRequest says why, so a save
 // under way always completes or rolls back first.
 #pragma once
 #include <string>

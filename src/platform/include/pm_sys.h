@@ -91,7 +91,7 @@ BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue);
    session did not take them after the calls had answered TRUE (a write or
    its lock failed); then none of them holds and the frames are told the
    settings changed back.  TRUE when they were stored or there were none. */
-BOOL APIENTRY WinCommitSysSettings(HAB hab);
+BOOL APIENTRY PmCommitSysSettings(HAB hab);
 
 /* The user profile: `[application]` sections of `key=value` lines. */
 BOOL APIENTRY WinWriteProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ value);
@@ -100,14 +100,14 @@ BOOL APIENTRY WinWriteProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ value);
    waits.  This writes them now, so that a program learns whether the file
    took them: FALSE with PMERR_PROFILE_NOT_STORED when it did not (they are
    then kept in this process only); TRUE when written or there were none. */
-BOOL APIENTRY WinCommitProfile(HAB hab);
+BOOL APIENTRY PmCommitProfile(HAB hab);
 /* The stand-in's own: the last failure of the desktop session or the user
    profile to take this process's changes, as a sentence naming the file,
    for a program's own message box ("The user profile /home/u/.config/
    pmdesk/os2.ini was not written: no room for ...: File too large.").
    Copies at most cchMax - 1 bytes and a NUL into pszText; answers the
    length copied, 0 (an empty text) when nothing failed. */
-ULONG APIENTRY WinQueryStoreFailure(HAB hab, ULONG cchMax, PSZ pszText);
+ULONG APIENTRY PmQueryStoreFailure(HAB hab, ULONG cchMax, PSZ pszText);
 USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultValue,
                                       PSZ buffer, USHORT bufferLength);
 

@@ -347,20 +347,20 @@ MRESULT APIENTRY WinDispatchMsg(HAB hab, PQMSG pqmsg);
    ends the program itself (SIGINT, SIGTERM, SIGHUP, the display lost),
    WinGetMsg answers FALSE where the program waits for input, as for a
    WM_QUIT, and every modal loop (dialog, message box) ends as if it had
-   failed.  WinQueryEndRequest then says why: TRUE and the request, FALSE
+   failed.  PmQueryEndRequest then says why: TRUE and the request, FALSE
    when the loop ended on the program's own WM_QUIT. */
 typedef struct _ENDREQUEST {
     LONG lExitCode;     /* what the process should end with: 128 + the signal number, or 1 */
     CHAR szReason[96];  /* "ended by SIGTERM", "the display :3 was lost" */
 } ENDREQUEST, *PENDREQUEST;
-BOOL APIENTRY WinQueryEndRequest(HAB hab, PENDREQUEST pend);
+BOOL APIENTRY PmQueryEndRequest(HAB hab, PENDREQUEST pend);
 /* The one way every program on the desktop says how the desktop ended it:
    when an end was asked for, one line on stderr, the program's name, the
    request's reason and `pszLost`, what the program could not apply or save
    ("pmcontrol: ended by SIGTERM; 3 edited settings were not applied"), and
    TRUE with the exit code to end with in *plExitCode.  FALSE, writing
    nothing, when the program's own WM_QUIT ended the loop. */
-BOOL APIENTRY WinReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode);
+BOOL APIENTRY PmReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode);
 MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 #define BMSG_POST 0x0000
 #define BMSG_SEND 0x0001

@@ -22,7 +22,7 @@ Changes Poll();
 
 // Writes this process's changes since it last waited for input (to the
 // session store and to the profile), each as one update.  Called where the
-// process waits for input, when it ends, and by WinCommitSysSettings.
+// process waits for input, when it ends, and by PmCommitSysSettings.
 // False when the session store did not take its update (a write or the
 // lock failed after the burst's first call had answered TRUE): then none
 // of the burst's colours and values holds, and the next Poll reports them

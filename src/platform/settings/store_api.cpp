@@ -1,4 +1,4 @@
-// WinCommitProfile and WinQueryStoreFailure: how a program learns that the
+// PmCommitProfile and PmQueryStoreFailure: how a program learns that the
 // profile or the session did not take its changes, and which file.
 #include <string>
 
@@ -11,14 +11,14 @@
 
 extern "C" {
 
-BOOL APIENTRY WinCommitProfile(HAB) {
+BOOL APIENTRY PmCommitProfile(HAB) {
     const bool stored = pm::settings::profile::CommitBurst();
     if (!stored) pm::errors::Set(PMERR_PROFILE_NOT_STORED);
-    if (pm::trace::Enabled()) pm::trace::Line("WinCommitProfile(hab) = " + std::to_string(stored));
+    if (pm::trace::Enabled()) pm::trace::Line("PmCommitProfile(hab) = " + std::to_string(stored));
     return stored ? TRUE : FALSE;
 }
 
-ULONG APIENTRY WinQueryStoreFailure(HAB, ULONG cchMax, PSZ pszText) {
+ULONG APIENTRY PmQueryStoreFailure(HAB, ULONG cchMax, PSZ pszText) {
     if (!pszText || cchMax == 0) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;

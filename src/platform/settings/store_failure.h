@@ -1,6 +1,6 @@
 // The last time the session store or the user profile did not take this
 // process's changes, in one sentence that names the file, for the program
-// to show in its own window (WinQueryStoreFailure).
+// to show in its own window (PmQueryStoreFailure).
 #pragma once
 #include <string>
 

@@ -1,5 +1,5 @@
 // WinQuerySysColor, WinSetSysColors, WinQuerySysValue, WinSetSysValue,
-// WinCommitSysSettings.
+// PmCommitSysSettings.
 #include <algorithm>
 #include <string>
 
@@ -94,7 +94,7 @@ BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue) {
     return ok ? TRUE : FALSE;
 }
 
-BOOL APIENTRY WinCommitSysSettings(HAB) {
+BOOL APIENTRY PmCommitSysSettings(HAB) {
     if (settings::CommitBurst()) return TRUE;
     errors::Set(PMERR_SESSION_NOT_STORED);
     return FALSE;

@@ -1,5 +1,5 @@
-// WinQueryEndRequest: why the desktop ended the program's message loop;
-// WinReportEndRequest: the line every program ends with then.
+// PmQueryEndRequest: why the desktop ended the program's message loop;
+// PmReportEndRequest: the line every program ends with then.
 #include <cerrno>
 #include <cstdio>
 
@@ -9,7 +9,7 @@
 #include "pm_sys.h"
 #include "pm_win.h"
 
-BOOL APIENTRY WinQueryEndRequest(HAB /*hab*/, PENDREQUEST pend) {
+BOOL APIENTRY PmQueryEndRequest(HAB /*hab*/, PENDREQUEST pend) {
     if (!pend) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
@@ -21,13 +21,13 @@ BOOL APIENTRY WinQueryEndRequest(HAB /*hab*/, PENDREQUEST pend) {
     return TRUE;
 }
 
-BOOL APIENTRY WinReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode) {
+BOOL APIENTRY PmReportEndRequest(HAB hab, PCSZ pszLost, PLONG plExitCode) {
     ENDREQUEST end;
     if (!pszLost || !plExitCode) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (!WinQueryEndRequest(hab, &end)) return FALSE;
+    if (!PmQueryEndRequest(hab, &end)) return FALSE;
     std::fprintf(stderr, "%s: %s; %s\n", program_invocation_short_name, end.szReason, pszLost);
     *plExitCode = end.lExitCode;
     return TRUE;

@@ -1,6 +1,6 @@
 // The desktop ending the program: a caught signal or a raised end request
 // ends the message loop and every modal loop where the program waits for
-// input, and WinQueryEndRequest says why.  Each case runs in a child
+// input, and PmQueryEndRequest says why.  Each case runs in a child
 // process, since an end request cannot be taken back.
 #include <signal.h>
 
@@ -18,7 +18,7 @@ class Ending : public desk::DeskTest {};
 // Prints what the loop and the request gave, then exits with the code asked for.
 [[noreturn]] void ReportAndExit(HAB hab, bool loopEnded) {
     ENDREQUEST end{};
-    const BOOL asked = WinQueryEndRequest(hab, &end);
+    const BOOL asked = PmQueryEndRequest(hab, &end);
     std::fprintf(stderr, "loop ended %d, request %d: %s\n", loopEnded, asked, end.szReason);
     std::exit(asked ? static_cast<int>(end.lExitCode) : 0);
 }

@@ -9,7 +9,7 @@
 //                               prints "loaded", waits for FILE to exist,
 //                               then polls once and prints as watch does
 //   write-profile APP KEY VALUE WinWriteProfileString, prints as set-value
-//   commit INDEX VALUE          WinSetSysValue, then WinCommitSysSettings,
+//   commit INDEX VALUE          WinSetSysValue, then PmCommitSysSettings,
 //                               each printed as set-value; then the live
 //                               value and "values" with the indices Poll
 //                               hands out
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     } else if (cmd == "commit" && argc == 4) {
         const auto index = static_cast<SHORT>(Arg(argv, 2));
         Result(WinSetSysValue(HWND_DESKTOP, index, Arg(argv, 3)));
-        Result(WinCommitSysSettings(0));
+        Result(PmCommitSysSettings(0));
         std::printf("%ld\nvalues", static_cast<long>(WinQuerySysValue(HWND_DESKTOP, index)));
         for (SHORT v : pm::settings::Poll().values) std::printf(" %d", v);
         std::printf("\n");
