@@ -6,6 +6,19 @@
 #include "control_ids.h"
 #include "panel.h"
 
+VOID ShowScheme(VOID) {
+    ShowElement();
+    ShowValueSwitches();
+    ShowEditMarks();
+    SchemeEdited();
+}
+
+/* Only the Control Panel's own samples change; the desktop waits for Apply. */
+VOID SchemeEdited(VOID) {
+    WinInvalidateRect(WinWindowFromID(panel.dialog, IDC_PREVIEW), NULL, FALSE);
+    WinSendDlgItemMsg(panel.dialog, IDC_BLINK_SAMPLE, PM_INTERVALCHANGED, MPVOID, MPVOID);
+}
+
 static MRESULT OnInitDialog(HWND dialog) {
     panel.dialog = dialog;
     LimitNumberEntries();

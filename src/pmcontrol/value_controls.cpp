@@ -1,5 +1,5 @@
 /* The switches among the six values: the two check boxes and the task-list
-   choice; and what every edit sets going. */
+   choice. */
 #include "control_ids.h"
 #include "panel.h"
 
@@ -45,17 +45,4 @@ VOID ValueSwitchClicked(USHORT id) {
     for (ULONG i = 0; i < CHOICES; i++)
         if (id == taskListChoices[i].id && Checked(id))
             Switched(VALUE_TASKLIST, taskListChoices[i].message);
-}
-
-VOID ShowScheme(VOID) {
-    ShowElement();
-    ShowValueSwitches();
-    ShowEditMarks();
-    SchemeEdited();
-}
-
-/* Only the Control Panel's own samples change; the desktop waits for Apply. */
-VOID SchemeEdited(VOID) {
-    WinInvalidateRect(WinWindowFromID(panel.dialog, IDC_PREVIEW), NULL, FALSE);
-    WinSendDlgItemMsg(panel.dialog, IDC_BLINK_SAMPLE, PM_INTERVALCHANGED, MPVOID, MPVOID);
 }
