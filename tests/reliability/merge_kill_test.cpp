@@ -5,9 +5,9 @@
 // reads the file and waits for the lock, B (Save As "Zwei", with a state
 // folder and so a lock of its own) saves meanwhile, and then the test lets
 // go.  After the next start the file is one whole list, the one before the
-// killed save or the one after, and that start says nothing.  B is killed
-// only on the rename road: written in place, its journal would be in its
-// own state folder, which in this arrangement A does not share.
+// killed save or the one after, and that start says nothing.  A killed B's
+// next start (with its own state folder, where a journal of its write in
+// place is) comes before A goes on, as B's user would start it again.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -118,8 +118,9 @@ void Prepare(Scene& s, const Road& road) {
 // `killA` or `killB` carries the strace prefix of the one that is killed.
 struct Outcome {
     int exitA = -1, exitB = -1;
-    std::string afterB;  // the file once B had ended
-    std::string file;    // the file once both had ended
+    std::string afterB;  // the file once B had ended (and, killed, started again)
+    std::string errNextB;
+    std::string file;  // the file once both had ended
     std::string errA, errB;
 };
 
@@ -133,6 +134,16 @@ Outcome Scenario(Scene& s, const std::vector<std::string>& killA, const std::vec
     auto b = Start(s, kSaveZwei, "b", killB, "other-state");
     o.exitB = b->Wait(60000);
     o.errB = b->Err();
+    if (o.exitB == kKilled) {
+        Scene again = s;
+        again.env["XDG_STATE_HOME"] = s.Path("other-state");
+        const support::Ran next = again.Varnek({"--list"});
+        o.errNextB = next.err + (next.exitCode == 0 ? "" : "exit " + std::to_string(next.exitCode));
+        if (std::filesystem::exists(s.Path("other-state/varnek")) &&
+            !again.Names("other-state/varnek").empty() &&
+            again.Names("other-state/varnek") != std::vector<std::string>{"preferences.lock"})
+            o.errNextB += "B's journal is left";
+    }
     o.afterB = s.Read("work/varnek.ini");
     lock.Release();
     o.exitA = a->Wait(60000);
@@ -170,7 +181,6 @@ TEST_P(MergeKilled, AtEveryWriteLeavesOneWholeListAndACleanStart) {
 
     int kills = 0;
     for (const bool killingA : {true, false}) {
-        if (!killingA && road.inPlace) continue;
         for (const char* call : kCalls) {
             for (int n = 1; n < 100; ++n) {
                 SCOPED_TRACE(std::string(killingA ? "A" : "B") + " killed at " + call + " #" +
@@ -188,6 +198,7 @@ TEST_P(MergeKilled, AtEveryWriteLeavesOneWholeListAndACleanStart) {
                 if (killingA) {
                     EXPECT_EQ(o.exitB, 0) << o.errB;
                 } else {
+                    EXPECT_EQ(o.errNextB, "") << "B's next start";
                     EXPECT_TRUE(o.afterB == SampleFile() || o.afterB == zwei)
                         << "the file holds: " << Names(o.afterB);
                     EXPECT_EQ(o.exitA, 0) << o.errA;

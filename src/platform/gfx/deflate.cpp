@@ -109,35 +109,58 @@ RowDeflater::RowDeflater(int pixelBytes, int rowBytes)
     Put({0b011, 3});    // the last block, fixed codes
 }
 
+// Bits leave four bytes at a time: no code is longer than 18 bits, so 31
+// pending and one more code never pass the 64 held.
 void RowDeflater::Put(Code code) {
     pending_ |= static_cast<std::uint64_t>(code.bits) << pendingCount_;
     pendingCount_ += code.count;
-    while (pendingCount_ >= 8) {
-        out_.push_back(static_cast<char>(pending_ & 0xFF));
-        pending_ >>= 8;
-        pendingCount_ -= 8;
-    }
+    if (pendingCount_ < 32) return;
+    const char bytes[4] = {static_cast<char>(pending_), static_cast<char>(pending_ >> 8),
+                           static_cast<char>(pending_ >> 16), static_cast<char>(pending_ >> 24)};
+    out_.append(bytes, 4);
+    pending_ >>= 32;
+    pendingCount_ -= 32;
 }
 
 // A row adds its byte sum to a, and to b a once for every byte before it
-// plus the running sums within the row.  64-bit sums hold any row's.
+// plus the running sums within the row.
 void RowDeflater::AddToAdler() {
     adlerB_ = (adlerB_ + (rowBytes_ % kAdlerBase) * adlerA_ + lastWeighted_) % kAdlerBase;
     adlerA_ = (adlerA_ + lastSum_) % kAdlerBase;
 }
 
+// The row's own Adler-32 sums: from its bytes, or, below another row, as
+// that row's sums changed by the bytes that differ from it, which a row much
+// like the one above finds eight bytes at a time.  The sums hold any row's:
+// a row would need hundreds of megabytes to reach 2^63.
+void RowDeflater::SumRow(const std::uint8_t* row, const std::uint8_t* above) {
+    std::int64_t sum = 0, weighted = 0;  // of the changes, and of each times how many bytes from it to the end
+    const auto change = [&](std::size_t i) {
+        const std::int64_t by = above ? row[i] - above[i] : row[i];
+        sum += by;
+        weighted += by * static_cast<std::int64_t>(rowBytes_ - i);
+    };
+    std::size_t i = 0;
+    for (; above && i + 8 <= rowBytes_; i += 8) {
+        std::uint64_t here, there;
+        std::memcpy(&here, row + i, 8);
+        std::memcpy(&there, above + i, 8);
+        if (here == there) continue;
+        for (std::size_t k = i; k < i + 8; ++k) change(k);
+    }
+    for (; i < rowBytes_; ++i) change(i);
+    const auto add = [](std::uint64_t base, std::int64_t by) {
+        const std::int64_t total = (static_cast<std::int64_t>(base) + by) % static_cast<std::int64_t>(kAdlerBase);
+        return static_cast<std::uint64_t>(total < 0 ? total + static_cast<std::int64_t>(kAdlerBase) : total);
+    };
+    lastSum_ = add(above ? lastSum_ : 0, sum);
+    lastWeighted_ = add(above ? lastWeighted_ : 0, weighted);
+}
+
 void RowDeflater::Add(const std::uint8_t* row, const std::uint8_t* above) {
     const bool reachesAbove = above && rowCode_.count > 0;
     const bool repeated = above && std::memcmp(row, above, rowBytes_) == 0;
-    if (!repeated) {
-        std::uint64_t sum = 0, weighted = 0;
-        for (std::size_t i = 0; i < rowBytes_; ++i) {
-            sum += row[i];
-            weighted += sum;
-        }
-        lastSum_ = sum % kAdlerBase;
-        lastWeighted_ = weighted % kAdlerBase;
-    }
+    if (!repeated) SumRow(row, above);
     AddToAdler();
 
     // Matches end with their row, so a row equal to the one above costs a
@@ -163,7 +186,7 @@ void RowDeflater::Add(const std::uint8_t* row, const std::uint8_t* above) {
 
 std::string RowDeflater::Finish() {
     Put(FixedLiteral(256));
-    if (pendingCount_ > 0) out_.push_back(static_cast<char>(pending_ & 0xFF));
+    for (; pendingCount_ > 0; pendingCount_ -= 8, pending_ >>= 8) out_.push_back(static_cast<char>(pending_ & 0xFF));
     pending_ = 0;
     pendingCount_ = 0;
     PutBigEndian(out_, static_cast<std::uint32_t>(adlerB_ << 16 | adlerA_));

@@ -44,6 +44,7 @@ private:
     // equal to it adds again without a look at its bytes.
     std::uint64_t adlerA_ = 1, adlerB_ = 0;
     std::uint64_t lastSum_ = 0, lastWeighted_ = 0;
+    void SumRow(const std::uint8_t* row, const std::uint8_t* above);
     void AddToAdler();
 };
 

@@ -96,6 +96,12 @@ private:
     std::size_t size_;
 };
 
+// Most rows of a desktop repeat the one above, and so do their bytes in
+// the file.
+bool SameRow(RowPair<Rgb>& pixels, int y, int width) {
+    return y > 0 && std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(width) * sizeof(Rgb)) == 0;
+}
+
 // The compressed rows, as indices into `index` while the picture has no
 // more colours than a palette holds, else nothing.
 std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& index) {
@@ -106,9 +112,7 @@ std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& ind
     RowDeflater deflater(1, static_cast<int>(rowBytes));
     for (int y = 0; y < picture.height; ++y) {
         picture.row(y, pixels.Row(y));
-        // Most rows of a desktop repeat the one above: their indices too.
-        if (y > 0 &&
-            std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(w) * sizeof(Rgb)) == 0) {
+        if (SameRow(pixels, y, w)) {
             std::memcpy(rows.Row(y), rows.Above(y), rowBytes);
         } else if (!IndexRow(pixels.Row(y), w, index, rows.Row(y))) {
             return std::nullopt;
@@ -121,12 +125,16 @@ std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& ind
 std::string RgbRows(const PngRows& picture) {
     const int w = picture.width;
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(w) + 1;
-    std::vector<Rgb> pixels(static_cast<std::size_t>(w));
+    RowPair<Rgb> pixels(static_cast<std::size_t>(w));
     RowPair<std::uint8_t> rows(rowBytes);
     RowDeflater deflater(3, static_cast<int>(rowBytes));
     for (int y = 0; y < picture.height; ++y) {
-        picture.row(y, pixels.data());
-        RgbRow(pixels.data(), w, rows.Row(y));
+        picture.row(y, pixels.Row(y));
+        if (SameRow(pixels, y, w)) {
+            std::memcpy(rows.Row(y), rows.Above(y), rowBytes);
+        } else {
+            RgbRow(pixels.Row(y), w, rows.Row(y));
+        }
         deflater.Add(rows.Row(y), rows.Above(y));
     }
     return deflater.Finish();
