@@ -23,6 +23,7 @@ typedef struct _SETTINGKEY {
     LONG lDefault;   /* 0x00RRGGBB, or the value */
     LONG lMinimum;   /* accepted values: 0 to 0xFFFFFF for a colour */
     LONG lMaximum;
+    USHORT usSince;  /* the first system version that has it (0x0A0A: 10.10), as DosGetVersion gives it */
 } SETTINGKEY, *PSETTINGKEY;
 
 /* Fills `key` with row `row` (0 to CSETTINGS - 1); FALSE for no such row. */

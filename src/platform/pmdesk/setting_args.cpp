@@ -7,6 +7,7 @@
 #include "common/echo.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
+#include "settings/system_keys.h"
 
 namespace pmdesk {
 namespace {
@@ -50,9 +51,15 @@ std::optional<SETTINGKEY> RowWhere(auto matches) {
     return std::nullopt;
 }
 
-const char* kKeysAccepted =
-    "a preference-file key such as Background or BorderWidth (pmdesk show --ini lists them), "
-    "SYSCLR -41 to -10, or SV 0, 1, 4, 5, 6, 9 or 67";
+// What a KEY may be, the indices as the desktop's table has them.
+std::string KeysAccepted() {
+    using namespace pm::settings;
+    std::string values;
+    for (int i = 0; i < kLiveCount; ++i)
+        values += (i == 0 ? "" : i + 1 == kLiveCount ? " or " : ", ") + std::to_string(kLiveIndices[i]);
+    return "a preference-file key such as Background or BorderWidth (pmdesk show --ini lists them), SYSCLR " +
+           std::to_string(kFirstColour) + " to " + std::to_string(kLastColour) + ", or SV " + values;
+}
 
 // KEY at words[at]: a key name, or SYSCLR/SV and an index.
 std::optional<Target> ReadKey(const std::vector<std::string>& words, std::size_t& at,
@@ -74,13 +81,13 @@ std::optional<Target> ReadKey(const std::vector<std::string>& words, std::size_t
         }
         if (!key) {
             error = "unknown key \"" + pm::Echo(word + (n ? " " + words[at - 1] : std::string())) +
-                    "\": accepted are " + kKeysAccepted;
+                    "\": accepted are " + KeysAccepted();
             return std::nullopt;
         }
     } else {
         key = RowWhere([&](const SETTINGKEY& k) { return SameIgnoringCase(word, k.szKey); });
         if (!key) {
-            error = "unknown key \"" + pm::Echo(word) + "\": accepted are " + kKeysAccepted;
+            error = "unknown key \"" + pm::Echo(word) + "\": accepted are " + KeysAccepted();
             return std::nullopt;
         }
         index = key->lIndex;
@@ -126,7 +133,7 @@ ParsedChanges ParseChanges(const std::vector<std::string>& args) {
     ParsedChanges out;
     const std::vector<std::string> words = Words(args);
     if (words.empty()) {
-        out.error = "set needs KEY VALUE pairs: KEY is " + std::string(kKeysAccepted);
+        out.error = "set needs KEY VALUE pairs: KEY is " + KeysAccepted();
         return out;
     }
     for (std::size_t at = 0; at < words.size();) {

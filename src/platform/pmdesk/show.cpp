@@ -11,6 +11,7 @@
 #include "common/echo.h"
 #include "settings/preference_section.h"
 #include "settings/settings.h"
+#include "settings/system_keys.h"
 #include "text/charset.h"
 #include "text/name_argument.h"
 
@@ -32,9 +33,7 @@ int Show() {
     for (LONG index = SYSCLR_BUTTONLIGHT; index <= SYSCLR_HELPHILITE; ++index)
         std::printf("SYSCLR %d %s\n", static_cast<int>(index),
                     RgbText(WinQuerySysColor(HWND_DESKTOP, index, 0)).c_str());
-    const SHORT values[] = {SV_SWAPBUTTON, SV_DBLCLKTIME, SV_CXSIZEBORDER, SV_CYSIZEBORDER,
-                            SV_ALARM,      SV_CURSORRATE, SV_TASKLISTMOUSEACCESS};
-    for (SHORT index : values)
+    for (SHORT index : pm::settings::kLiveIndices)
         std::printf("SV %d %d\n", index, static_cast<int>(WinQuerySysValue(HWND_DESKTOP, index)));
     return Flushed();
 }

@@ -5,39 +5,6 @@
 
 namespace pm::settings {
 
-const std::array<ColourKey, kColourCount> kColourKeys = {{
-    {"ButtonLight", 0xFFFFFF},        {"ButtonMiddle", 0xCCCCCC},
-    {"ButtonDark", 0x808080},         {"ButtonDefault", 0x000000},
-    {"TitleBottom", 0xCCCCCC},        {"Shadow", 0x808080},
-    {"IconText", 0x000000},           {"DialogBackground", 0xFFFFFF},
-    {"HiliteForeground", 0xFFFFFF},   {"HiliteBackground", 0x000000},
-    {"InactiveTitleTextBgnd", 0x000000}, {"ActiveTitleTextBgnd", 0x000000},
-    {"InactiveTitleText", 0x000000},  {"ActiveTitleText", 0xFFFFFF},
-    {"OutputText", 0x000000},         {"WindowStaticText", 0x000080},
-    {"Scrollbar", 0xE0E0E0},          {"Background", 0xCCCCCC},
-    {"ActiveTitle", 0x004080},        {"InactiveTitle", 0xCCCCCC},
-    {"Menu", 0xFFFFFF},               {"Window", 0xFFFFFF},
-    {"WindowFrame", 0x808080},        {"MenuText", 0x000000},
-    {"WindowText", 0x000000},         {"TitleText", 0xFFFFFF},
-    {"ActiveBorder", 0xFFFF00},       {"InactiveBorder", 0xCCCCCC},
-    {"AppWorkspace", 0xFFFFFF},       {"HelpBackground", 0xFFFFFF},
-    {"HelpText", 0x00007F},           {"HelpHilite", 0x007F7F},
-}};
-
-const std::array<SHORT, kLiveCount> kLiveIndices = {
-    SV_SWAPBUTTON, SV_DBLCLKTIME, SV_CXSIZEBORDER, SV_CYSIZEBORDER,
-    SV_ALARM,      SV_CURSORRATE, SV_TASKLISTMOUSEACCESS};
-const std::array<LONG, kLiveCount> kLiveDefaults = {0, 500, 4, 4, 1, 700, 116};
-
-const std::array<ValueKey, 6> kValueKeys = {{
-    {"BorderWidth", SV_CXSIZEBORDER, SV_CYSIZEBORDER},
-    {"Beep", SV_ALARM, -1},
-    {"CursorBlinkRate", SV_CURSORRATE, -1},
-    {"DoubleClickSpeed", SV_DBLCLKTIME, -1},
-    {"SwapMouseButtons", SV_SWAPBUTTON, -1},
-    {"TaskListMouseAccess", SV_TASKLISTMOUSEACCESS, -1},
-}};
-
 int LiveSlot(SHORT index) {
     for (int i = 0; i < kLiveCount; ++i)
         if (kLiveIndices[i] == index) return i;
