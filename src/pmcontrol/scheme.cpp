@@ -5,18 +5,19 @@
 
 #include "panel.h"
 
-/* Under version 10.10 only the colours from SYSCLR_WINDOWSTATICTEXT on and
-   the first five values exist. */
-#define FIRST_SMALL_SET_COLOUR 15
-#define SMALL_SET_VALUES 5
+/* The settings of the first version (10.10) exist on every system; those
+   a later version brought, as the key table says, only with the full set. */
+#define FIRST_VERSION 0x0A0A
 
 VOID LoadKeyTable(VOID) {
     for (USHORT row = 0; row < CSETTINGS; row++) PmQuerySettingKey(row, &panel.keys[row]);
 }
 
-BOOL ColourInSet(SHORT slot) { return panel.fullSet || slot >= FIRST_SMALL_SET_COLOUR; }
+static BOOL InSet(SHORT row) { return panel.fullSet || panel.keys[row].usSince <= FIRST_VERSION; }
 
-BOOL ValueInSet(SHORT slot) { return panel.fullSet || slot < SMALL_SET_VALUES; }
+BOOL ColourInSet(SHORT slot) { return InSet(slot); }
+
+BOOL ValueInSet(SHORT slot) { return InSet((SHORT)(COLOUR_COUNT + slot)); }
 
 static SHORT ValueIndex(SHORT slot) { return (SHORT)panel.keys[COLOUR_COUNT + slot].lIndex; }
 
