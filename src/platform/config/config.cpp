@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "common/echo.h"
-#include "fail/fail.h"
 
 namespace pm::config {
 namespace {
@@ -146,7 +145,7 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
     }
     if (std::string v = Value(env, "PM_FAIL"); !v.empty()) {
         std::string why;
-        if (!fail::Parse(v, nullptr, &why)) {
+        if (!ParseFaultRules(v, &c.faultRules, &why)) {
             *error = "PM_FAIL " + Quoted(v) + " is not a fault list: " + why +
                      "; expected Name[@N][=code], comma-separated";
             return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "config/fault_rules.h"
 #include "pm_types.h"
 
 namespace pm::config {
@@ -22,7 +23,8 @@ struct Config {
     std::string tracePath;    // PM_TRACE, empty for none
     std::string sessionDir;   // PM_SESSION or its default
     std::string profilePath;  // USER_INI or its default
-    std::string failSpec;     // PM_FAIL, already checked to be well formed
+    std::string failSpec;     // PM_FAIL as given
+    std::vector<FaultRule> faultRules;  // and parsed
 };
 
 const Config& Get();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "../gfx/surface.h"
-#include "../input/event.h"
+#include "gfx/surface.h"
+#include "input/event.h"
 
 namespace pm::display {
 

@@ -4,7 +4,7 @@
 // by one rule in both directions, so the pointer lands on the pixel shown
 // under it at every size.
 #pragma once
-#include "../gfx/surface.h"
+#include "gfx/surface.h"
 
 namespace pm::display {
 

@@ -1,5 +1,5 @@
 // The frame controls a frame makes for its creation flags.
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
 

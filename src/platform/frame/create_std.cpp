@@ -2,9 +2,9 @@
 // client.
 #include <cstdio>
 #include <string>
-#include "../errors/errors.h"
-#include "../fail/fail.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "fail/fail.h"
+#include "trace/trace.h"
 #include "frame.h"
 #include "pm_sys.h"
 

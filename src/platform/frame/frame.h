@@ -2,9 +2,9 @@
 // share.
 #pragma once
 #include <string>
-#include "../gfx/surface.h"
-#include "../gfx/sys_colour.h"
-#include "../window/internal.h"
+#include "gfx/surface.h"
+#include "gfx/sys_colour.h"
+#include "window/internal.h"
 #include "layout.h"
 #include "state.h"
 

@@ -1,7 +1,7 @@
 // Painting a frame: its border in the live border colours and, for a frame
 // without a client (a dialog), its inside.
 #include <algorithm>
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
 

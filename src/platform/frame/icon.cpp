@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
 

@@ -1,7 +1,7 @@
 // WC_MINMAX: the minimise and maximise buttons (restore while maximised) at
 // the right of the title bar.  A click sends the frame its system command.
 #include <vector>
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
 

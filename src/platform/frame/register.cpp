@@ -1,4 +1,4 @@
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 
 namespace pm::frame {

@@ -1,6 +1,6 @@
 // Window titles and the desktop font's metrics, as the frame classes draw them.
 #include <algorithm>
-#include "../gfx/canvas.h"
+#include "gfx/canvas.h"
 #include "frame.h"
 #include "pm_gpi.h"
 

@@ -1,6 +1,6 @@
 // WC_TITLEBAR: the frame's title in the active or inactive title colours;
 // dragging it moves the frame, a double click maximises or restores it.
-#include "../window/internal.h"
+#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "../common/echo.h"
-#include "../common/regular_file.h"
-#include "../config/config.h"
+#include "common/echo.h"
+#include "common/regular_file.h"
+#include "config/config.h"
 #include "keys.h"
 #include "pm_win.h"
 

@@ -1,6 +1,6 @@
 // Window classes: registration, names and subclassing.
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"

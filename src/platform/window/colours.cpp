@@ -1,6 +1,6 @@
 // Colour indices: system colours, the default colours and the logical
 // colour table of a presentation space.
-#include "../settings/settings.h"
+#include "settings/settings.h"
 #include "pm_sys.h"
 #include "ps.h"
 

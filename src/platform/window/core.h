@@ -1,8 +1,8 @@
 // How the files of the window core call one another.
 #pragma once
 #include <string>
-#include "../input/event.h"
-#include "../settings/settings.h"
+#include "input/event.h"
+#include "settings/settings.h"
 #include "state.h"
 
 namespace pm::win {

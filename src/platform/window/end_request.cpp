@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "../common/copy_terminated.h"
-#include "../ending/ending.h"
-#include "../errors/errors.h"
+#include "common/copy_terminated.h"
+#include "ending/ending.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
 #include "pm_win.h"
 

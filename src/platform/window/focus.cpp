@@ -1,6 +1,6 @@
 // Focus, activation and mouse capture.
 #include <algorithm>
-#include "../errors/errors.h"
+#include "errors/errors.h"
 #include "core.h"
 #include "pm_sys.h"
 

@@ -1,8 +1,8 @@
 // The font of every presentation space: the desktop font's metrics and widths.
 #include <algorithm>
 #include <cstring>
-#include "../errors/errors.h"
-#include "../gfx/font.h"
+#include "errors/errors.h"
+#include "gfx/font.h"
 #include "pm_gpi.h"
 #include "pm_sys.h"
 #include "ps.h"

@@ -1,7 +1,7 @@
 // Drawing through a presentation space: colours, erasing, filling, text.
 #include <cstring>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_gpi.h"
 #include "pm_sys.h"

@@ -1,7 +1,7 @@
 // The help hook of the queue.
 #include <algorithm>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"

@@ -5,8 +5,8 @@
 // (without one, the program is asked to quit).
 #include <cctype>
 #include <cerrno>
-#include "../config/config.h"
-#include "../display/icon.h"
+#include "config/config.h"
+#include "display/icon.h"
 #include "host_size.h"
 #include "core.h"
 #include "internal.h"

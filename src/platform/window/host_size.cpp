@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../common/state_folder.h"
-#include "../config/config.h"
+#include "common/state_folder.h"
+#include "config/config.h"
 
 
 namespace pm::win {

@@ -1,7 +1,7 @@
 // Keyboard and mouse input turned into PM messages, and the translation
 // of keys as the queue hands them out.
 #include <cstdlib>
-#include "../settings/settings.h"
+#include "settings/settings.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_menu.h"

@@ -2,7 +2,7 @@
 // beyond the public API, and what they offer it.
 #pragma once
 #include <cstddef>
-#include "../gfx/canvas.h"
+#include "gfx/canvas.h"
 #include "pm_win.h"
 
 namespace pm::win {

@@ -2,8 +2,8 @@
 // default window procedure.
 #include <algorithm>
 #include <vector>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"

@@ -1,6 +1,6 @@
 // How the trace shows messages, rectangles and presentation spaces.
 #include <map>
-#include "../trace/trace.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_dialog.h"
 #include "pm_menu.h"

@@ -1,6 +1,6 @@
 // System pointers.
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

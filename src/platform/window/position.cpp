@@ -1,7 +1,7 @@
 // Position, size and z-order of windows, and coordinate mapping.
 #include <algorithm>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

@@ -1,8 +1,8 @@
 // Lending presentation spaces: WinBeginPaint, WinGetPS and their canvases.
 #include <map>
 #include <memory>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <optional>
 #include <vector>
-#include "../gfx/canvas.h"
+#include "gfx/canvas.h"
 #include "pm_gpi.h"
 #include "pm_win.h"
 

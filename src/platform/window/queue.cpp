@@ -1,8 +1,8 @@
 // Taking messages from the queue: posted ones first, then WM_PAINT, then
 // due timers; waiting for input when there is nothing.
-#include "../ending/ending.h"
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "ending/ending.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_sys.h"

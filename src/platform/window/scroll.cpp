@@ -1,7 +1,7 @@
 // Scrolling a window's picture: the pixels move, and only the strip they
 // uncover is painted again.
 #include <algorithm>
-#include "../trace/trace.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

@@ -1,7 +1,7 @@
 #include "state.h"
 #include <algorithm>
 #include <cstring>
-#include "../errors/errors.h"
+#include "errors/errors.h"
 #include "internal.h"
 #include "pm_sys.h"
 

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "../display/backend.h"
-#include "../gfx/surface.h"
-#include "../input/script.h"
+#include "display/backend.h"
+#include "gfx/surface.h"
+#include "input/script.h"
 #include "class_state.h"
 #include "pm_win.h"
 

@@ -4,7 +4,7 @@
 // top-level surface since the last composition (the surface keeps that).
 #include <algorithm>
 #include <cstring>
-#include "../settings/settings.h"
+#include "settings/settings.h"
 #include "core.h"
 #include "pm_sys.h"
 

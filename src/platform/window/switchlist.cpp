@@ -1,7 +1,7 @@
 // The desktop's task list.
 #include <cstring>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

@@ -1,6 +1,6 @@
 // Timers and desktop time.
 #include <algorithm>
-#include "../errors/errors.h"
+#include "errors/errors.h"
 #include "core.h"
 #include "pm_sys.h"
 

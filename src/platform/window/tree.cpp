@@ -1,6 +1,6 @@
 // The window tree: relatives, ids, hit-testing, parent and owner.
 #include <algorithm>
-#include "../errors/errors.h"
+#include "errors/errors.h"
 #include "core.h"
 #include "pm_sys.h"
 

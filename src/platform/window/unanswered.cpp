@@ -5,7 +5,7 @@
 // program relying on it is found instead of failing quietly.
 #include <set>
 #include <utility>
-#include "../trace/trace.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "state.h"
 

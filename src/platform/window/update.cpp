@@ -1,6 +1,6 @@
 // Update rectangles: what needs painting, and when WM_PAINT is due.
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

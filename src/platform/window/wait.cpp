@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include "../common/echo.h"
-#include "../config/config.h"
-#include "../ending/ending.h"
-#include "../gfx/surface.h"
-#include "../trace/trace.h"
+#include "common/echo.h"
+#include "config/config.h"
+#include "ending/ending.h"
+#include "gfx/surface.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

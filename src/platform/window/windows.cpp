@@ -1,7 +1,7 @@
 // Making and destroying windows.
 #include <algorithm>
-#include "../errors/errors.h"
-#include "../trace/trace.h"
+#include "errors/errors.h"
+#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
 

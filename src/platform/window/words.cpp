@@ -1,6 +1,6 @@
 // Window words: the id, the style, QWL_USER and the class's own bytes.
 #include <cstring>
-#include "../errors/errors.h"
+#include "errors/errors.h"
 #include "core.h"
 #include "pm_sys.h"
 

@@ -12,12 +12,12 @@
 namespace {
 
 using pm::fail::Injector;
-using pm::fail::Rule;
+using Rule = pm::config::FaultRule;
 
 std::vector<Rule> Rules(const std::string& text) {
     std::vector<Rule> rules;
     std::string error;
-    EXPECT_TRUE(pm::fail::Parse(text, &rules, &error)) << text << ": " << error;
+    EXPECT_TRUE(pm::config::ParseFaultRules(text, &rules, &error)) << text << ": " << error;
     return rules;
 }
 
@@ -39,7 +39,7 @@ TEST(Fail, RejectsMalformedEntries) {
                             "DosAllocSeg=", "DosAllocSeg=0", "DosAllocSeg=0x", "DosAllocSeg=65536",
                             "DosAllocSeg=0x1G", "DosAllocSeg=5@2", "DosAllocSeg@2@3", "9Dos"}) {
         std::string error;
-        EXPECT_FALSE(pm::fail::Parse(bad, nullptr, &error)) << bad;
+        EXPECT_FALSE(pm::config::ParseFaultRules(bad, nullptr, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
 }
@@ -65,13 +65,13 @@ TEST(Fail, RejectsServicesThatCannotFail) {
     for (const char* bad : {"DosAlocSeg", "dosallocseg", "DosAllocSeg,WinSetSysColour@2",
                             "WinQueryWindow=5", "A@2"}) {
         std::string error;
-        EXPECT_FALSE(pm::fail::Parse(bad, nullptr, &error)) << bad;
+        EXPECT_FALSE(pm::config::ParseFaultRules(bad, nullptr, &error)) << bad;
         const std::string text(bad);
         const std::size_t comma = text.find(',');
         const std::string last = comma == std::string::npos ? text : text.substr(comma + 1);
         const std::string name = last.substr(0, last.find_first_of("@="));
         EXPECT_NE(error.find("\"" + name + "\""), std::string::npos) << error;
-        for (std::string_view service : pm::fail::kServices)
+        for (std::string_view service : pm::config::kFailableServices)
             EXPECT_NE(error.find(service), std::string::npos) << service << " in " << error;
     }
 }
@@ -91,11 +91,11 @@ TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
             asking.insert(text.substr(name, text.find('"', name) - name));
         }
     }
-    const std::set<std::string> listed(pm::fail::kServices.begin(), pm::fail::kServices.end());
+    const std::set<std::string> listed(pm::config::kFailableServices.begin(), pm::config::kFailableServices.end());
     EXPECT_EQ(asking, listed);
-    for (std::string_view service : pm::fail::kServices) {
-        EXPECT_TRUE(pm::fail::IsService(service)) << service;
-        EXPECT_TRUE(pm::fail::Parse(std::string(service) + "@1=5", nullptr, nullptr)) << service;
+    for (std::string_view service : pm::config::kFailableServices) {
+        EXPECT_TRUE(pm::config::IsFailableService(service)) << service;
+        EXPECT_TRUE(pm::config::ParseFaultRules(std::string(service) + "@1=5", nullptr, nullptr)) << service;
     }
 }
 

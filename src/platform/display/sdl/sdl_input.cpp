@@ -1,8 +1,8 @@
 #include "sdl_input.h"
 
-#include "../../text/charset.h"
-#include "../../text/cp850.h"
-#include "../../input/keys.h"
+#include "text/charset.h"
+#include "text/cp850.h"
+#include "input/keys.h"
 #include "pm_win.h"
 
 namespace pm::display {

@@ -13,8 +13,8 @@
 #include <exception>
 #include <string>
 
-#include "../../text/charset.h"
-#include "../start_size.h"
+#include "text/charset.h"
+#include "display/start_size.h"
 #include "pm_win.h"
 #include "x_host.h"
 

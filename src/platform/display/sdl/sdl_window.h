@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../backend.h"
-#include "../fit.h"
-#include "../scale.h"
+#include "display/backend.h"
+#include "display/fit.h"
+#include "display/scale.h"
 #include "sdl_input.h"
 
 struct _XDisplay;  // Xlib's Display
