@@ -15,6 +15,11 @@
 namespace pm::win {
 namespace {
 
+display::Icon ProgramIcon() {
+    const std::vector<unsigned char>& resource = TheDesktop().programIconResource;
+    return display::IconFromPointer(resource.empty() ? nullptr : resource.data(), resource.size());
+}
+
 bool AnythingShowing() {
     for (HWND top : Find(HWND_DESKTOP)->children)
         if (const Window* w = Find(top); w && (w->style & WS_VISIBLE)) return true;
@@ -55,7 +60,7 @@ void OpenHostWindow() {
         request.className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
     request.title = d.hostTitle = Title();
     d.backend = display::OpenWindow(request);
-    d.backend->SetIcon(d.programIcon);
+    d.backend->SetIcon(ProgramIcon());
     ShowPointerOnHost();
 }
 
@@ -84,8 +89,8 @@ void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize) 
     Desktop& d = TheDesktop();
     if (d.mainFrame) return;
     d.mainFrame = frame;
-    d.programIcon = display::IconFromPointer(icon, iconSize);
-    if (d.backend->Interactive()) d.backend->SetIcon(d.programIcon);
+    if (icon) d.programIconResource.assign(icon, icon + iconSize);
+    if (d.backend->Interactive()) d.backend->SetIcon(ProgramIcon());
 }
 
 void PresentScreen() {
