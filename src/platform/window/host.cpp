@@ -53,7 +53,10 @@ void OpenHostWindow() {
     request.height = cfg.screenHeight;
     request.zoom = cfg.zoom;
     // PM_ZOOM given for the run wins over the size the last one left.
-    if (!cfg.zoom) RememberedSize(program_invocation_short_name, &request.windowWidth, &request.windowHeight);
+    if (RememberedSize(program_invocation_short_name, &d.keptWidth, &d.keptHeight) && !cfg.zoom) {
+        request.windowWidth = d.keptWidth;
+        request.windowHeight = d.keptHeight;
+    }
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
@@ -131,7 +134,9 @@ void HostFocus(bool focused) {
 void RememberHostSize() {
     const Desktop& d = TheDesktop();
     int width = 0, height = 0;
-    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height))
+    // The file is replaced only when the size is not the one it holds.
+    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height) &&
+        (width != d.keptWidth || height != d.keptHeight))
         RememberSize(program_invocation_short_name, width, height);
 }
 

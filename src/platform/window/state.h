@@ -92,6 +92,7 @@ struct Desktop {
     std::string hostTitle;       // what the host window is titled now
     bool hostFocused = true;     // the host window has the keyboard (always, with none)
     bool hostTextInput = false;  // the host was asked for typed text: an entry field has the focus
+    int keptWidth = 0, keptHeight = 0;  // the host window size read from the last run's file; 0: none
 
     ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
     std::chrono::steady_clock::time_point started;
