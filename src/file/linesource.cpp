@@ -9,9 +9,10 @@
 
 #define END_OF_FILE_MARK 0x1A
 
-VOID OpenLineSource(LineSource *source, int fd)
+VOID OpenLineSource(LineSource *source, int fd, BOOL summed)
 {
     source->fd = fd;
+    source->summed = summed;
     source->ended = FALSE;
     source->failed = FALSE;
     source->marked = FALSE;
@@ -21,8 +22,6 @@ VOID OpenLineSource(LineSource *source, int fd)
     source->cut = FALSE;
 }
 
-/* Moves the unread bytes to the front and fetches one chunk after them.
-   The data ends at a 0x1A, so the chunk is cut there. */
 /* One chunk into `into`, added to the sum; its length, 0 at the end of the
    file or after a read error. */
 static size_t Fetch(LineSource *source, UCHAR *into)
@@ -36,10 +35,13 @@ static size_t Fetch(LineSource *source, UCHAR *into)
         source->failed = got < 0;
         return 0;
     }
-    AddToByteSum(&source->sum, into, (size_t)got);
+    if (source->summed)
+        AddToByteSum(&source->sum, into, (size_t)got);
     return (size_t)got;
 }
 
+/* Moves the unread bytes to the front and fetches one chunk after them.
+   The data ends at a 0x1A, so the chunk is cut there. */
 static VOID Refill(LineSource *source)
 {
     size_t unread = source->filled - source->next;

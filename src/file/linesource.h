@@ -19,6 +19,7 @@ typedef struct _LineSource {
     BOOL ended;    /* nothing more to fetch: end of data, 0x1A or a read error */
     BOOL failed;   /* the end came from a read error, not from the data */
     BOOL marked;   /* the end came from a 0x1A: bytes may follow it */
+    BOOL summed;   /* the bytes fetched are summed, for the file's stamp */
     ByteSum sum;   /* of every byte fetched from the file */
     size_t next;   /* first byte of the next piece in buffer */
     size_t filled; /* bytes of data in buffer */
@@ -30,7 +31,7 @@ typedef struct _LineSource {
     UCHAR buffer[PIECE_LIMIT + SOURCE_CHUNK + 1 + PIECE_READ_AHEAD];
 } LineSource;
 
-VOID OpenLineSource(LineSource *source, int fd);
+VOID OpenLineSource(LineSource *source, int fd, BOOL summed);
 
 /* Ends the piece at the source's next byte that holds `length` bytes,
    taking `taken` bytes of the data; the piece cut inside its line holds

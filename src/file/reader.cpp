@@ -121,7 +121,9 @@ ReadOutcome ReadListFrom(int fd, PCSZ wanted, FileStamp *stamp)
     if (fstat(fd, &status) != 0)
         return READ_FAILED;
     LineSource source;
-    OpenLineSource(&source, fd);
+    /* A list of one preference's settings is never saved over the file,
+       so its read needs no sum of the bytes. */
+    OpenLineSource(&source, fd, wanted == NULL);
     NameIndex names;
     ClearNameIndex(&names);
     SHORT slot = -1;
@@ -141,6 +143,8 @@ ReadOutcome ReadListFrom(int fd, PCSZ wanted, FileStamp *stamp)
             return READ_FULL;
         reading = wanted == NULL || PreferenceNamesEqual(preferenceList.records[slot].name, wanted);
     }
+    if (wanted)
+        return source.failed ? READ_FAILED : READ_WHOLE;
     if (!FinishSourceSum(&source, &stamp->sum))
         return READ_FAILED;
     StampFromStatus(stamp, &status);

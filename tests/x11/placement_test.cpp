@@ -153,6 +153,9 @@ TEST_F(RememberedSize, EachRunStartsAtTheSizeTheLastLeftUnlessPmZoomIsGiven) {
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(startedAt({}, ""), std::make_pair(900, 700));
+    struct stat again {};
+    ASSERT_EQ(stat(file.c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, st.st_ino) << "a size unchanged is not written again";
     // PM_ZOOM for the run wins; the size it leaves is kept all the same.
     EXPECT_EQ(startedAt({{"PM_ZOOM", "1"}}, "1000 750"), std::make_pair(640, 480));
     EXPECT_EQ(startedAt({}, ""), std::make_pair(1000, 750));

@@ -21,6 +21,14 @@ bool MakeFolders(const std::string& path) {
     }
 }
 
+int OpenFolder(const std::string& path) {
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 // What keeps a folder that opened from being ours alone; empty when nothing.
 std::string Fault(const struct stat& st) {
     if (st.st_uid != geteuid()) return "belongs to user " + std::to_string(st.st_uid);
@@ -38,14 +46,15 @@ int OpenStateFolder(const std::string& path, FolderUse use, std::string* why) {
         *why = "\"" + named + "\" is not an absolute path; not used";
         return -1;
     }
-    if (use == FolderUse::Make && !MakeFolders(path)) {
-        *why = named + " cannot be made (" + std::strerror(errno) + "); not used";
-        return -1;
+    // Made only when missing: a folder that is there costs one open.
+    int fd = OpenFolder(path);
+    if (fd < 0 && errno == ENOENT && use == FolderUse::Make) {
+        if (!MakeFolders(path)) {
+            *why = named + " cannot be made (" + std::strerror(errno) + "); not used";
+            return -1;
+        }
+        fd = OpenFolder(path);
     }
-    int fd;
-    do {
-        fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT && use == FolderUse::IfThere) return -1;

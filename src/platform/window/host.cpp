@@ -15,6 +15,11 @@
 namespace pm::win {
 namespace {
 
+display::Icon ProgramIcon() {
+    const std::vector<unsigned char>& resource = TheDesktop().programIconResource;
+    return display::IconFromPointer(resource.empty() ? nullptr : resource.data(), resource.size());
+}
+
 bool AnythingShowing() {
     for (HWND top : Find(HWND_DESKTOP)->children)
         if (const Window* w = Find(top); w && (w->style & WS_VISIBLE)) return true;
@@ -48,14 +53,17 @@ void OpenHostWindow() {
     request.height = cfg.screenHeight;
     request.zoom = cfg.zoom;
     // PM_ZOOM given for the run wins over the size the last one left.
-    if (!cfg.zoom) RememberedSize(program_invocation_short_name, &request.windowWidth, &request.windowHeight);
+    if (RememberedSize(program_invocation_short_name, &d.keptWidth, &d.keptHeight) && !cfg.zoom) {
+        request.windowWidth = d.keptWidth;
+        request.windowHeight = d.keptHeight;
+    }
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
         request.className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
     request.title = d.hostTitle = Title();
     d.backend = display::OpenWindow(request);
-    d.backend->SetIcon(d.programIcon);
+    d.backend->SetIcon(ProgramIcon());
     ShowPointerOnHost();
 }
 
@@ -84,8 +92,8 @@ void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize) 
     Desktop& d = TheDesktop();
     if (d.mainFrame) return;
     d.mainFrame = frame;
-    d.programIcon = display::IconFromPointer(icon, iconSize);
-    if (d.backend->Interactive()) d.backend->SetIcon(d.programIcon);
+    if (icon) d.programIconResource.assign(icon, icon + iconSize);
+    if (d.backend->Interactive()) d.backend->SetIcon(ProgramIcon());
 }
 
 void PresentScreen() {
@@ -126,7 +134,9 @@ void HostFocus(bool focused) {
 void RememberHostSize() {
     const Desktop& d = TheDesktop();
     int width = 0, height = 0;
-    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height))
+    // The file is replaced only when the size is not the one it holds.
+    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height) &&
+        (width != d.keptWidth || height != d.keptHeight))
         RememberSize(program_invocation_short_name, width, height);
 }
 

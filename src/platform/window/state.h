@@ -86,10 +86,13 @@ struct Desktop {
     std::vector<gfx::Rect> unpresented;    // composed, not yet shown by the host
 
     HWND mainFrame = 0;          // the first WinCreateStdWindow frame
-    display::Icon programIcon;   // from the main frame's icon resource
+    // The main frame's icon resource, made a picture only for a host window:
+    // a run that shows nothing never converts it.
+    std::vector<unsigned char> programIconResource;
     std::string hostTitle;       // what the host window is titled now
     bool hostFocused = true;     // the host window has the keyboard (always, with none)
     bool hostTextInput = false;  // the host was asked for typed text: an entry field has the focus
+    int keptWidth = 0, keptHeight = 0;  // the host window size read from the last run's file; 0: none
 
     ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
     std::chrono::steady_clock::time_point started;

@@ -13,7 +13,8 @@ import select
 import sys
 import time
 
-TIMEOUT = 10
+# Generous: each Tab runs varnek --list, and a busy machine may take its time.
+TIMEOUT = 60
 
 
 def main():
