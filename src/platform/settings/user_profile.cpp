@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "common/echo.h"
+#include "common/folder_of.h"
 #include "common/regular_file.h"
 #include "settings/store_failure.h"
 #include "common/state_folder.h"
@@ -52,11 +53,6 @@ State& Shared() {
 }
 
 const std::string& Path() { return config::Get().profilePath; }
-
-std::string Folder(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 void Apply(ProfileText* text, const Change& c) {
     if (!c.key) text->RemoveApp(c.app);
@@ -144,7 +140,7 @@ bool BeginBurst(State& s, std::string* error) {
     }
     s.target = Target();
     // A folder made for the profile is made ours alone, as the session's.
-    const std::string folder = Folder(s.target);
+    const std::string folder = FolderOf(s.target);
     if (!StampOf(folder).exists) {
         const int fd = OpenStateFolder(folder, FolderUse::Make, error);
         if (fd < 0) return false;
@@ -154,9 +150,9 @@ bool BeginBurst(State& s, std::string* error) {
 }
 
 bool Store(State& s, std::string* error) {
-    FolderLock lock(Folder(s.target));
+    FolderLock lock(FolderOf(s.target));
     if (!lock.Held()) {
-        *error = "cannot lock " + Folder(s.target) + ": " + std::strerror(errno);
+        *error = "cannot lock " + FolderOf(s.target) + ": " + std::strerror(errno);
         s.staged.Abandon();
         return false;
     }
