@@ -1,9 +1,7 @@
 #include "replacement.h"
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,7 +12,9 @@
 
 /* "<target>.<pid>.new": the process in the name tells a file a crashed
    process left from one that a live process is writing. */
-#define NEW_FILE_FORMAT "%s.%ld.new"
+#define NEW_FILE_BEFORE "."
+#define NEW_FILE_AFTER ".new"
+#define NEW_FILE_FORMAT "%s" NEW_FILE_BEFORE "%ld" NEW_FILE_AFTER
 
 static VOID CloseQuietly(int *fd)
 {
@@ -42,43 +42,6 @@ static BOOL OpenTarget(Replacement *replacement, PCSZ path)
     }
     replacement->oldSize = status.st_size;
     return TRUE;
-}
-
-/* A new file of `target` left by a process that is gone: the next
-   successful write removes it.  Its full path goes to `path`. */
-static BOOL LeftByCrash(PCSZ folder, PCSZ name, PCSZ base, CHAR (&path)[PATH_MAX])
-{
-    size_t baseLength = strlen(base);
-    if (strncmp(name, base, baseLength) != 0 || name[baseLength] != '.')
-        return FALSE;
-    char *end = NULL;
-    long pid = strtol(name + baseLength + 1, &end, 10);
-    if (pid <= 0 || pid == (long)getpid() || strcmp(end, ".new") != 0)
-        return FALSE;
-    if (kill((pid_t)pid, 0) == 0 || errno != ESRCH)
-        return FALSE;
-    struct stat status;
-    int length = snprintf(path, sizeof path, "%s/%s", folder, name);
-    return length > 0 && (size_t)length < sizeof path && lstat(path, &status) == 0 &&
-           S_ISREG(status.st_mode);
-}
-
-static VOID RemoveLeftovers(PCSZ target)
-{
-    CHAR folder[PATH_MAX];
-    PCSZ base = FolderOf(target, folder, sizeof folder);
-    if (!base || base == target)
-        return;
-    DIR *directory = opendir(folder);
-    if (!directory)
-        return;
-    BOOL atRoot = strcmp(folder, "/") == 0;
-    for (struct dirent *entry; (entry = readdir(directory)) != NULL;) {
-        CHAR path[PATH_MAX];
-        if (LeftByCrash(atRoot ? "" : folder, entry->d_name, base, path))
-            unlink(path);
-    }
-    closedir(directory);
 }
 
 /* A new file in the target's directory, with the target's permissions and
@@ -202,7 +165,7 @@ BOOL FinishReplacement(Replacement *replacement)
     }
     CloseQuietly(&replacement->targetFd);
     DropStaleJournal(replacement->targetPath);
-    RemoveLeftovers(replacement->targetPath);
+    PmRemoveLeftovers(replacement->targetPath, NEW_FILE_BEFORE, NEW_FILE_AFTER);
     return TRUE;
 }
 

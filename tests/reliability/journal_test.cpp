@@ -23,6 +23,7 @@
 #include <string>
 
 #include "scene.h"
+#include "support/process.h"
 
 namespace reliability {
 namespace {
@@ -278,21 +279,13 @@ TEST(JournalAtStart, AFinishedSaveAndWhatCameAfterAreKept) {
     ADD_FAILURE() << "no unlink came between the finished write and the journal's removal";
 }
 
-// A process that is gone: one just made and reaped.
-pid_t GonePid() {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(0);
-    waitpid(pid, nullptr, 0);
-    return pid;
-}
-
 // Temporary journals: one whose process is gone goes at the next start; a
 // live process's, and files that are not temporary journals, stay.
 TEST(JournalAtStart, TemporariesOfGoneProcessesGo) {
     Scene s;
     const Planted p = Plant(s);
     s.Write("work/varnek.ini", kOld);
-    const std::string gone = p.Name() + "." + std::to_string(GonePid()) + ".tmp";
+    const std::string gone = p.Name() + "." + std::to_string(support::EndedProcessId()) + ".tmp";
     const std::string live = p.Name() + "." + std::to_string(getpid()) + ".tmp";
     for (const std::string& name : {gone, live, std::string("notes.txt")}) {
         support::WriteFile(p.folder + "/" + name, "half a journal");

@@ -207,4 +207,11 @@ int StartChild() {
     return -1;
 }
 
+pid_t EndedProcessId() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
 }  // namespace support

@@ -89,6 +89,10 @@ bool RegisterChild(const char* name, const char* file, int line, ChildTestBody t
 // is a ChildMain, -1 otherwise.
 int StartChild();
 
+// The id of a process that has ended and been reaped: one that no longer
+// runs, for tests of what a crashed process left.
+pid_t EndedProcessId();
+
 }  // namespace support
 
 #define SUPPORT_CHILD_NAME(suite, name) suite##_##name##_Child

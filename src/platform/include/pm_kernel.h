@@ -20,6 +20,12 @@ extern "C" {
 #define ERROR_BUFFER_OVERFLOW 111
 #define ERROR_RESOURCE_NOT_FOUND 1630 /* no resource of that type and id */
 
+/* The stand-in's own: removes the new files a crash left beside `path`,
+   the regular files there named `<its name><before><pid><after>` for a
+   process that no longer runs (never the caller's own).  For writers that
+   replace a file by renaming a new one over it. */
+VOID APIENTRY PmRemoveLeftovers(PCSZ path, PCSZ before, PCSZ after);
+
 /* The version word: major version in the high byte, minor in the low. */
 USHORT APIENTRY DosGetVersion(PUSHORT pVersion);
 

@@ -1,15 +1,14 @@
 #include "settings/atomic_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
+#include "common/folder_of.h"
+#include "common/leftovers.h"
 #include "ending/ending.h"
 
 namespace pm::settings {
@@ -46,49 +45,11 @@ bool WriteAllAt(int fd, const std::string& bytes) {
     return true;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void SyncFolder(const std::string& dir) {
     const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
-}
-
-// The process a new file was named for, when the name is `<base>.tmp.<pid>`.
-pid_t OwnerOf(std::string_view name, std::string_view base) {
-    if (!name.starts_with(base)) return 0;
-    name.remove_prefix(base.size());
-    if (!name.starts_with(kTempMark)) return 0;
-    name.remove_prefix(kTempMark.size());
-    pid_t pid = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) return 0;
-    return pid;
-}
-
-// New files of `path` whose process is gone: a crash left them.
-void RemoveLeftovers(const std::string& path) {
-    const std::string dir = FolderOf(path), base = BaseOf(path);
-    DIR* d = opendir(dir.c_str());
-    if (!d) return;
-    while (const dirent* e = readdir(d)) {
-        const pid_t owner = OwnerOf(e->d_name, base);
-        if (owner == 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
-        struct stat st;
-        const std::string leftover = dir + "/" + e->d_name;
-        if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(leftover.c_str());
-    }
-    closedir(d);
 }
 
 }  // namespace
@@ -162,7 +123,7 @@ bool StagedFile::Commit(const std::string& bytes, bool durable, FileStamp* stamp
     if (durable) SyncFolder(FolderOf(path_));
     // Stat after the rename, which itself changes the ctime.
     if (stamp) *stamp = StampOf(path_);
-    RemoveLeftovers(path_);
+    RemoveLeftovers(path_, kTempMark, "");
     return true;
 }
 
