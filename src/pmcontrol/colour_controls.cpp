@@ -54,12 +54,6 @@ VOID ShowElement(VOID) {
     ShowNumberRows();
 }
 
-/* The palette marks the swatch of the colour being edited, or none. */
-VOID MarkPaletteColour(VOID) {
-    WinSendDlgItemMsg(panel.dialog, IDC_PALETTE, PM_SETCOLOUR,
-                      MPFROMLONG(panel.edited.colours[panel.element]), MPVOID);
-}
-
 VOID PickColour(LONG rgb) {
     if (panel.edited.colours[panel.element] != rgb) EditSetting(panel.element, rgb);
 }

@@ -136,3 +136,9 @@ MRESULT EXPENTRY PALETTEWNDPROC(HWND window, USHORT message, MPARAM mp1, MPARAM 
             return WinDefWindowProc(window, message, mp1, mp2);
     }
 }
+
+/* The palette marks the swatch of the colour being edited, or none. */
+VOID MarkPaletteColour(VOID) {
+    WinSendDlgItemMsg(panel.dialog, IDC_PALETTE, PM_SETCOLOUR,
+                      MPFROMLONG(panel.edited.colours[panel.element]), MPVOID);
+}

@@ -86,10 +86,15 @@ VOID FillElementList(VOID);
 SHORT MeasureElement(HWND dialog);
 BOOL DrawElement(const OWNERITEM *item);
 VOID ShowElement(VOID);
-VOID MarkPaletteColour(VOID);
 VOID PickColour(LONG rgb);
 VOID ShowValueSwitches(VOID);
 VOID ValueSwitchClicked(USHORT id);
+
+/* palette.cpp: the colour being edited marked on the palette. */
+VOID MarkPaletteColour(VOID);
+
+/* panel_dialog.cpp: the whole scheme shown again, or only what an edit
+   that a control shows itself changes (the preview and the samples). */
 VOID ShowScheme(VOID);
 VOID SchemeEdited(VOID);
 
