@@ -20,27 +20,55 @@ enum { COLOURS = 32, VALUES = 7 };
 
 /* The preference file's keys: 32 colours in store order, then the six
    values with the store slots they set (BorderWidth sets both borders). */
-static const char *const colourKeys[COLOURS] = {
-    "ButtonLight", "ButtonMiddle", "ButtonDark", "ButtonDefault", "TitleBottom", "Shadow", "IconText",
-    "DialogBackground", "HiliteForeground", "HiliteBackground", "InactiveTitleTextBgnd", "ActiveTitleTextBgnd",
-    "InactiveTitleText", "ActiveTitleText", "OutputText", "WindowStaticText", "Scrollbar", "Background",
-    "ActiveTitle", "InactiveTitle", "Menu", "Window", "WindowFrame", "MenuText", "WindowText", "TitleText",
-    "ActiveBorder", "InactiveBorder", "AppWorkspace", "HelpBackground", "HelpText", "HelpHilite"};
+static const char* const colourKeys[COLOURS] = {"ButtonLight",
+                                                "ButtonMiddle",
+                                                "ButtonDark",
+                                                "ButtonDefault",
+                                                "TitleBottom",
+                                                "Shadow",
+                                                "IconText",
+                                                "DialogBackground",
+                                                "HiliteForeground",
+                                                "HiliteBackground",
+                                                "InactiveTitleTextBgnd",
+                                                "ActiveTitleTextBgnd",
+                                                "InactiveTitleText",
+                                                "ActiveTitleText",
+                                                "OutputText",
+                                                "WindowStaticText",
+                                                "Scrollbar",
+                                                "Background",
+                                                "ActiveTitle",
+                                                "InactiveTitle",
+                                                "Menu",
+                                                "Window",
+                                                "WindowFrame",
+                                                "MenuText",
+                                                "WindowText",
+                                                "TitleText",
+                                                "ActiveBorder",
+                                                "InactiveBorder",
+                                                "AppWorkspace",
+                                                "HelpBackground",
+                                                "HelpText",
+                                                "HelpHilite"};
 static const struct {
-    const char *key;
+    const char* key;
     int slot, second;
-} valueKeys[] = {{"SwapMouseButtons", 0, -1}, {"DoubleClickSpeed", 1, -1}, {"BorderWidth", 2, 3},
-                 {"Beep", 4, -1},             {"CursorBlinkRate", 5, -1},  {"TaskListMouseAccess", 6, -1}};
+} valueKeys[] = {{"SwapMouseButtons", 0, -1}, {"DoubleClickSpeed", 1, -1},
+                 {"BorderWidth", 2, 3},       {"Beep", 4, -1},
+                 {"CursorBlinkRate", 5, -1},  {"TaskListMouseAccess", 6, -1}};
 static const int storeIndices[VALUES] = {0, 1, 4, 5, 6, 9, 67};
 
-static char *ReadAll(const char *path, size_t *size) {
+static char* ReadAll(const char* path, size_t* size) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) exit(1);
-    char *text = malloc((size_t)st.st_size + 1);
+    char* text = malloc((size_t)st.st_size + 1);
     size_t got = 0;
     ssize_t n;
-    while (got < (size_t)st.st_size && (n = read(fd, text + got, (size_t)st.st_size - got)) > 0) got += (size_t)n;
+    while (got < (size_t)st.st_size && (n = read(fd, text + got, (size_t)st.st_size - got)) > 0)
+        got += (size_t)n;
     close(fd);
     text[got] = '\0';
     *size = got;
@@ -49,27 +77,28 @@ static char *ReadAll(const char *path, size_t *size) {
 
 /* The start of the body of the last section named `name`, ASCII letter
    case aside, or NULL. */
-static const char *FindSection(const char *text, const char *name) {
-    const char *found = NULL;
+static const char* FindSection(const char* text, const char* name) {
+    const char* found = NULL;
     size_t length = strlen(name);
-    for (const char *line = text; line && *line; line = strchr(line, '\n'), line = line ? line + 1 : NULL) {
-        const char *at = line;
+    for (const char* line = text; line && *line; line = strchr(line, '\n'), line = line ? line + 1 : NULL) {
+        const char* at = line;
         while (*at == ' ' || *at == '\t') at++;
         if (*at != '[') continue;
         at++;
         while (*at == ' ' || *at == '\t') at++;
-        const char *close = strchr(at, ']');
-        const char *end = strchr(at, '\n');
+        const char* close = strchr(at, ']');
+        const char* end = strchr(at, '\n');
         if (!close || (end && close > end)) continue;
         while (close > at && (close[-1] == ' ' || close[-1] == '\t')) close--;
-        if ((size_t)(close - at) == length && strncasecmp(at, name, length) == 0) found = end ? end + 1 : close;
+        if ((size_t)(close - at) == length && strncasecmp(at, name, length) == 0)
+            found = end ? end + 1 : close;
     }
     return found;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 4) return 2;
-    const char *folder = argv[1];
+    const char* folder = argv[1];
     char path[4096], temp[4096];
 
     int dir = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -85,8 +114,8 @@ int main(int argc, char **argv) {
     long values[VALUES] = {0};
     size_t size;
     snprintf(path, sizeof path, "%s/settings", folder);
-    char *store = ReadAll(path, &size);
-    for (char *line = strtok(store, "\n"); line; line = strtok(NULL, "\n")) {
+    char* store = ReadAll(path, &size);
+    for (char* line = strtok(store, "\n"); line; line = strtok(NULL, "\n")) {
         long index, value;
         unsigned long rgb, serial;
         if (sscanf(line, "colours %lu", &serial) == 1) colourSerial = serial;
@@ -98,18 +127,19 @@ int main(int argc, char **argv) {
     }
 
     /* The preference's values, a line at a time to the next header. */
-    char *text = ReadAll(argv[2], &size);
-    const char *line = FindSection(text, argv[3]);
+    char* text = ReadAll(argv[2], &size);
+    const char* line = FindSection(text, argv[3]);
     if (!line) return 1;
     for (; *line && *line != '['; line = strchr(line, '\n'), line = line ? line + 1 : "") {
-        const char *colon = strchr(line, ':');
-        const char *end = strchr(line, '\n');
+        const char* colon = strchr(line, ':');
+        const char* end = strchr(line, '\n');
         if (!colon || (end && colon > end)) continue;
         size_t length = (size_t)(colon - line);
         for (int i = 0; i < COLOURS; i++)
             if (strlen(colourKeys[i]) == length && strncmp(line, colourKeys[i], length) == 0) {
-                char *at;
-                unsigned long r = strtoul(colon + 1, &at, 10), g = strtoul(at, &at, 10), b = strtoul(at, &at, 10);
+                char* at;
+                unsigned long r = strtoul(colon + 1, &at, 10), g = strtoul(at, &at, 10),
+                              b = strtoul(at, &at, 10);
                 colours[i] = r << 16 | g << 8 | b;
             }
         for (int i = 0; i < 6; i++)
@@ -129,7 +159,8 @@ int main(int argc, char **argv) {
     for (int i = 0; i < COLOURS; i++)
         n += snprintf(out + n, sizeof out - (size_t)n, "SYSCLR %d 0x%06lX\n", i - 41, colours[i]);
     for (int i = 0; i < VALUES; i++)
-        n += snprintf(out + n, sizeof out - (size_t)n, "SV %d %ld %lu\n", storeIndices[i], values[i], serials[i]);
+        n += snprintf(out + n, sizeof out - (size_t)n, "SV %d %ld %lu\n", storeIndices[i], values[i],
+                      serials[i]);
     snprintf(temp, sizeof temp, "%s/settings.tmp.%d", folder, (int)getpid());
     int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || write(fd, out, (size_t)n) != n || close(fd) != 0 || rename(temp, path) != 0) return 1;

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "linesource.h"
-#include "preffile.h"
 #include "file_desk.h"
+#include "linesource.h"
 #include "paired.h"
+#include "preffile.h"
 #include "sample_file.h"
 
 namespace {
@@ -73,12 +73,13 @@ bool Measure(bench::FileDesk& desk, const char* kind, int pairs, SHORT expectedC
     // Over processor time: the reader waits for nothing but the page cache.
     const double plainMBps = desk.Megabytes() / result.baselineCpu.median;
     const double targetRatio = targetMBps > 0 ? plainMBps / targetMBps : 0;
-    bool met = bench::ReportRatio((figure + " vs plain pass").c_str(), result, "reader", "plain pass", targetRatio);
+    bool met =
+        bench::ReportRatio((figure + " vs plain pass").c_str(), result, "reader", "plain pass", targetRatio);
     if (result.failed) return false;
     if (targetMBps > 0)
         std::printf("    target: %.0f MB/s, where the plain pass reads %.0f MB/s\n", targetMBps, plainMBps);
-    bench::ReportFigure((figure + ", speed (note)").c_str(), bench::PerSecond(desk.Megabytes(), result.subjectCpu),
-                        "MB/s", "", 0);
+    bench::ReportFigure((figure + ", speed (note)").c_str(),
+                        bench::PerSecond(desk.Megabytes(), result.subjectCpu), "MB/s", "", 0);
     return met;
 }
 

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
-#include "preffile.h"
 #include "file_desk.h"
 #include "paired.h"
+#include "preffile.h"
 #include "sample_file.h"
 
 namespace {
@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
         std::printf("writer: FAILED: the file did not read as 255 preferences\n");
         return 2;
     }
-    bench::PairedResult result = bench::RunPairs(pairs, [] { return WritePreferenceFile() != FALSE; },
-                                                 [&] { return PlainReplace(desk.file); });
+    bench::PairedResult result = bench::RunPairs(
+        pairs, [] { return WritePreferenceFile() != FALSE; }, [&] { return PlainReplace(desk.file); });
     bool met = bench::ReportRatio("writer, 255 preferences vs plain", result, "writer", "plain write", 0);
     if (!result.failed)
-        bench::ReportFigure("writer, speed", bench::PerSecond(desk.Megabytes(), result.subjectWall), "MB/s", "", 0);
+        bench::ReportFigure("writer, speed", bench::PerSecond(desk.Megabytes(), result.subjectWall), "MB/s",
+                            "", 0);
     return met ? 0 : 2;
 }

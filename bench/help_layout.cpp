@@ -49,7 +49,8 @@ bool Measure() {
     for (int i = 0; i < kWrapsPerRun; ++i) {
         for (ULONG at = 0; at < appState.topicTextSize; ++at) {
             UCHAR byte = appState.topicText[at];
-            total += (byte >= 0x20 && byte <= 0x7E) ? helpLayout.charWidths[byte - 0x20] : helpLayout.charWidths[0];
+            total += (byte >= 0x20 && byte <= 0x7E) ? helpLayout.charWidths[byte - 0x20]
+                                                    : helpLayout.charWidths[0];
         }
     }
     bench::Keep(static_cast<long long>(total));
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
         std::printf("help layout: FAILED: the help window did not open\n");
         return 2;
     }
-    bench::ReportRatio("help, wrap topic 513 vs measuring it", bench::RunPairs(pairs, Wrap, Measure),
-                       "wrap", "measure", 0);
+    bench::ReportRatio("help, wrap topic 513 vs measuring it", bench::RunPairs(pairs, Wrap, Measure), "wrap",
+                       "measure", 0);
     bench::ReportRatio("help, repaint vs one fill of the client", bench::RunPairs(pairs, Repaint, FillClient),
                        "repaint", "fill", 0);
     return 0;

@@ -133,7 +133,9 @@ inline bool ReportFigure(const char* figure, Spread value, const char* unit, con
         std::printf("\n");
         return true;
     }
-    bool met = sign == "<" ? value.median < target : sign == "<=" ? value.median <= target : value.median >= target;
+    bool met = sign == "<"    ? value.median < target
+               : sign == "<=" ? value.median <= target
+                              : value.median >= target;
     std::printf(", target %s %.2f: %s\n", comparison, target, met ? "met" : "MISSED");
     return met;
 }

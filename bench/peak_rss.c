@@ -9,10 +9,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-extern char **environ;
+extern char** environ;
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: peak_rss REPORT PROGRAM [ARG...]\n");
         return 2;
@@ -32,12 +31,11 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    FILE *report = fopen(argv[1], "w");
+    FILE* report = fopen(argv[1], "w");
     if (!report || fprintf(report, "%ld\n", usage.ru_maxrss) < 0 || fclose(report) != 0) {
         perror(argv[1]);
         return 2;
     }
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
 }

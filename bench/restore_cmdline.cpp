@@ -23,8 +23,8 @@ struct RestoreDesk {
         scratch.Write("varnek.ini", file);
         std::string dir = scratch.dir.string();
         restore.argv = {std::string(VARNEK_BIN_DIR) + "/varnek", "preference 200"};
-        restore.env = {"PM_DISPLAY=headless", "PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini",
-                       "HOME=" + dir};
+        restore.env = {"PM_DISPLAY=headless", "PM_SESSION=" + dir + "/session",
+                       "USER_INI=" + dir + "/os2.ini", "HOME=" + dir};
         restore.dir = dir;
     }
 };
@@ -34,7 +34,8 @@ struct RestoreDesk {
 bench::Child BaselineIn(const RestoreDesk& desk, const RestoreDesk& model) {
     const std::string dir = desk.scratch.dir.string();
     fs::copy(model.scratch.dir / "session", desk.scratch.dir / "session", fs::copy_options::recursive);
-    return {{std::string(VARNEK_BENCH_DIR) + "/baseline_restore", dir + "/session", "varnek.ini", "preference 200"},
+    return {{std::string(VARNEK_BENCH_DIR) + "/baseline_restore", dir + "/session", "varnek.ini",
+             "preference 200"},
             {},
             dir};
 }
@@ -63,17 +64,14 @@ int main(int argc, char** argv) {
         std::printf("restore vs the least program: FAILED: the two leave different session stores\n");
         return 1;
     }
-    met &= bench::ReportRatio("restore from 255 vs least program", bench::RunPairs(pairs, restore, [&] {
-                                  return bench::RunChild(baseline);
-                              }),
+    met &= bench::ReportRatio("restore from 255 vs least program",
+                              bench::RunPairs(pairs, restore, [&] { return bench::RunChild(baseline); }),
                               "varnek", "baseline_restore", 1.3);
-    met &= bench::ReportRatio("restore from 255 vs cat of the file", bench::RunPairs(pairs, restore, [&] {
-                                  return bench::RunChild(cat);
-                              }),
-                              "varnek", "cat", 3.0);
-    met &= bench::ReportRatio("restore from 255 vs from 1", bench::RunPairs(pairs, restore, [&] {
-                                  return bench::RunChild(one.restore);
-                              }),
+    met &= bench::ReportRatio("restore from 255 vs cat of the file",
+                              bench::RunPairs(pairs, restore, [&] { return bench::RunChild(cat); }), "varnek",
+                              "cat", 3.0);
+    met &= bench::ReportRatio("restore from 255 vs from 1",
+                              bench::RunPairs(pairs, restore, [&] { return bench::RunChild(one.restore); }),
                               "255 preferences", "1 preference", 1.15);
 
     met &= bench::ReportPeak("restore peak resident memory", full.restore, 5.0);

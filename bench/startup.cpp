@@ -41,10 +41,11 @@ int main(int argc, char** argv) {
     bench::Child start = Session(sample, "one-key");
     bench::Child nothing{{"/bin/true"}, {}, ""};
 
-    bool met = bench::ReportRatio("headless start-up vs /bin/true", bench::RunPairs(pairs, [&] {
-                                      return bench::RunChild(start);
-                                  }, [&] { return bench::RunChild(nothing); }),
-                                  "varnek", "/bin/true", 3.0);
+    bool met = bench::ReportRatio(
+        "headless start-up vs /bin/true",
+        bench::RunPairs(
+            pairs, [&] { return bench::RunChild(start); }, [&] { return bench::RunChild(nothing); }),
+        "varnek", "/bin/true", 3.0);
 
     bench::Scratch full;
     full.Write("every-window", kEveryWindow);

@@ -58,7 +58,9 @@ struct Running {
     }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
-    std::string Proc(const std::string& file) const { return ReadAll("/proc/" + std::to_string(pid) + "/" + file); }
+    std::string Proc(const std::string& file) const {
+        return ReadAll("/proc/" + std::to_string(pid) + "/" + file);
+    }
 };
 
 // The benchmark's own X server, numbered by itself (-displayfd).
@@ -68,11 +70,11 @@ struct XServer {
     XServer() {
         int fds[2];
         if (pipe(fds) != 0) return;
-        server = std::make_unique<Running>(bench::Child{
-            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-             "-noreset"},
-            {},
-            ""});
+        server =
+            std::make_unique<Running>(bench::Child{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                                    "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                                   {},
+                                                   ""});
         close(fds[1]);
         std::string number;
         for (char c = 0; read(fds[0], &c, 1) == 1 && c != '\n';) number += c;
@@ -101,7 +103,8 @@ Usage UsageOf(const Running& p) {
         std::ifstream(task.path() / "schedstat") >> ns;
         u.ns += ns;
         const std::string status = ReadAll(task.path() / "status");
-        u.switches += StatusValue(status, "\nvoluntary_ctxt_switches:") + StatusValue(status, "nonvoluntary_ctxt_switches:");
+        u.switches += StatusValue(status, "\nvoluntary_ctxt_switches:") +
+                      StatusValue(status, "nonvoluntary_ctxt_switches:");
     }
     return u;
 }
@@ -135,13 +138,13 @@ bool WindowOpened(const Running& p) {
     return false;
 }
 
-
 // Scaling the whole 640 x 480 desktop into a 1280 x 960 window, the work of
 // a full repaint at zoom 2, against copying the same bytes with memcpy.
 bool ReportScaling(int pairs) {
     constexpr int kWidth = 640, kHeight = 480, kZoom = 2, kRepeats = 20;
     std::vector<pm::gfx::Rgb> desktop(static_cast<std::size_t>(kWidth) * kHeight);
-    for (std::size_t i = 0; i < desktop.size(); ++i) desktop[i] = static_cast<pm::gfx::Rgb>(i * 2654435761u) & 0xFFFFFF;
+    for (std::size_t i = 0; i < desktop.size(); ++i)
+        desktop[i] = static_cast<pm::gfx::Rgb>(i * 2654435761u) & 0xFFFFFF;
     const pm::display::Fit fit(kWidth, kHeight, kWidth * kZoom, kHeight * kZoom);
     const pm::display::Scaler scaler(fit);
     const std::size_t bytes = static_cast<std::size_t>(fit.Width()) * fit.Height() * 4;
@@ -163,7 +166,8 @@ bool ReportScaling(int pairs) {
             return true;
         });
     bool met = bench::ReportRatio("repaint at zoom 2 vs memcpy", result, "scale", "memcpy", 0);
-    bench::Spread perRepaint{result.subjectCpu.min / kRepeats * 1e3, result.subjectCpu.median / kRepeats * 1e3,
+    bench::Spread perRepaint{result.subjectCpu.min / kRepeats * 1e3,
+                             result.subjectCpu.median / kRepeats * 1e3,
                              result.subjectCpu.max / kRepeats * 1e3};
     met &= bench::ReportFigure("repaint at zoom 2: cpu per repaint", perRepaint, "ms", "<=", 0.5);
     return met;
@@ -220,7 +224,8 @@ bool ReportStartToMap(const std::string& display, int pairs, const bench::Child&
         std::printf("start to window mapped FAILED: a window did not map\n");
         return false;
     }
-    const bool met = bench::ReportFigure("start to window mapped vs xlogo", bench::SpreadOf(ratios), "x", "<=", 3);
+    const bool met =
+        bench::ReportFigure("start to window mapped vs xlogo", bench::SpreadOf(ratios), "x", "<=", 3);
     std::printf("    %zu pairs; medians on this machine: varnek %.3f ms, xlogo %.3f ms\n", ratios.size(),
                 bench::SpreadOf(own).median, bench::SpreadOf(baseline).median);
     return met;
@@ -234,7 +239,9 @@ bool ReportRestoreRoad(const Running& window, int restores, const std::vector<be
     for (int i = 0; i < restores; ++i) {
         const Usage before = UsageOf(window);
         bool failed = false;
-        auto restore = [&] { return bench::RunChild(restorers[static_cast<std::size_t>(i) % restorers.size()]); };
+        auto restore = [&] {
+            return bench::RunChild(restorers[static_cast<std::size_t>(i) % restorers.size()]);
+        };
         const bench::Cost cost = bench::CostOf(restore, failed);
         if (failed) {
             std::printf("restore road FAILED: a restore did not complete\n");
@@ -247,7 +254,8 @@ bool ReportRestoreRoad(const Running& window, int restores, const std::vector<be
         own.push_back(ms);
         theirs.push_back(cost.cpu * 1e3);
     }
-    bool met = bench::ReportFigure("restore road: window vs restorer, cpu", bench::SpreadOf(ratios), "x", "", 0);
+    bool met =
+        bench::ReportFigure("restore road: window vs restorer, cpu", bench::SpreadOf(ratios), "x", "", 0);
     met &= bench::ReportFigure("restore road: window cpu per restore", bench::SpreadOf(own), "ms", "<=", 1.0);
     std::printf("    %d restores; the restoring process's median cpu %.3f ms\n", restores,
                 bench::SpreadOf(theirs).median);
@@ -273,18 +281,19 @@ int main(int argc, char** argv) {
     scratch.Write("varnek.ini", ReadAll(VARNEK_SOURCE_DIR "/samples/varnek.ini"));
     scratch.Write("open-and-close", "wait 200\nkey f3\n");
     auto env = [&](std::vector<std::string> vars) {
-        vars.insert(vars.end(), {"PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini", "HOME=" + dir,
-                                 "XDG_STATE_HOME=" + dir + "/state"});
+        vars.insert(vars.end(), {"PM_SESSION=" + dir + "/session", "USER_INI=" + dir + "/os2.ini",
+                                 "HOME=" + dir, "XDG_STATE_HOME=" + dir + "/state"});
         return vars;
     };
     const std::string varnek = std::string(VARNEK_BIN_DIR) + "/varnek";
 
     bench::Child onDisplay{{varnek, "Night Work"}, env({"DISPLAY=" + x.display}), dir};
     bench::Child headless{{varnek, "Night Work"}, env({"PM_DISPLAY=headless"}), dir};
-    met &= bench::ReportRatio("restore with DISPLAY vs headless",
-                              bench::RunPairs(pairs, [&] { return bench::RunChild(onDisplay); },
-                                              [&] { return bench::RunChild(headless); }),
-                              "with DISPLAY", "headless", 1.1);
+    met &= bench::ReportRatio(
+        "restore with DISPLAY vs headless",
+        bench::RunPairs(
+            pairs, [&] { return bench::RunChild(onDisplay); }, [&] { return bench::RunChild(headless); }),
+        "with DISPLAY", "headless", 1.1);
 
     bench::Child opened{{varnek}, env({"DISPLAY=" + x.display, "PM_SCRIPT=" + dir + "/open-and-close"}), dir};
     met &= bench::ReportPeak("window: peak resident memory", opened, 15.0);

@@ -48,8 +48,7 @@ static VOID AddSwitchEntry(VOID) {
 static VOID ReportUnknownName(PCSZ argument, PCSZ name, const TEXTCONV *conv) {
     CHAR text[256], echo[ECHO_SIZE], line[ECHO_SIZE + sizeof NOT_IN_THE_LIST];
     /* A notice that would run longer is cut; its length is of no use. */
-    if (snprintf(text, sizeof text, NOT_IN_THE_LIST, name) < 0)
-        text[0] = '\0';
+    if (snprintf(text, sizeof text, NOT_IN_THE_LIST, name) < 0) text[0] = '\0';
     /* The terminal gets the name with its control bytes escaped. */
     if (conv->cMissing)
         fprintf(stderr,

@@ -9,9 +9,9 @@
 
 /* Desktop, active title, window, window text, highlight, button face and
    help background, in the order they are shown. */
-static const LONG swatchColours[] = {SYSCLR_BACKGROUND, SYSCLR_ACTIVETITLE,   SYSCLR_WINDOW,
-                                     SYSCLR_WINDOWTEXT, SYSCLR_HILITEBACKGROUND, SYSCLR_BUTTONMIDDLE,
-                                     SYSCLR_HELPBACKGROUND};
+static const LONG swatchColours[] = {
+    SYSCLR_BACKGROUND,       SYSCLR_ACTIVETITLE,  SYSCLR_WINDOW,        SYSCLR_WINDOWTEXT,
+    SYSCLR_HILITEBACKGROUND, SYSCLR_BUTTONMIDDLE, SYSCLR_HELPBACKGROUND};
 
 /* NO_COLOR as the common convention has it: set and not empty. */
 static BOOL ColourRefused(VOID) {

@@ -28,7 +28,8 @@ static VOID CloseJournal(Journal *journal)
 static VOID UnlinkOwn(Journal *journal, PCSZ name)
 {
     struct stat mine, there;
-    if (fstat(journal->fd, &mine) == 0 && fstatat(journal->folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (fstat(journal->fd, &mine) == 0 &&
+        fstatat(journal->folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
         mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
         unlinkat(journal->folder, name, 0);
 }
@@ -56,9 +57,10 @@ static BOOL WritePathAndOldBytes(Journal *journal, PCSZ target)
     JournalHeader header = HeaderOf(journal);
     off_t at = (off_t)JOURNAL_HEADER_SIZE;
     journal->sum = AddToSum(JOURNAL_SUM_START, target, (size_t)journal->pathLength);
-    BOOL done = WriteAt(journal->fd, target, (size_t)journal->pathLength, at) &&
-                WriteAt(journal->fd, "\n", 1, at + (off_t)journal->pathLength) &&
-                CopyBytes(old, 0, journal->fd, OldBytesAt(&header), journal->oldSize, &journal->sum);
+    BOOL done =
+        WriteAt(journal->fd, target, (size_t)journal->pathLength, at) &&
+        WriteAt(journal->fd, "\n", 1, at + (off_t)journal->pathLength) &&
+        CopyBytes(old, 0, journal->fd, OldBytesAt(&header), journal->oldSize, &journal->sum);
     close(old);
     return done;
 }

@@ -19,13 +19,13 @@
 #include "pm.h"
 
 typedef struct _Journal {
-    int folder;   /* the checked state folder; -1 while there is none */
-    int fd;       /* the journal, locked while this process uses it; -1 for none */
-    BOOL named;   /* complete, on the disk and under its own name */
+    int folder; /* the checked state folder; -1 while there is none */
+    int fd;     /* the journal, locked while this process uses it; -1 for none */
+    BOOL named; /* complete, on the disk and under its own name */
     uint64_t pathLength, oldSize, newSize;
-    uint64_t sum; /* FNV-1a over the path, the old bytes and the new text so far */
-    uint64_t added; /* bytes of new text added */
-    CHAR name[JOURNAL_NAME_SIZE];      /* preferences-<sum of the path>.journal */
+    uint64_t sum;                 /* FNV-1a over the path, the old bytes and the new text so far */
+    uint64_t added;               /* bytes of new text added */
+    CHAR name[JOURNAL_NAME_SIZE]; /* preferences-<sum of the path>.journal */
     CHAR temporary[JOURNAL_NAME_SIZE + 32]; /* the same, .<pid>.tmp */
 } Journal;
 

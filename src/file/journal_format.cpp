@@ -68,7 +68,9 @@ static BOOL ReadCounts(PCSZ text, JournalHeader *header)
         uint64_t value = 0;
         for (int i = 0; i < widths[f]; i++, text++) {
             CHAR c = *text;
-            int digit = c >= '0' && c <= '9' ? c - '0' : f == 3 && c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            int digit = c >= '0' && c <= '9'             ? c - '0'
+                        : f == 3 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                         : -1;
             if (digit < 0)
                 return FALSE;
             uint64_t base = f == 3 ? 16 : 10;
@@ -105,7 +107,8 @@ JournalCheck ReadJournal(int fd, PCSZ target, JournalHeader *header)
         path[header->pathLength] != '\n' || memchr(path, '\0', (size_t)header->pathLength))
         return JOURNAL_DAMAGED;
     uint64_t sum = AddToSum(JOURNAL_SUM_START, path, (size_t)header->pathLength);
-    if (!SumOf(fd, OldBytesAt(header), header->oldSize + header->newSize, &sum) || sum != header->sum)
+    if (!SumOf(fd, OldBytesAt(header), header->oldSize + header->newSize, &sum) ||
+        sum != header->sum)
         return JOURNAL_DAMAGED;
     path[header->pathLength] = '\0';
     return strcmp(path, target) == 0 ? JOURNAL_WHOLE : JOURNAL_OTHER_FILE;

@@ -28,8 +28,8 @@ static VOID Warn(const Place *place, PCSZ what)
 {
     CHAR path[PATH_MAX + JOURNAL_NAME_SIZE + 1], echo[ECHO_SIZE];
     snprintf(path, sizeof path, "%s/%s", place->folderPath, place->name);
-    fprintf(stderr, "varnek: the journal %s %s; it is left alone\n", PmEchoText(path, echo, sizeof echo),
-            what);
+    fprintf(stderr, "varnek: the journal %s %s; it is left alone\n",
+            PmEchoText(path, echo, sizeof echo), what);
 }
 
 /* Only a regular file of the user's own with mode 0600 is a journal this
@@ -78,7 +78,8 @@ static int OpenOwnJournal(const Place *place)
 static VOID UnlinkJournal(const Place *place, int fd)
 {
     struct stat open, there;
-    if (fstat(fd, &open) == 0 && fstatat(place->folder, place->name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (fstat(fd, &open) == 0 &&
+        fstatat(place->folder, place->name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
         open.st_dev == there.st_dev && open.st_ino == there.st_ino)
         unlinkat(place->folder, place->name, 0);
 }
@@ -109,7 +110,8 @@ static VOID KeepAside(const Place *place, PCSZ target)
     CHAR file[ECHO_SIZE];
     PmEchoText(target, file, sizeof file);
     if (!kept) {
-        fprintf(stderr, "varnek: %s changed after a save to it was cut short; it is left as it is\n", file);
+        fprintf(stderr,
+                "varnek: %s changed after a save to it was cut short; it is left as it is\n", file);
         Warn(place, "could not be kept aside");
         return;
     }
@@ -227,7 +229,8 @@ VOID DropStaleJournal(PCSZ target)
         return;
     int journal = openat(place.folder, place.name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     CHAR fault[64];
-    if (journal >= 0 && OwnJournal(journal, fault, sizeof fault) && flock(journal, LOCK_EX | LOCK_NB) == 0) {
+    if (journal >= 0 && OwnJournal(journal, fault, sizeof fault) &&
+        flock(journal, LOCK_EX | LOCK_NB) == 0) {
         JournalHeader header;
         /* Another file's journal that happens to share the name stays. */
         if (ReadJournal(journal, resolved, &header) != JOURNAL_OTHER_FILE)

@@ -6,7 +6,6 @@
 #include <string.h>
 #include <unistd.h>
 
-
 #define END_OF_FILE_MARK 0x1A
 
 VOID OpenLineSource(LineSource *source, int fd, BOOL summed)

@@ -10,8 +10,8 @@
 #include "lanes.h"
 #include "pm.h"
 
-#define PIECE_LIMIT 255    /* characters of a piece, its LF counted */
-#define SOURCE_CHUNK 16384 /* bytes fetched from the file at a time */
+#define PIECE_LIMIT 255     /* characters of a piece, its LF counted */
+#define SOURCE_CHUNK 16384  /* bytes fetched from the file at a time */
 #define PIECE_READ_AHEAD 24 /* bytes past a piece's NUL that may be read */
 
 typedef struct _LineSource {

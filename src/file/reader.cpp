@@ -81,7 +81,8 @@ static size_t LetterRun(PCSZ text)
    padded key. */
 static VOID CopyPaddedKey(PaddedKey *key, PCSZ text, size_t length)
 {
-    static_assert(sizeof key->words <= PIECE_READ_AHEAD, "a key's words lie within the bytes a piece lets be read");
+    static_assert(sizeof key->words <= PIECE_READ_AHEAD,
+                  "a key's words lie within the bytes a piece lets be read");
     for (size_t i = 0; i < sizeof key->words / sizeof key->words[0]; i++) {
         size_t inWord = length > 8 * i ? length - 8 * i : 0;
         key->words[i] = WordAt(text + 8 * i) & FirstBytes(inWord);

@@ -130,8 +130,8 @@ static BOOL WriteInPlace(Replacement *replacement)
         return FALSE;
     BOOL done = (replacement->newSize <= replacement->oldSize ||
                  posix_fallocate(fd, 0, replacement->newSize) == 0) &&
-                CopyNewText(&replacement->journal, fd) && ftruncate(fd, replacement->newSize) == 0 &&
-                fsync(fd) == 0;
+                CopyNewText(&replacement->journal, fd) &&
+                ftruncate(fd, replacement->newSize) == 0 && fsync(fd) == 0;
     if (done)
         RemoveJournal(&replacement->journal);
     return done;

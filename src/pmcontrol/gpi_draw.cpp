@@ -75,7 +75,8 @@ LONG LineHeight(HPS ps) {
 VOID DrawTextInRow(HPS ps, LONG x, LONG y0, LONG y1, PCSZ text, LONG rgb) {
     FONTMETRICS metrics;
     GpiQueryFontMetrics(ps, sizeof metrics, &metrics);
-    DrawText(ps, x, y0 + (y1 - y0 - metrics.lMaxBaselineExt) / 2 + metrics.lMaxDescender, text, rgb);
+    DrawText(ps, x, y0 + (y1 - y0 - metrics.lMaxBaselineExt) / 2 + metrics.lMaxDescender, text,
+             rgb);
 }
 
 LONG LiveColour(LONG index) { return WinQuerySysColor(HWND_DESKTOP, index, 0); }

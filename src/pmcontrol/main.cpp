@@ -43,7 +43,8 @@ int main(int argc, char **argv) {
     if ((argc > 1 && argv[1][0] == '-') || argc > 3) {
         const char *arg = argv[1][0] == '-' ? argv[1] : argv[3];
         CHAR echo[ECHO_SIZE];
-        fprintf(stderr, "pmcontrol: %s \"%s\"\n", arg[0] == '-' ? "unknown option" : "unexpected argument",
+        fprintf(stderr, "pmcontrol: %s \"%s\"\n",
+                arg[0] == '-' ? "unknown option" : "unexpected argument",
                 PmEchoText(arg, echo, sizeof echo));
         Usage(stderr);
         return 2;

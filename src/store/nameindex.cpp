@@ -29,7 +29,8 @@ SHORT FindIndexedPreference(const NameIndex *index, PCSZ name)
     ULONG hash = HashPreferenceName(name);
     for (USHORT place = Place(hash); index->places[place] != 0; place = NextPlace(place)) {
         SHORT slot = index->places[place];
-        if (index->hashes[place] == hash && PreferenceNamesEqual(name, preferenceList.records[slot].name))
+        if (index->hashes[place] == hash &&
+            PreferenceNamesEqual(name, preferenceList.records[slot].name))
             return slot;
     }
     return -1;

@@ -33,8 +33,8 @@ TEST_P(CenterDialogPlacement, KeepsTheDialogOnTheScreen) {
     ASSERT_NE(frame, 0u);
     WinSetWindowPos(frame, HWND_TOP, c.frameX, c.frameY, c.frameCx, c.frameCy, SWP_MOVE | SWP_SIZE);
     FRAMECDATA data = {sizeof(FRAMECDATA), 0, 0, 0};
-    HWND dialog = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", FS_DLGBORDER, 5, 7, c.dialogCx, c.dialogCy, frame,
-                                  HWND_TOP, 0, &data, NULL);
+    HWND dialog = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", FS_DLGBORDER, 5, 7, c.dialogCx, c.dialogCy,
+                                  frame, HWND_TOP, 0, &data, NULL);
     ASSERT_NE(dialog, 0u);
 
     CenterDialog(dialog);

@@ -2,8 +2,8 @@
 // AppState and the list.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string.h>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -93,36 +93,34 @@ TEST_P(RestoreEnding, SetsTheSlotsAndPermanence) {
     appState.currentIndex = 2;
     appState.previousIndex = 1;
     ASSERT_NE(Load(RESTOREDLGPROC, IDD_RESTORE), 0u);
-    if (c.select < 0)
-        Item(IDC_RESTORELIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(FALSE));
-    else
-        Item(IDC_RESTORELIST, LM_SELECTITEM, MPFROMSHORT(c.select), MPFROMSHORT(TRUE));
+    if (c.select < 0) Item(IDC_RESTORELIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(FALSE));
+    else Item(IDC_RESTORELIST, LM_SELECTITEM, MPFROMSHORT(c.select), MPFROMSHORT(TRUE));
     Item(IDC_PERMANENT, BM_SETCHECK, MPFROMSHORT(c.tick));
-    if (c.command)
-        Command(c.command);
-    else
-        WinSendMsg(dialog_, WM_CONTROL, MPFROM2SHORT(IDC_RESTORELIST, LN_ENTER), MPVOID);
+    if (c.command) Command(c.command);
+    else WinSendMsg(dialog_, WM_CONTROL, MPFROM2SHORT(IDC_RESTORELIST, LN_ENTER), MPVOID);
     EXPECT_EQ(appState.currentIndex, c.current);
     EXPECT_EQ(appState.previousIndex, c.previous);
     EXPECT_EQ(appState.makePermanent, c.permanent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RestoreEnding,
-    testing::Values(RestoreCase{"OK on C ticked", 2, TRUE, DID_OK, 3, 2, 1},
-                    RestoreCase{"OK on A", 0, FALSE, DID_OK, 1, 2, 0},
-                    RestoreCase{"Enter on C", 2, FALSE, 0, 3, 2, 0},
-                    RestoreCase{"Original", 1, FALSE, IDC_ORIGINAL, 0, 2, 0},
-                    RestoreCase{"Original ticked", 1, TRUE, IDC_ORIGINAL, 0, 2, 1},
-                    RestoreCase{"Cancel ticked", 2, TRUE, DID_CANCEL, 2, 1, 0},
-                    RestoreCase{"OK with nothing selected", -1, TRUE, DID_OK, 2, 1, 0}),
-    [](const testing::TestParamInfo<RestoreCase>& info) { return apptest::CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, RestoreEnding,
+                         testing::Values(RestoreCase{"OK on C ticked", 2, TRUE, DID_OK, 3, 2, 1},
+                                         RestoreCase{"OK on A", 0, FALSE, DID_OK, 1, 2, 0},
+                                         RestoreCase{"Enter on C", 2, FALSE, 0, 3, 2, 0},
+                                         RestoreCase{"Original", 1, FALSE, IDC_ORIGINAL, 0, 2, 0},
+                                         RestoreCase{"Original ticked", 1, TRUE, IDC_ORIGINAL, 0, 2, 1},
+                                         RestoreCase{"Cancel ticked", 2, TRUE, DID_CANCEL, 2, 1, 0},
+                                         RestoreCase{"OK with nothing selected", -1, TRUE, DID_OK, 2, 1, 0}),
+                         [](const testing::TestParamInfo<RestoreCase>& info) {
+                             return apptest::CaseName(info.param.what);
+                         });
 
 // Names the file or Save As gave hold any code page 850 byte, blanks only,
 // brackets or the full 99 characters; both lists show them unchanged.
 TEST_F(DialogState, ListsShowEveryNameAsItIs) {
     const std::vector<std::string> names = {"Caf\x82 \x9C\xFE", "   ", std::string(NAME_SIZE - 1, ']')};
-    for (std::size_t i = 0; i < names.size(); ++i) strcpy(preferenceList.records[i + 1].name, names[i].c_str());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        strcpy(preferenceList.records[i + 1].name, names[i].c_str());
     ASSERT_NE(Load(RESTOREDLGPROC, IDD_RESTORE), 0u);
     EXPECT_EQ(Names(IDC_RESTORELIST), names);
     WinDestroyWindow(dialog_);
@@ -168,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveAsEnding,
                                          SaveAsCase{"100 characters cut at 99", std::string(100, 'q'), DID_OK,
                                                     std::string(99, 'q')},
                                          SaveAsCase{"cancel", "Work", DID_CANCEL, "untouched"}),
-                         [](const testing::TestParamInfo<SaveAsCase>& info) { return apptest::CaseName(info.param.what); });
+                         [](const testing::TestParamInfo<SaveAsCase>& info) {
+                             return apptest::CaseName(info.param.what);
+                         });
 
 TEST_F(DialogState, DeleteRemovesEverySelectedName) {
     appState.currentIndex = 3;

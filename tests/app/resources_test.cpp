@@ -41,8 +41,8 @@ TEST(Resources, MenuHasTheTwoPullDownsInOrder) {
     Reader r = Bound(RT_MENU, ID_VARNEK);
     auto bar = apptest::ReadMenu(r);
     EXPECT_TRUE(r.AtEnd());
-    ExpectItems(bar, {{MIS_TEXT | MIS_SUBMENU, 0, 256, "~Preference"},
-                      {MIS_TEXT | MIS_SUBMENU, 0, 512, "~Help"}});
+    ExpectItems(bar,
+                {{MIS_TEXT | MIS_SUBMENU, 0, 256, "~Preference"}, {MIS_TEXT | MIS_SUBMENU, 0, 512, "~Help"}});
     ExpectItems(bar[0].submenu, {{MIS_TEXT, 0, 257, "~Restore...\tCtrl+R"},
                                  {MIS_TEXT, 0, 258, "~Undo Restore\tAlt+Bksp"},
                                  {MIS_TEXT, 0, 259, "~Save\tCtrl+S"},
@@ -59,9 +59,8 @@ TEST(Resources, AcceleratorsInOrder) {
     Reader r = Bound(RT_ACCELTABLE, ID_VARNEK);
     ASSERT_EQ(r.U16(), 6);
     EXPECT_EQ(r.U16(), 850);
-    const ACCEL expected[] = {{0x0011, 'r', 257},         {0x0022, VK_BACKSPACE, 258},
-                              {0x0011, 's', 259},         {0x0011, 'a', 260},
-                              {0x0011, 'd', 261},         {0x0102, VK_F3, SC_CLOSE}};
+    const ACCEL expected[] = {{0x0011, 'r', 257}, {0x0022, VK_BACKSPACE, 258}, {0x0011, 's', 259},
+                              {0x0011, 'a', 260}, {0x0011, 'd', 261},          {0x0102, VK_F3, SC_CLOSE}};
     for (const ACCEL& a : expected) {
         SCOPED_TRACE(a.cmd);
         EXPECT_EQ(r.U16(), a.fs);
@@ -102,8 +101,7 @@ struct DialogCase {
 // Shown in test listings in place of the raw bytes.
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << "dialog " << c.id; }
 
-const std::uint32_t caption = 0x80010001, centred = 0x80010101, push = 0x80030000,
-                    defaultPush = 0x80030400;
+const std::uint32_t caption = 0x80010001, centred = 0x80010101, push = 0x80030000, defaultPush = 0x80030400;
 
 class DialogTemplate : public testing::TestWithParam<DialogCase> {};
 
@@ -136,34 +134,49 @@ TEST_P(DialogTemplate, MatchesTheDesign) {
 
 INSTANTIATE_TEST_SUITE_P(
     Varnek, DialogTemplate,
-    testing::Values(
-        DialogCase{256, 60, 10, 209, 117,
-                   {{"#5", "Restore Preference", -1, caption, 8, 106, 194, 8},
-                    {"#7", "", 257, 0x80020000, 8, 38, 194, 64},
-                    {"#3", "Make this preference permanent", 258, 0x80030002, 8, 22, 194, 10},
-                    {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
-                    {"#3", "Cancel", 2, push, 56, 4, 38, 12},
-                    {"#3", "Original Preference", 259, push, 104, 4, 98, 12}}},
-        DialogCase{512, 59, 81, 209, 50,
-                   {{"#5", "Save Preference as", -1, caption, 8, 38, 191, 8},
-                    {"#6", "", 513, 0x8002000C, 10, 25, 190, 8},
-                    {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
-                    {"#3", "Cancel", 2, push, 56, 4, 38, 12}}},
-        DialogCase{768, 59, 11, 210, 102,
-                   {{"#5", "Delete Preferences", -1, caption, 8, 91, 194, 8},
-                    {"#7", "", 769, 0x80020001, 8, 23, 194, 64},
-                    {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
-                    {"#3", "Cancel", 2, push, 56, 4, 38, 12}}},
-        DialogCase{1024, 60, 10, 200, 117,
-                   {{"#5", "#1", -1, 0x80000003, 12, 92, 2, 2},
-                    {"#5", "Varnek 1.00", -1, centred, 55, 97, 90, 8},
-                    {"#5", "Save and restore Presentation", -1, centred, 5, 76, 190, 8},
-                    {"#5", "Manager preferences", -1, centred, 5, 68, 190, 8},
-                    {"#5", "Varnek project", -1, centred, 5, 52, 190, 8},
-                    {"#5", "Report problems in the", -1, centred, 5, 40, 190, 8},
-                    {"#5", "project's issue tracker", -1, centred, 5, 32, 190, 8},
-                    {"#5", "with the steps that show them", -1, centred, 5, 24, 190, 8},
-                    {"#3", "OK", 1, defaultPush, 81, 4, 38, 12}}}),
+    testing::Values(DialogCase{256,
+                               60,
+                               10,
+                               209,
+                               117,
+                               {{"#5", "Restore Preference", -1, caption, 8, 106, 194, 8},
+                                {"#7", "", 257, 0x80020000, 8, 38, 194, 64},
+                                {"#3", "Make this preference permanent", 258, 0x80030002, 8, 22, 194, 10},
+                                {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
+                                {"#3", "Cancel", 2, push, 56, 4, 38, 12},
+                                {"#3", "Original Preference", 259, push, 104, 4, 98, 12}}},
+                    DialogCase{512,
+                               59,
+                               81,
+                               209,
+                               50,
+                               {{"#5", "Save Preference as", -1, caption, 8, 38, 191, 8},
+                                {"#6", "", 513, 0x8002000C, 10, 25, 190, 8},
+                                {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
+                                {"#3", "Cancel", 2, push, 56, 4, 38, 12}}},
+                    DialogCase{768,
+                               59,
+                               11,
+                               210,
+                               102,
+                               {{"#5", "Delete Preferences", -1, caption, 8, 91, 194, 8},
+                                {"#7", "", 769, 0x80020001, 8, 23, 194, 64},
+                                {"#3", "OK", 1, defaultPush, 8, 4, 38, 12},
+                                {"#3", "Cancel", 2, push, 56, 4, 38, 12}}},
+                    DialogCase{1024,
+                               60,
+                               10,
+                               200,
+                               117,
+                               {{"#5", "#1", -1, 0x80000003, 12, 92, 2, 2},
+                                {"#5", "Varnek 1.00", -1, centred, 55, 97, 90, 8},
+                                {"#5", "Save and restore Presentation", -1, centred, 5, 76, 190, 8},
+                                {"#5", "Manager preferences", -1, centred, 5, 68, 190, 8},
+                                {"#5", "Varnek project", -1, centred, 5, 52, 190, 8},
+                                {"#5", "Report problems in the", -1, centred, 5, 40, 190, 8},
+                                {"#5", "project's issue tracker", -1, centred, 5, 32, 190, 8},
+                                {"#5", "with the steps that show them", -1, centred, 5, 24, 190, 8},
+                                {"#3", "OK", 1, defaultPush, 81, 4, 38, 12}}}),
     [](const testing::TestParamInfo<DialogCase>& info) { return "Dialog" + std::to_string(info.param.id); });
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 support::Ran Sh(const std::string& command, const support::Env& env = {}, const std::string& dir = {},
-               const char* shell = "/bin/sh") {
+                const char* shell = "/bin/sh") {
     support::RunOptions options;
     options.env = env;
     options.dir = dir;
@@ -66,8 +66,9 @@ protected:
         ASSERT_EQ(install.exitCode, 0) << install.Output();
         // The suite's build is configured for /usr/local, which cpack
         // refuses unless told.
-        const support::Ran pack = Sh("cpack -G DEB -D VARNEK_PACKAGE_ANY_PREFIX=ON --config " +
-                                     Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(Packages()));
+        const support::Ran pack =
+            Sh("cpack -G DEB -D VARNEK_PACKAGE_ANY_PREFIX=ON --config " +
+               Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(Packages()));
         ASSERT_EQ(pack.exitCode, 0) << pack.Output();
         const support::Ran arch = Sh("dpkg --print-architecture");
         ASSERT_EQ(arch.exitCode, 0);
@@ -95,14 +96,14 @@ std::string* Installed::deb_ = new std::string;
 TEST_F(Installed, PackageHoldsExactlyTheInstalledFiles) {
     const std::set<std::string> installed = FilesBelow(Prefix());
     for (const char* expected :
-         {"bin/varnek", "bin/pmdesk", "bin/pmcontrol", "share/varnek/varnek.ini", "share/man/man1/varnek.1.gz",
-          "share/man/man1/pmdesk.1.gz", "share/man/man1/pmcontrol.1.gz", "share/applications/varnek.desktop",
-          "share/applications/pmcontrol.desktop", "share/icons/hicolor/32x32/apps/varnek.png",
-          "share/icons/hicolor/128x128/apps/varnek.png", "share/icons/hicolor/32x32/apps/pmcontrol.png",
-          "share/icons/hicolor/128x128/apps/pmcontrol.png", "share/bash-completion/completions/varnek",
-          "share/bash-completion/completions/pmdesk", "share/bash-completion/completions/pmcontrol",
-          "share/doc/varnek/copyright", "share/doc/varnek/changelog.gz",
-          "share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"})
+         {"bin/varnek", "bin/pmdesk", "bin/pmcontrol", "share/varnek/varnek.ini",
+          "share/man/man1/varnek.1.gz", "share/man/man1/pmdesk.1.gz", "share/man/man1/pmcontrol.1.gz",
+          "share/applications/varnek.desktop", "share/applications/pmcontrol.desktop",
+          "share/icons/hicolor/32x32/apps/varnek.png", "share/icons/hicolor/128x128/apps/varnek.png",
+          "share/icons/hicolor/32x32/apps/pmcontrol.png", "share/icons/hicolor/128x128/apps/pmcontrol.png",
+          "share/bash-completion/completions/varnek", "share/bash-completion/completions/pmdesk",
+          "share/bash-completion/completions/pmcontrol", "share/doc/varnek/copyright",
+          "share/doc/varnek/changelog.gz", "share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"})
         EXPECT_TRUE(installed.count(expected)) << expected;
 
     const support::Ran listing = Sh("dpkg-deb -c " + Quote(Deb()));
@@ -127,8 +128,9 @@ TEST_F(Installed, CpackRefusesAPackageForUsrLocal) {
     } cases[] = {{"/usr/local", false}, {"/usr/local/stow/varnek", false}, {"/opt/varnek", true}};
     for (const auto& c : cases) {
         const std::string out = support::TheDesk().NewFolder("refused");
-        const support::Ran pack = Sh("cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=" + std::string(c.prefix) +
-                                     " --config " + Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(out));
+        const support::Ran pack =
+            Sh("cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=" + std::string(c.prefix) + " --config " +
+               Quote(VARNEK_BUILD_TREE "/CPackConfig.cmake") + " -B " + Quote(out));
         EXPECT_EQ(pack.exitCode == 0, c.made) << c.prefix << "\n" << pack.Output();
         bool deb = false;
         for (const auto& entry : fs::directory_iterator(out)) deb = deb || entry.path().extension() == ".deb";
@@ -143,7 +145,8 @@ TEST_F(Installed, CpackRefusesAPackageForUsrLocal) {
 TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
     const support::Ran info = Sh("dpkg-deb -f " + Quote(Deb()));
     ASSERT_EQ(info.exitCode, 0) << info.Output();
-    for (const char* field : {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
+    for (const char* field :
+         {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
         EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
     // Found by dpkg-shlibdeps in the programs and the window module; the
     // programs write their PNG screenshots themselves, without libpng.
@@ -252,7 +255,8 @@ TEST_F(Installed, ManualPagesAreCompressedRenderAndReferToEachOther) {
         // Installed pages are the made ones, with nothing left to put in.
         EXPECT_EQ(source.find('@'), std::string::npos) << page;
     }
-    EXPECT_NE(Unzipped(Unpacked("share/man/man1/varnek.1.gz")).find(VARNEK_INSTALL_PREFIX "/share/varnek/varnek.ini"),
+    EXPECT_NE(Unzipped(Unpacked("share/man/man1/varnek.1.gz"))
+                  .find(VARNEK_INSTALL_PREFIX "/share/varnek/varnek.ini"),
               std::string::npos)
         << "the page names where the samples are installed";
 }
@@ -296,7 +300,8 @@ TEST_F(Installed, EveryPlaceNamesTheProjectVersion) {
         const support::Ran run = Sh(Quote(Unpacked("bin/") + program) + " --version");
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), std::string(program) + " " + version) << program;
         const std::string page = Unzipped(Unpacked("share/man/man1/") + program + ".1.gz");
-        EXPECT_NE(page.substr(0, page.find('\n')).find("\"Varnek " + version + "\""), std::string::npos) << page;
+        EXPECT_NE(page.substr(0, page.find('\n')).find("\"Varnek " + version + "\""), std::string::npos)
+            << page;
     }
     // The help text and the About box, as compiled into the program: the
     // box's text is stored after its length.
@@ -306,7 +311,8 @@ TEST_F(Installed, EveryPlaceNamesTheProjectVersion) {
     EXPECT_NE(binary.find(about + " works with OS/2"), std::string::npos);
     EXPECT_NE(binary.find(std::string{static_cast<char>(about.size()), '\0'} + about), std::string::npos);
 
-    const std::string metainfo = support::ReadFile(Unpacked("share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"));
+    const std::string metainfo =
+        support::ReadFile(Unpacked("share/metainfo/" VARNEK_APPSTREAM_ID ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << metainfo;
     EXPECT_EQ(Unzipped(Unpacked("share/doc/varnek/changelog.gz")).rfind("varnek (" + version + ") ", 0), 0u);
     EXPECT_EQ(Deb().find("/varnek_" + version + "_"), Packages().size());
@@ -318,12 +324,15 @@ TEST(Version, NoSourceWritesItByHand) {
     const std::string version = VARNEK_VERSION;
     std::vector<std::string> found;
     for (const char* folder : {"src", "res", "packaging", "cmake", "tools"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(VARNEK_SOURCE_DIR "/" + std::string(folder))) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(VARNEK_SOURCE_DIR "/" + std::string(folder))) {
             if (!entry.is_regular_file()) continue;
             std::string text = support::ReadFile(entry.path());
-            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             for (const char* name : {"varnek ", "pmdesk ", "pmcontrol ", "varnek (", "version=\""})
-                if (text.find(name + version) != std::string::npos) found.push_back(entry.path().string() + ": " + name);
+                if (text.find(name + version) != std::string::npos)
+                    found.push_back(entry.path().string() + ": " + name);
         }
     }
     EXPECT_EQ(found, std::vector<std::string>{});
@@ -348,7 +357,8 @@ TEST_F(Installed, DesktopEntryAndIconsAreValid) {
         EXPECT_NE(text.find("\nStartupWMClass=" + std::string(e.windowClass) + "\n"), std::string::npos) << p;
         for (int size : {32, 64, 128}) {
             const std::string s = std::to_string(size);
-            const auto png = support::ReadPng(Unpacked("share/icons/hicolor/" + s + "x" + s + "/apps/" + p + ".png"));
+            const auto png =
+                support::ReadPng(Unpacked("share/icons/hicolor/" + s + "x" + s + "/apps/" + p + ".png"));
             ASSERT_TRUE(png) << p << " " << size;
             EXPECT_EQ(png->width, size);
             EXPECT_EQ(png->height, size);
@@ -433,7 +443,8 @@ TEST_F(Installed, PmdeskCompletesCommandsAndTheKeysItTakes) {
     // The keys come from the pmdesk being completed.
     const std::string pmdesk = Unpacked("bin/pmdesk");
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "s"}), (std::vector<std::string>{"show", "set"}));
-    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}), (std::vector<std::string>{"--ini", "--keys"}));
+    EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "show", ""}),
+              (std::vector<std::string>{"--ini", "--keys"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "p"}), (std::vector<std::string>{"profile", "preview"}));
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--s"}), std::vector<std::string>{"--size"});
     EXPECT_EQ(Complete(script, "_pmdesk", {"pmdesk", "preview", "--size", ""}), std::vector<std::string>{});
@@ -492,8 +503,7 @@ TEST_F(Installed, PmdeskCompletesTheSchemeFormatsEachCommandTakes) {
         {{"pmdesk", "export", "--format", "win"}, {"win3", "wincolors"}},
         {{"pmdesk", "export", "--format", "kde", "--name", ""}, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Complete(script, "_pmdesk", c.words), c.expected) << c.words.back();
+    for (const auto& c : cases) EXPECT_EQ(Complete(script, "_pmdesk", c.words), c.expected) << c.words.back();
     // The formats offered for export are the ones it writes.
     const std::string session = support::TheDesk().NewFolder("export-session");
     for (const std::string& format : Complete(script, "_pmdesk", {"pmdesk", "export", "--format", ""})) {

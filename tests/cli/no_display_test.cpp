@@ -17,7 +17,8 @@ std::string NoDisplay(const std::string& program) {
            ": no display: DISPLAY and WAYLAND_DISPLAY are not set; for a run without a window set "
            "PM_DISPLAY=headless\n";
 }
-const std::string kNoInputLeft = "pm: the program waits for input, but there is no display and no script left\n";
+const std::string kNoInputLeft =
+    "pm: the program waits for input, but there is no display and no script left\n";
 
 struct Case {
     const char* what;
@@ -34,7 +35,10 @@ TEST(NoDisplay, AProgramThatWouldOpenAWindowSaysSoAndEndsWith2) {
     const Case cases[] = {
         {"varnek", {"varnek"}, {}, 2, NoDisplay("varnek")},
         {"pmcontrol", {"pmcontrol"}, {}, 2, NoDisplay("pmcontrol")},
-        {"empty variables", {"varnek"}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"PM_DISPLAY", ""}}, 2,
+        {"empty variables",
+         {"varnek"},
+         {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"PM_DISPLAY", ""}},
+         2,
          NoDisplay("varnek")},
         {"a name not in the file opens the window",
          {"varnek", "Nowhere"},
@@ -53,10 +57,14 @@ TEST(NoDisplay, AProgramThatWouldOpenAWindowSaysSoAndEndsWith2) {
         support::RunOptions options;
         options.dir = work;
         options.ownDesk = true;
-        options.env = {{"DISPLAY", std::nullopt},    {"WAYLAND_DISPLAY", std::nullopt},
-                       {"PM_DISPLAY", std::nullopt}, {"PM_SCRIPT", std::nullopt},
-                       {"HOME", work},               {"XDG_CONFIG_HOME", std::nullopt},
-                       {"PM_SESSION", work + "/session"}, {"USER_INI", work + "/os2.ini"},
+        options.env = {{"DISPLAY", std::nullopt},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"PM_DISPLAY", std::nullopt},
+                       {"PM_SCRIPT", std::nullopt},
+                       {"HOME", work},
+                       {"XDG_CONFIG_HOME", std::nullopt},
+                       {"PM_SESSION", work + "/session"},
+                       {"USER_INI", work + "/os2.ini"},
                        {"DPATH", work}};
         for (const auto& [name, value] : c.env) options.env[name] = value;
         std::vector<std::string> argv = c.argv;

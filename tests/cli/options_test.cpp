@@ -61,7 +61,8 @@ TEST_F(Options, HelpAndVersionPrintAndEnd) {
         support::Ran run = Varnek({option, "Work"});
         EXPECT_EQ(run.exitCode, 0) << option << run.err;
         EXPECT_EQ(run.out.rfind("usage: varnek [NAME]\n", 0), 0u) << run.out;
-        for (const char* mentioned : {"--list", "--verbose", "--version", "DPATH", "varnek.ini", "Exit status"})
+        for (const char* mentioned :
+             {"--list", "--verbose", "--version", "DPATH", "varnek.ini", "Exit status"})
             EXPECT_NE(run.out.find(mentioned), std::string::npos) << mentioned;
         EXPECT_EQ(run.err, "");
     }

@@ -13,7 +13,8 @@ namespace {
 
 // A block of one colour as the terminal is asked to show it.
 std::string Block(int r, int g, int b) {
-    return "\x1b[48;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m   \x1b[0m";
+    return "\x1b[48;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) +
+           "m   \x1b[0m";
 }
 
 // Two preferences: one that sets the seven shown colours (each distinct,
@@ -67,7 +68,9 @@ TEST_F(Swatches, FollowEachNameInColourWhateverTheOutput) {
                                  Block(204, 204, 204) + Block(0, 64, 128) + Block(255, 255, 255) +
                                  Block(0, 0, 0) + Block(0, 0, 0) + Block(204, 204, 204) +
                                  Block(255, 255, 255) + "\n";
-    for (const auto& args : {std::vector<std::string>{"--list", "--swatches"}, {"-l", "-s"}, {"-s", "--list"},
+    for (const auto& args : {std::vector<std::string>{"--list", "--swatches"},
+                             {"-l", "-s"},
+                             {"-s", "--list"},
                              {"--list", "-v", "-s"}}) {
         support::Ran run = Varnek(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -83,7 +86,7 @@ TEST_F(Swatches, NoColorWritesHexAndPlainListStaysPlain) {
     const struct {
         std::vector<std::string> args;
         std::optional<std::string> noColor;
-        bool colour;  // escape sequences expected
+        bool colour;      // escape sequences expected
         std::string out;  // the whole output, when not in colour
     } cases[] = {
         {{"--list", "--swatches"}, "1", false, hex},
@@ -96,10 +99,8 @@ TEST_F(Swatches, NoColorWritesHexAndPlainListStaysPlain) {
     for (const auto& c : cases) {
         support::Ran run = Varnek(c.args, {{"NO_COLOR", c.noColor}});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        if (c.colour)
-            EXPECT_NE(run.out.find("\x1b[48;2;"), std::string::npos) << run.out;
-        else
-            EXPECT_EQ(run.out, c.out);
+        if (c.colour) EXPECT_NE(run.out.find("\x1b[48;2;"), std::string::npos) << run.out;
+        else EXPECT_EQ(run.out, c.out);
     }
     EXPECT_FALSE(SessionTouched());
 }

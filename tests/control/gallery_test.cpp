@@ -32,14 +32,16 @@ std::uint32_t Corner(const std::string& path) {
     return image ? image->AtDesk(0, 0) : 0xFFFFFFFFu;
 }
 
-std::string Section(const std::string& name, const std::string& lines) { return "[" + name + "]\r\n" + lines + "\r\n"; }
+std::string Section(const std::string& name, const std::string& lines) {
+    return "[" + name + "]\r\n" + lines + "\r\n";
+}
 
 // A NAME is looked up in the varnek.ini Varnek would use, in any letter
 // case; --file takes any scheme file, SCHEME picking one of several.
 TEST(PmdeskPreviewOf, NamedSchemesOfFilesAndThePreferenceFile) {
     support::ProgramDesk desk;
-    desk.Write("dpath/varnek.ini", Section("Dusk", "Background: 10 20 30\r\n") +
-                                       Section("Dawn", "Background: 200 100 50\r\n"));
+    desk.Write("dpath/varnek.ini",
+               Section("Dusk", "Background: 10 20 30\r\n") + Section("Dawn", "Background: 200 100 50\r\n"));
     desk.Set("DPATH", desk.Path("dpath"));
     const std::string out = desk.Path("shot.png");
     const struct {
@@ -89,9 +91,10 @@ TEST(PmdeskPreviewOf, BorderWidthComesFromTheFile) {
                                   Section("Thick", "ActiveBorder: 255 0 0\r\nBorderWidth: 12\r\n") +
                                   Section("Built in", "ActiveBorder: 255 0 0\r\n"));
     const auto border = [&](const std::string& name) {
-        EXPECT_EQ(Pmdesk(desk, {"preview", "--file", desk.Path("borders.ini"), name, "-o", desk.Path("b.png")})
-                      .exitCode,
-                  0);
+        EXPECT_EQ(
+            Pmdesk(desk, {"preview", "--file", desk.Path("borders.ini"), name, "-o", desk.Path("b.png")})
+                .exitCode,
+            0);
         const auto image = support::ReadPng(desk.Path("b.png"));
         return image ? Count(*image, 0xFF0000) : -1;
     };
@@ -126,20 +129,30 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
         std::optional<std::string> dpath;
         std::string said;
     } cases[] = {
-        {{"Dawn"}, desk.Path("dpath"), "pmdesk: preview: \"Dawn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
-        {{"Da\x1b[2Jwn"}, desk.Path("dpath"),
+        {{"Dawn"},
+         desk.Path("dpath"),
+         "pmdesk: preview: \"Dawn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
+        {{"Da\x1b[2Jwn"},
+         desk.Path("dpath"),
          "pmdesk: preview: \"Da\\x1B[2Jwn\" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
-        {{"Dusk "}, desk.Path("dpath"), "pmdesk: preview: \"Dusk \" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
-        {{"Dusk"}, desk.Path("nowhere"),
-         "pmdesk: preview: \"Dusk\" is not in any preference file: there is no varnek.ini in the current folder "
+        {{"Dusk "},
+         desk.Path("dpath"),
+         "pmdesk: preview: \"Dusk \" is not in " + desk.Path("dpath/varnek.ini") + "\n"},
+        {{"Dusk"},
+         desk.Path("nowhere"),
+         "pmdesk: preview: \"Dusk\" is not in any preference file: there is no varnek.ini in the current "
+         "folder "
          "or along DPATH\n"},
-        {{"--file", kWin3, "Harbour"}, std::nullopt,
+        {{"--file", kWin3, "Harbour"},
+         std::nullopt,
          "pmdesk: preview: " + kWin3 +
              " holds no scheme \"Harbour\"; it holds Harbour Fog, Brick & Ivy, Old Terminal, "
              "Caf\xc3\xa9 Cr\xc3\xa8me, Plum <Night>, Sea Breeze, sea-breeze\n"},
-        {{"--file", kWin3}, std::nullopt,
+        {{"--file", kWin3},
+         std::nullopt,
          "pmdesk: preview: " + kWin3 +
-             " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf\xc3\xa9 Cr\xc3\xa8me, "
+             " holds 7 schemes; name one of them: Harbour Fog, Brick & Ivy, Old Terminal, Caf\xc3\xa9 "
+             "Cr\xc3\xa8me, "
              "Plum <Night>, Sea Breeze, sea-breeze\n"},
         {{"--file", desk.Path("bad.ini")}, std::nullopt, desk.Path("bad.ini") + ":2:"},
         {{"--file", desk.Path("missing.ini")}, std::nullopt, desk.Path("missing.ini")},
@@ -152,10 +165,8 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         support::ProgramRun run = Pmdesk(desk, args);
         EXPECT_EQ(run.exitCode, 2) << c.args.back() << ": " << run.err;
-        if (c.said.back() == '\n')
-            EXPECT_EQ(run.err, c.said);
-        else
-            EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        if (c.said.back() == '\n') EXPECT_EQ(run.err, c.said);
+        else EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_FALSE(desk.Exists("shot.png"));
     }
 }
@@ -169,15 +180,16 @@ TEST(PmdeskGallery, SamplesMakeAPictureEachAndAPage) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, desk.Path("out") + "/index.html\n");
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> expected = {"default.png",      "desert-sand.png", "forest-green.png",
-                                               "high-contrast.png", "index.html",     "night-work.png",
+    const std::vector<std::string> expected = {"default.png",       "desert-sand.png", "forest-green.png",
+                                               "high-contrast.png", "index.html",      "night-work.png",
                                                "ocean-blue.png"};
     EXPECT_EQ(Names(desk.Path("out")), expected);
     const struct {
         const char* picture;
         std::uint32_t desktop;
-    } pictures[] = {{"default.png", 0xCCCCCC}, {"night-work.png", 0x101420}, {"high-contrast.png", 0x000000},
-                    {"desert-sand.png", 0xD2B48C}, {"ocean-blue.png", 0x1E5A8C}, {"forest-green.png", 0x2F4F2F}};
+    } pictures[] = {{"default.png", 0xCCCCCC},       {"night-work.png", 0x101420},
+                    {"high-contrast.png", 0x000000}, {"desert-sand.png", 0xD2B48C},
+                    {"ocean-blue.png", 0x1E5A8C},    {"forest-green.png", 0x2F4F2F}};
     for (const auto& p : pictures) {
         const auto image = support::ReadPng(desk.Path("out/") + p.picture);
         ASSERT_TRUE(image) << p.picture;
@@ -187,7 +199,8 @@ TEST(PmdeskGallery, SamplesMakeAPictureEachAndAPage) {
     }
     const std::string page = desk.Read("out/index.html");
     std::size_t at = 0;
-    for (const char* name : {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue", "Forest Green"}) {
+    for (const char* name :
+         {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue", "Forest Green"}) {
         const std::size_t found = page.find(std::string(">") + name + "<", at);
         EXPECT_NE(found, std::string::npos) << name << " in file order";
         at = found == std::string::npos ? at : found;
@@ -214,9 +227,9 @@ TEST(PmdeskGallery, Win3FileIntoAFolderThatHoldsOtherFiles) {
     desk.Write("out/index.html", "an older page");
     support::ProgramRun run = Pmdesk(desk, {"gallery", kWin3, "--size", "320x240", "-o", desk.Path("out")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> expected = {
-        "brick-ivy.png",  "caf-cr-me.png",  "harbour-fog.png", "index.html", "keep.txt",
-        "old-terminal.png", "plum-night.png", "sea-breeze-2.png", "sea-breeze.png"};
+    const std::vector<std::string> expected = {"brick-ivy.png",  "caf-cr-me.png",    "harbour-fog.png",
+                                               "index.html",     "keep.txt",         "old-terminal.png",
+                                               "plum-night.png", "sea-breeze-2.png", "sea-breeze.png"};
     EXPECT_EQ(Names(desk.Path("out")), expected);
     EXPECT_EQ(desk.Read("out/keep.txt"), "mine");
     EXPECT_EQ(Corner(desk.Path("out/sea-breeze.png")), 0x70A0C8u) << "the first Sea Breeze";
@@ -249,7 +262,8 @@ TEST(PmdeskGallery, BadFilesAndUnwritableFoldersLeaveNothing) {
         {{kWin3}, "pmdesk: gallery: needs -o FOLDER"},
         {{"-o", desk.Path("out")}, "pmdesk: gallery: takes one FILE of schemes"},
         {{kWin3, kSamples, "-o", desk.Path("out")}, "pmdesk: gallery: takes one FILE of schemes"},
-        {{kWin3, "-o", desk.Path("out"), "--size", "100x100"}, "pmdesk: gallery: size 100x100 is out of range"},
+        {{kWin3, "-o", desk.Path("out"), "--size", "100x100"},
+         "pmdesk: gallery: size 100x100 is out of range"},
         {{kWin3, "-o", desk.Path("out"), "--size", "99999x99999"}, "out of range"},
         {{kWin3, "-x"}, "pmdesk: gallery: unknown option \"-x\""},
     };
@@ -275,8 +289,8 @@ TEST(PmdeskGallery, BadFilesAndUnwritableFoldersLeaveNothing) {
         std::string said;
     } unwritable[] = {
         {desk.Path("shut/out"), "pmdesk: gallery: cannot create " + desk.Path("shut/out/index.html")},
-        {desk.Path("shut/new"), "pmdesk: gallery: cannot make the folder \"" + desk.Path("shut/new") +
-                                    "\": Permission denied\n"},
+        {desk.Path("shut/new"),
+         "pmdesk: gallery: cannot make the folder \"" + desk.Path("shut/new") + "\": Permission denied\n"},
         {desk.Path("plain"), "pmdesk: gallery: \"" + desk.Path("plain") + "\" is not a folder\n"},
     };
     for (const auto& c : unwritable) {
@@ -285,8 +299,8 @@ TEST(PmdeskGallery, BadFilesAndUnwritableFoldersLeaveNothing) {
         options.ownDesk = true;
         options.dir = own;
         options.env = {{"HOME", own}, {"PM_SESSION", own + "/session"}, {"PM_DISPLAY", "headless"}};
-        support::Ran run =
-            support::Run({std::string(VARNEK_BIN_DIR) + "/pmdesk", "gallery", kWin3, "-o", c.folder}, options);
+        support::Ran run = support::Run(
+            {std::string(VARNEK_BIN_DIR) + "/pmdesk", "gallery", kWin3, "-o", c.folder}, options);
         EXPECT_EQ(run.exitCode, 1) << c.folder << ": " << run.err;
         EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
         EXPECT_EQ(run.out, "");

@@ -9,8 +9,8 @@
 
 #include "option_cases.h"
 #include "support/program_desk.h"
-#include "support/trace.h"
 #include "support/screenshot.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -58,10 +58,10 @@ TEST(ControlPanel, EditingChangesOnlyThePreview) {
 TEST(ControlPanel, ClicksInsideTheGroupBoxesReachTheirControls) {
     support::ProgramDesk desk;
     const std::string shot = desk.Path("clicked.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, "click " + std::to_string(kTealSwatchX) + " " +
-                                                           std::to_string(kTealSwatchY) + "\nclick " +
-                                                           std::to_string(kBeepX) + " " + std::to_string(kBeepY) +
-                                                           "\nscreenshot " + shot + "\nkey alt+a\nkey esc\n");
+    support::ProgramRun run = desk.Exec(
+        {Pmcontrol()}, "click " + std::to_string(kTealSwatchX) + " " + std::to_string(kTealSwatchY) +
+                           "\nclick " + std::to_string(kBeepX) + " " + std::to_string(kBeepY) +
+                           "\nscreenshot " + shot + "\nkey alt+a\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0x008080u);
     EXPECT_EQ(desk.Show()["SV 6"], "0") << "the warning beep turned off";
@@ -73,7 +73,8 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     support::ProgramDesk desk;
     desk.UseSamples();
     const std::string shot = desk.Path("applied.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nscreenshot " + shot + "\nkey esc\n");
+    support::ProgramRun run =
+        desk.Exec({Pmcontrol()}, kEdit + "key alt+a\nscreenshot " + shot + "\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto shown = desk.Show();
     EXPECT_EQ(shown["SYSCLR -24"], "255 0 0");
@@ -82,18 +83,21 @@ TEST(ControlPanel, ApplySetsTheSessionAndVarnekSavesIt) {
     EXPECT_EQ(shown["SYSCLR -23"], "0 64 128");
     EXPECT_EQ(Pixel(shot, kScreenX, kScreenY), 0xFF0000u);  // its own desktop repainted
     EXPECT_EQ(support::StartingIn(run.trace, "WinSetSysColors("),
-              (std::vector<std::string>{"WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -24, 1, [0xFF0000]) = 1"}));
+              (std::vector<std::string>{
+                  "WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -24, 1, [0xFF0000]) = 1"}));
     const auto values = support::StartingIn(run.trace, "WinSetSysValue(");
     EXPECT_EQ(values, (std::vector<std::string>{"WinSetSysValue(HWND_DESKTOP, 4, 6) = 1",
                                                 "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1"}));
     EXPECT_EQ(Count(run, "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, "), 2);
 
     const std::string varnekShot = desk.Path("varnek.png");
-    support::ProgramRun varnek = desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
+    support::ProgramRun varnek =
+        desk.Varnek({}, "screenshot " + varnekShot + "\nkey ctrl+a\ntype Made\nkey enter\nkey f3\n");
     ASSERT_EQ(varnek.exitCode, 0) << varnek.err;
     EXPECT_EQ(Pixel(varnekShot, 2, 2), 0xFF0000u);
     const std::string file = desk.Read("work/varnek.ini");
-    const std::string section = desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "show", "--ini", "Made"}).out;
+    const std::string section =
+        desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "show", "--ini", "Made"}).out;
     ASSERT_FALSE(section.empty());
     EXPECT_NE(file.find(section), std::string::npos);
     EXPECT_NE(section.find("\r\nBackground: 255 0 0\r\n"), std::string::npos);
@@ -121,8 +125,9 @@ TEST(ControlPanel, RevertTakesTheFieldsBackToTheLiveSettings) {
         ASSERT_EQ(run.exitCode, 0) << c.what << run.err;
         EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), c.shown) << c.what;
         const std::uint32_t live = c.shown;
-        EXPECT_EQ(desk.Show()["SYSCLR -24"], std::to_string(live >> 16) + " " + std::to_string(live >> 8 & 0xFF) +
-                                                 " " + std::to_string(live & 0xFF))
+        EXPECT_EQ(desk.Show()["SYSCLR -24"], std::to_string(live >> 16) + " " +
+                                                 std::to_string(live >> 8 & 0xFF) + " " +
+                                                 std::to_string(live & 0xFF))
             << c.what;
         EXPECT_EQ(Count(run, "WinSetSysColors("), c.colourCalls) << c.what;
         EXPECT_EQ(Count(run, "WinMessageBox("), 0) << c.what;
@@ -137,9 +142,10 @@ TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
     const auto before = desk.Show();  // the session exists: the update is the run's first rename
     const std::string calls = "rename,renameat,renameat2";
     desk.Set("ASAN_OPTIONS", "detect_leaks=0");  // no leak check under ptrace
-    support::ProgramRun run = desk.Exec({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
-                                         "-e", "inject=" + calls + ":error=EIO:when=1", Pmcontrol()},
-                                        kEdit + "key alt+a\nkey enter\nkey esc\nkey n\n");
+    support::ProgramRun run =
+        desk.Exec({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls, "-e",
+                   "inject=" + calls + ":error=EIO:when=1", Pmcontrol()},
+                  kEdit + "key alt+a\nkey enter\nkey esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto boxes = support::StartingIn(run.trace, "WinMessageBox(");
     ASSERT_EQ(boxes.size(), 2u);
@@ -147,9 +153,11 @@ TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
                             " did not take the changes: cannot replace "),
               std::string::npos)
         << boxes[0];
-    EXPECT_NE(boxes[0].find("Input/output error.\\x0A\\x0AYour edits are kept: choose Apply again"), std::string::npos)
+    EXPECT_NE(boxes[0].find("Input/output error.\\x0A\\x0AYour edits are kept: choose Apply again"),
+              std::string::npos)
         << boxes[0];
-    EXPECT_NE(boxes[1].find("\"Apply the changes?\""), std::string::npos) << "the edits are kept: " << boxes[1];
+    EXPECT_NE(boxes[1].find("\"Apply the changes?\""), std::string::npos)
+        << "the edits are kept: " << boxes[1];
     EXPECT_EQ(desk.Show(), before);
 }
 
@@ -159,7 +167,8 @@ TEST(ControlPanel, ApplyTheSessionDoesNotTakeShowsTheError) {
 TEST(ControlPanel, SaveMakesTheEditsTheDesktopsStart) {
     support::ProgramDesk desk;
     desk.Write("os2.ini", "[PM_Colors]\nButtonDark=1 2 3\n");
-    ASSERT_EQ(desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "set", "ButtonDark", "9", "9", "9"}).exitCode, 0);
+    ASSERT_EQ(
+        desk.Exec({std::string(VARNEK_BIN_DIR) + "/pmdesk", "set", "ButtonDark", "9", "9", "9"}).exitCode, 0);
     support::ProgramRun run = desk.Exec({Pmcontrol()}, kEdit + "key alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(support::StartingIn(run.trace, "WinWriteProfileString("),
@@ -189,13 +198,17 @@ TEST(ControlPanel, VersionTenTenOffersItsSubset) {
     // "Button highlight", the first element, takes neither a palette colour
     // nor a typed one; "Help highlight", the last, does, and the border
     // width still changes.
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
-                                            "screenshot " + shot + "\nkey alt+e\nkey end\nkey alt+p\nkey right\n"
+    support::ProgramRun run = desk.Exec({Pmcontrol()},
+                                        "key home\nkey alt+p\nkey right\nkey alt+r\nkey tab\ntype 9\n"
+                                        "screenshot " +
+                                            shot +
+                                            "\nkey alt+e\nkey end\nkey alt+p\nkey right\n"
                                             "key alt+w\nkey right\nkey right\nkey alt+s\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto colours = support::StartingIn(run.trace, "WinSetSysColors(");
     ASSERT_EQ(colours.size(), 1u);
-    EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -10, 1, ", 0), 0u) << colours[0];
+    EXPECT_EQ(colours[0].rfind("WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -10, 1, ", 0), 0u)
+        << colours[0];
     EXPECT_EQ(support::StartingIn(run.trace, "WinSetSysValue("),
               (std::vector<std::string>{"WinSetSysValue(HWND_DESKTOP, 4, 6) = 1",
                                         "WinSetSysValue(HWND_DESKTOP, 5, 6) = 1"}));
@@ -259,7 +272,8 @@ TEST(ControlPanel, TypingIntoAFieldReplacesItsNumber) {
         {"alt+l", "0", "SV 9", "0"},
     };
     std::string script;
-    for (const auto& row : rows) script += std::string("key ") + row.reach + "\nkey tab\ntype " + row.typed + "\n";
+    for (const auto& row : rows)
+        script += std::string("key ") + row.reach + "\nkey tab\ntype " + row.typed + "\n";
     support::ProgramDesk desk;
     support::ProgramRun run = desk.Exec({Pmcontrol()}, script + "key alt+a\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -282,10 +296,11 @@ TEST(ControlPanel, AFieldTakesFourDigits) {
 // step back is again.
 TEST(ControlPanel, PaletteMarksTheEditedColourOnly) {
     support::ProgramDesk desk;
-    const std::string picked = desk.Path("picked.png"), off = desk.Path("off.png"), back = desk.Path("back.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, "key alt+p\nkey right\nkey alt+r\nscreenshot " + picked +
-                                                           "\nkey left\nscreenshot " + off +
-                                                           "\nkey right\nscreenshot " + back + "\nkey esc\nkey n\n");
+    const std::string picked = desk.Path("picked.png"), off = desk.Path("off.png"),
+                      back = desk.Path("back.png");
+    support::ProgramRun run = desk.Exec(
+        {Pmcontrol()}, "key alt+p\nkey right\nkey alt+r\nscreenshot " + picked + "\nkey left\nscreenshot " +
+                           off + "\nkey right\nscreenshot " + back + "\nkey esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto a = support::ReadPng(picked), b = support::ReadPng(off), c = support::ReadPng(back);
     ASSERT_TRUE(a && b && c);
@@ -304,11 +319,13 @@ TEST(ControlPanel, PaletteMarksTheEditedColourOnly) {
 // live one; the verdict is the test area's text.
 TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
     support::ProgramDesk desk;
-    const std::string clicks = "click " + std::to_string(kClickTestX) + " " + std::to_string(kClickTestY) + "\n";
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
-                                                "key alt+d\nkey tab\nkey end\nkey backspace\nkey backspace\n"
-                                                "key backspace\ntype 200\n" +
-                                                clicks + "wait 300\n" + clicks + "key esc\nkey n\n");
+    const std::string clicks =
+        "click " + std::to_string(kClickTestX) + " " + std::to_string(kClickTestY) + "\n";
+    support::ProgramRun run =
+        desk.Exec({Pmcontrol()}, clicks + "wait 300\n" + clicks +
+                                     "key alt+d\nkey tab\nkey end\nkey backspace\nkey backspace\n"
+                                     "key backspace\ntype 200\n" +
+                                     clicks + "wait 300\n" + clicks + "key esc\nkey n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> verdicts;
     for (const std::string& line : support::StartingIn(run.trace, "WinSetWindowText("))
@@ -321,10 +338,11 @@ TEST(ControlPanel, DoubleClickTestUsesTheEditedInterval) {
 
 TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     support::ProgramDesk desk;
-    const std::string shot = desk.Path("help.png"), before = desk.Path("before.png"), after = desk.Path("after.png");
-    support::ProgramRun run = desk.Exec({Pmcontrol()}, "screenshot " + before + "\nkey f1\nscreenshot " + shot +
-                                                           "\nkey enter\nscreenshot " + after +
-                                                           "\nkey alt+h\nkey esc\nkey esc\n");
+    const std::string shot = desk.Path("help.png"), before = desk.Path("before.png"),
+                      after = desk.Path("after.png");
+    support::ProgramRun run =
+        desk.Exec({Pmcontrol()}, "screenshot " + before + "\nkey f1\nscreenshot " + shot +
+                                     "\nkey enter\nscreenshot " + after + "\nkey alt+h\nkey esc\nkey esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto boxes = support::StartingIn(run.trace, "WinDlgBox(HWND_DESKTOP, ");
     ASSERT_EQ(boxes.size(), 2u);
@@ -338,7 +356,8 @@ TEST(ControlPanel, F1AndTheHelpButtonOpenItsHelp) {
     // The window turning inactive under help and active again keeps its
     // controls: the screen colours' half (left of the blinking sample
     // caret) looks as it did before F1.
-    const auto opened = support::ReadPng(before), shown = support::ReadPng(shot), closed = support::ReadPng(after);
+    const auto opened = support::ReadPng(before), shown = support::ReadPng(shot),
+               closed = support::ReadPng(after);
     ASSERT_TRUE(opened && shown && closed);
     int differing = 0;
     for (int y = 0; y < opened->height; ++y)
@@ -406,14 +425,15 @@ TEST(ControlPanel, HelpTextsFitTheirWindow) {
 }
 
 TEST(ControlPanel, OptionsAnswerWithoutTouchingTheSession) {
-    controltest::ExpectOptionsAnswer("pmcontrol", {
-        {{"--help"}, 0, true, "usage: pmcontrol"},
-        {{"-h"}, 0, true, "PM_VERSION"},
-        {{"--version"}, 0, true, "pmcontrol 1.00\n"},
-        {{"-V"}, 0, true, "pmcontrol 1.00\n"},
-        {{"--bogus"}, 2, false, "unknown option \"--bogus\""},
-        {{"a.ini", "scheme", "more"}, 2, false, "unexpected argument \"more\""},
-    });
+    controltest::ExpectOptionsAnswer(
+        "pmcontrol", {
+                         {{"--help"}, 0, true, "usage: pmcontrol"},
+                         {{"-h"}, 0, true, "PM_VERSION"},
+                         {{"--version"}, 0, true, "pmcontrol 1.00\n"},
+                         {{"-V"}, 0, true, "pmcontrol 1.00\n"},
+                         {{"--bogus"}, 2, false, "unknown option \"--bogus\""},
+                         {{"a.ini", "scheme", "more"}, 2, false, "unexpected argument \"more\""},
+                     });
 }
 
 }  // namespace

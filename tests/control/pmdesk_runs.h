@@ -17,7 +17,8 @@ inline support::ProgramRun Pmdesk(support::ProgramDesk& desk, std::vector<std::s
 // The names in a folder, sorted.
 inline std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -17,7 +17,9 @@ support::ProgramRun Pmdesk(support::ProgramDesk& desk, std::vector<std::string> 
     return desk.Exec(args);
 }
 
-int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 struct BadSet {
     std::vector<std::string> args;
@@ -69,8 +71,9 @@ TEST(PmdeskSet, BadKeysAndValuesChangeNothing) {
 // both forms and words split or joined: one command, all of it shown after.
 TEST(PmdeskSet, EveryFormTakesEffect) {
     support::ProgramDesk desk;
-    support::ProgramRun run = Pmdesk(desk, {"set", "background", "255", "0", "0", "SYSCLR", "-10", "#00ff80",
-                                 "MENUTEXT", "1 2 3", "SV 9", "250", "BorderWidth", "7", "beep", "0"});
+    support::ProgramRun run =
+        Pmdesk(desk, {"set", "background", "255", "0", "0", "SYSCLR", "-10", "#00ff80", "MENUTEXT", "1 2 3",
+                      "SV 9", "250", "BorderWidth", "7", "beep", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty());
     auto shown = desk.Show();
@@ -96,8 +99,8 @@ TEST(PmdeskSet, EveryFormTakesEffect) {
 TEST(PmdeskShowIni, RoundTripsThroughVarneksReader) {
     support::ProgramDesk desk;
     desk.UseSamples();
-    ASSERT_EQ(Pmdesk(desk, {"set", "Background", "10", "20", "30", "HelpHilite", "#A0B0C0",
-                            "BorderWidth", "9", "CursorBlinkRate", "333", "TaskListMouseAccess", "115"})
+    ASSERT_EQ(Pmdesk(desk, {"set", "Background", "10", "20", "30", "HelpHilite", "#A0B0C0", "BorderWidth",
+                            "9", "CursorBlinkRate", "333", "TaskListMouseAccess", "115"})
                   .exitCode,
               0);
     const auto made = desk.Show();
@@ -148,17 +151,18 @@ TEST(PmdeskShow, KeepsItsLines) {
 
 // The options answer at once and leave the session alone.
 TEST(PmdeskOptions, AnswerWithoutTouchingTheSession) {
-    controltest::ExpectOptionsAnswer("pmdesk", {
-        {{"--help"}, 0, true, "usage: pmdesk show"},
-        {{"-h"}, 0, true, "set KEY VALUE"},
-        {{"--version"}, 0, true, "pmdesk 1.00\n"},
-        {{"-V"}, 0, true, "pmdesk 1.00\n"},
-        {{"--frobnicate"}, 2, false, "unknown option \"--frobnicate\""},
-        {{"-x", "show"}, 2, false, "usage: pmdesk"},
-        {{"frobnicate"}, 2, false, "unknown command \"frobnicate\""},
-        {{}, 2, false, "usage: pmdesk"},
-        {{"reset", "now"}, 2, false, "reset takes no arguments"},
-    });
+    controltest::ExpectOptionsAnswer("pmdesk",
+                                     {
+                                         {{"--help"}, 0, true, "usage: pmdesk show"},
+                                         {{"-h"}, 0, true, "set KEY VALUE"},
+                                         {{"--version"}, 0, true, "pmdesk 1.00\n"},
+                                         {{"-V"}, 0, true, "pmdesk 1.00\n"},
+                                         {{"--frobnicate"}, 2, false, "unknown option \"--frobnicate\""},
+                                         {{"-x", "show"}, 2, false, "usage: pmdesk"},
+                                         {{"frobnicate"}, 2, false, "unknown command \"frobnicate\""},
+                                         {{}, 2, false, "usage: pmdesk"},
+                                         {{"reset", "now"}, 2, false, "reset takes no arguments"},
+                                     });
 }
 
 }  // namespace

@@ -115,9 +115,12 @@ TEST(PmdeskPreview, UnwritableOutputFailsAndLeavesNothingHalfWritten) {
         options.asNobody = true;
         options.ownDesk = true;
         options.dir = own;
-        options.env = {{"PM_SESSION", own + "/session"}, {"USER_INI", own + "/os2.ini"}, {"HOME", own},
+        options.env = {{"PM_SESSION", own + "/session"},
+                       {"USER_INI", own + "/os2.ini"},
+                       {"HOME", own},
                        {"PM_DISPLAY", "headless"}};
-        support::Ran run = support::Run({std::string(VARNEK_BIN_DIR) + "/pmdesk", "preview", "-o", c.out}, options);
+        support::Ran run =
+            support::Run({std::string(VARNEK_BIN_DIR) + "/pmdesk", "preview", "-o", c.out}, options);
         EXPECT_EQ(run.exitCode, 1) << c.out << ": " << run.err;
         EXPECT_EQ(run.err, "pmdesk: cannot write \"" + c.out + "\": " + c.reason + "\n");
     }

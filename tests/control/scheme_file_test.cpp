@@ -51,12 +51,18 @@ TEST(ControlPanelSchemeFile, OpensOnTheSchemeAsEditsThatApplySets) {
         std::vector<std::string> same;  // a run that makes the same settings live
         std::uint32_t background;
     } cases[] = {
-        {"a win3 scheme by name", {kFixtures + "control.ini", "LATE TRAM"},
-         {Pmdesk(), "import", kFixtures + "control.ini", "late tram"}, 0x102040},
-        {"a KDE file's one scheme", {kFixtures + "harbour.colors"},
-         {Pmdesk(), "import", kFixtures + "harbour.colors"}, 0xECF0F4},
-        {"a preference, values too", {kSamples, "high contrast"},
-         {std::string(VARNEK_BIN_DIR) + "/varnek", "High Contrast"}, 0x000000},
+        {"a win3 scheme by name",
+         {kFixtures + "control.ini", "LATE TRAM"},
+         {Pmdesk(), "import", kFixtures + "control.ini", "late tram"},
+         0x102040},
+        {"a KDE file's one scheme",
+         {kFixtures + "harbour.colors"},
+         {Pmdesk(), "import", kFixtures + "harbour.colors"},
+         0xECF0F4},
+        {"a preference, values too",
+         {kSamples, "high contrast"},
+         {std::string(VARNEK_BIN_DIR) + "/varnek", "High Contrast"},
+         0x000000},
     };
     for (const auto& c : cases) {
         support::ProgramDesk desk;
@@ -64,8 +70,7 @@ TEST(ControlPanelSchemeFile, OpensOnTheSchemeAsEditsThatApplySets) {
         const std::string shot = desk.Path("opened.png");
         std::vector<std::string> argv = {Pmcontrol()};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        const support::ProgramRun run =
-            desk.Exec(argv, "screenshot " + shot + "\nkey alt+a\nkey esc\n");
+        const support::ProgramRun run = desk.Exec(argv, "screenshot " + shot + "\nkey alt+a\nkey esc\n");
         ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
         // Before Apply: the preview in the scheme, the desktop as it was, and
         // the element marked as edited.
@@ -89,10 +94,10 @@ TEST(ControlPanelSchemeFile, RevertOrNoAtCloseLeavesTheDesktopAsItWas) {
     // After Revert the preview shows the live settings again.
     support::ProgramDesk desk;
     const std::string shot = desk.Path("reverted.png");
-    ASSERT_EQ(desk.Exec({Pmcontrol(), kFixtures + "autumn.theme"},
-                        "key alt+v\nscreenshot " + shot + "\nkey esc\n")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        desk.Exec({Pmcontrol(), kFixtures + "autumn.theme"}, "key alt+v\nscreenshot " + shot + "\nkey esc\n")
+            .exitCode,
+        0);
     EXPECT_EQ(Pixel(shot, kPreviewDeskX, kPreviewDeskY), 0xCCCCCCu);
 }
 
@@ -100,13 +105,12 @@ TEST(ControlPanelSchemeFile, UnderVersionTenTenOnlyItsSettingsAreEdited) {
     support::ProgramDesk desk;
     desk.Set("PM_VERSION", "10.10");
     const auto before = desk.Show();
-    ASSERT_EQ(desk.Exec({Pmcontrol(), kFixtures + "control.ini", "Late Tram"}, "key alt+a\nkey esc\n")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        desk.Exec({Pmcontrol(), kFixtures + "control.ini", "Late Tram"}, "key alt+a\nkey esc\n").exitCode, 0);
     const auto after = desk.Show();
     EXPECT_EQ(after.at("SYSCLR -41"), before.at("SYSCLR -41"));  // ButtonLight: not in 10.10
     EXPECT_EQ(after.at("SYSCLR -34"), before.at("SYSCLR -34"));  // DialogBackground
-    EXPECT_EQ(after.at("SYSCLR -24"), "16 32 64");                // Background
+    EXPECT_EQ(after.at("SYSCLR -24"), "16 32 64");               // Background
 }
 
 TEST(ControlPanelSchemeFile, AFileItCannotUseOpensNoWindow) {
@@ -119,7 +123,8 @@ TEST(ControlPanelSchemeFile, AFileItCannotUseOpensNoWindow) {
         std::string message;
     } cases[] = {
         {{bad}, "pmcontrol: " + bad + ":2: 3 values: a scheme has 13, 21 or 23\n"},
-        {{desk.Path("work/none.ini")}, "pmcontrol: " + desk.Path("work/none.ini") + ": No such file or directory\n"},
+        {{desk.Path("work/none.ini")},
+         "pmcontrol: " + desk.Path("work/none.ini") + ": No such file or directory\n"},
         {{"/dev/zero"}, "pmcontrol: /dev/zero: a device, not a regular file\n"},
         {{kFixtures + "control.ini"}, "holds 12 schemes; name one of them: Harbour Fog, "},
         {{kFixtures + "control.ini", "Mauve"}, "holds no scheme \"Mauve\"; it holds Harbour Fog, "},

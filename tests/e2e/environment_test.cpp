@@ -47,14 +47,16 @@ TEST_P(EnvironmentBadValue, EndsWithExitTwoBeforeAnythingHappens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnvironmentBadValue,
-    testing::Values(
-        BadValueCase{"ScriptUnknownCommand", "PM_SCRIPT", "script", "key enter\njump 1 2\n",
-                     "PM_SCRIPT: line 2: unknown command \"jump\"; expected key, type"},
-        BadValueCase{"ScriptUnknownKey", "PM_SCRIPT", "script", "key nokey\n", "PM_SCRIPT: line 1: unknown key \"nokey\""},
-        BadValueCase{"VersionWithoutMinor", "PM_VERSION", "10", "", "PM_VERSION \"10\""},
-        BadValueCase{"VersionWord", "PM_VERSION", "warp", "", "PM_VERSION \"warp\""},
-        BadValueCase{"ScreenTooSmall", "PM_SCREEN", "10x10", "", "PM_SCREEN \"10x10\" is not a screen size: expected WxH"},
-        BadValueCase{"ScreenNotASize", "PM_SCREEN", "wide", "", "PM_SCREEN \"wide\" is not a screen size"}),
+    testing::Values(BadValueCase{"ScriptUnknownCommand", "PM_SCRIPT", "script", "key enter\njump 1 2\n",
+                                 "PM_SCRIPT: line 2: unknown command \"jump\"; expected key, type"},
+                    BadValueCase{"ScriptUnknownKey", "PM_SCRIPT", "script", "key nokey\n",
+                                 "PM_SCRIPT: line 1: unknown key \"nokey\""},
+                    BadValueCase{"VersionWithoutMinor", "PM_VERSION", "10", "", "PM_VERSION \"10\""},
+                    BadValueCase{"VersionWord", "PM_VERSION", "warp", "", "PM_VERSION \"warp\""},
+                    BadValueCase{"ScreenTooSmall", "PM_SCREEN", "10x10", "",
+                                 "PM_SCREEN \"10x10\" is not a screen size: expected WxH"},
+                    BadValueCase{"ScreenNotASize", "PM_SCREEN", "wide", "",
+                                 "PM_SCREEN \"wide\" is not a screen size"}),
     [](const testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 // As the unprivileged user, with the session and the profile in a folder only
@@ -70,14 +72,16 @@ TEST(EnvironmentUnwritableDesktop, SettingsCallsFailAndNothingIsLost) {
     desk.Set("PM_SESSION", desk.Path("locked/session"));
     desk.Set("USER_INI", desk.Path("locked/profile/os2.ini"));
     // Restore Night permanently (eight boxes), then Save As "Late" and Exit.
-    support::ProgramRun run = desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                              std::string(VARNEK_BIN_DIR) + "/varnek"},
-                             "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\n"
-                             "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n"
-                             "key ctrl+a\nkey end\nkey backspace\nkey backspace\nkey backspace\nkey backspace\n"
-                             "key backspace\ntype Late\nkey enter\nkey f3\n");
+    support::ProgramRun run =
+        desk.Exec({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                   std::string(VARNEK_BIN_DIR) + "/varnek"},
+                  "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\n"
+                  "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n"
+                  "key ctrl+a\nkey end\nkey backspace\nkey backspace\nkey backspace\nkey backspace\n"
+                  "key backspace\ntype Late\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("the desktop session cannot be kept in " + desk.Path("locked/session")), std::string::npos)
+    EXPECT_NE(run.err.find("the desktop session cannot be kept in " + desk.Path("locked/session")),
+              std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("the user profile cannot be written"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;

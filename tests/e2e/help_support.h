@@ -12,7 +12,8 @@ namespace e2e {
 // The help frames, in the order they were created.
 inline std::vector<std::string> HelpFrames(const support::ProgramRun& run) {
     std::vector<std::string> frames;
-    for (auto& line : support::StartingIn(run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\", \"Varnek Help\""))
+    for (auto& line : support::StartingIn(
+             run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\", \"Varnek Help\""))
         frames.push_back(line.substr(line.rfind("= ") + 2));
     return frames;
 }
@@ -21,7 +22,8 @@ inline std::vector<std::string> HelpFrames(const support::ProgramRun& run) {
 inline std::vector<int> TopicsLoaded(const support::ProgramRun& run) {
     std::vector<int> topics;
     const std::string prefix = "DosGetResource(0, 1024, ";
-    for (auto& line : support::StartingIn(run.trace, prefix)) topics.push_back(std::stoi(line.substr(prefix.size())));
+    for (auto& line : support::StartingIn(run.trace, prefix))
+        topics.push_back(std::stoi(line.substr(prefix.size())));
     return topics;
 }
 

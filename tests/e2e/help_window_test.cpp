@@ -2,9 +2,9 @@
 // run, the slider by system version, and new help colours.
 #include <gtest/gtest.h>
 
+#include "help_support.h"
 #include "support/program_desk.h"
 #include "support/trace.h"
-#include "help_support.h"
 #include "window_support.h"
 
 namespace e2e {
@@ -12,8 +12,10 @@ namespace {
 
 TEST(HelpWindow, ReopensWhereItWasMovedAndResized) {
     support::ProgramDesk desk;
-    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\ndrag 470 404 370 304\ndrag 534 21 500 50\nkey esc\n"
-                                   "key alt+p\nkey f1\nkey esc\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({},
+                    "key alt+p\nkey f1\ndrag 470 404 370 304\ndrag 534 21 500 50\nkey esc\n"
+                    "key alt+p\nkey f1\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto placed = HelpPlacements(run);
     ASSERT_EQ(placed.size(), 2u);
@@ -24,13 +26,15 @@ TEST(HelpWindow, ReopensWhereItWasMovedAndResized) {
 
 TEST(HelpWindow, ReopensMaximizedWithTheSizeFromBefore) {
     support::ProgramDesk desk;
-    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey f1\nclick 622 404\nkey esc\nkey alt+p\nkey f1\n"
-                                   "screenshot " + desk.Path("max.png") + "\nkey esc\nkey f3\n");
+    support::ProgramRun run = desk.Varnek({},
+                                          "key alt+p\nkey f1\nclick 622 404\nkey esc\nkey alt+p\nkey f1\n"
+                                          "screenshot " +
+                                              desk.Path("max.png") + "\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // Shown; maximized by its button (the frame's own call, not the
     // program's); shown again maximized with the size from before.
-    EXPECT_EQ(HelpPlacements(run), (std::vector<std::string>{"316, 120, 320, 298, 0x008F",
-                                                             "316, 120, 320, 298, 0x088F"}));
+    EXPECT_EQ(HelpPlacements(run),
+              (std::vector<std::string>{"316, 120, 320, 298, 0x008F", "316, 120, 320, 298, 0x088F"}));
     EXPECT_TRUE(desk.Exists("max.png"));
 }
 
@@ -53,7 +57,8 @@ class HelpSlider : public testing::TestWithParam<SliderCase> {};
 TEST_P(HelpSlider, IsSetDuringTheDragOnlyWhenLive) {
     support::ProgramDesk desk;
     desk.Set("PM_VERSION", GetParam().version);
-    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\ndrag 624 373 624 300\nkey esc\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, "key alt+h\nkey enter\ndrag 624 373 624 300\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::size_t steps = support::StartingIn(run.trace, "WinScrollWindow(").size();
     ASSERT_GE(steps, 2u);
@@ -70,14 +75,16 @@ TEST_P(HelpSlider, IsSetDuringTheDragOnlyWhenLive) {
 INSTANTIATE_TEST_SUITE_P(Versions, HelpSlider,
                          testing::Values(SliderCase{"OneOne", "10.10", false},
                                          SliderCase{"OneTwo", "10.20", true}),
-                         [](const testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SliderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HelpWindow, RestoredHelpColoursPaintTheOpenWindow) {
     support::ProgramDesk desk;
     desk.Write("work/varnek.ini", "[Dusk]\r\nHelpBackground: 0 0 128\r\nHelpText: 255 255 0\r\n\r\n");
-    support::ProgramRun run = desk.Varnek({}, "key alt+h\nkey enter\n" + std::string(ActivateMain()) +
-                                   "key ctrl+r\nkey enter\nscreenshot " + desk.Path("dusk.png") +
-                                   "\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, "key alt+h\nkey enter\n" + std::string(ActivateMain()) +
+                            "key ctrl+r\nkey enter\nscreenshot " + desk.Path("dusk.png") + "\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     int restored = support::IndexStarting(run.trace, "WinSetSysColors(");
     ASSERT_GE(restored, 0);

@@ -13,16 +13,42 @@ namespace e2e {
 namespace {
 
 // Where each preference-file key shows in `pmdesk show`.
-const char* const kColourKeys[] = {
-    "ButtonLight", "ButtonMiddle", "ButtonDark", "ButtonDefault", "TitleBottom", "Shadow", "IconText",
-    "DialogBackground", "HiliteForeground", "HiliteBackground", "InactiveTitleTextBgnd",
-    "ActiveTitleTextBgnd", "InactiveTitleText", "ActiveTitleText", "OutputText", "WindowStaticText",
-    "Scrollbar", "Background", "ActiveTitle", "InactiveTitle", "Menu", "Window", "WindowFrame", "MenuText",
-    "WindowText", "TitleText", "ActiveBorder", "InactiveBorder", "AppWorkspace", "HelpBackground", "HelpText",
-    "HelpHilite"};
+const char* const kColourKeys[] = {"ButtonLight",
+                                   "ButtonMiddle",
+                                   "ButtonDark",
+                                   "ButtonDefault",
+                                   "TitleBottom",
+                                   "Shadow",
+                                   "IconText",
+                                   "DialogBackground",
+                                   "HiliteForeground",
+                                   "HiliteBackground",
+                                   "InactiveTitleTextBgnd",
+                                   "ActiveTitleTextBgnd",
+                                   "InactiveTitleText",
+                                   "ActiveTitleText",
+                                   "OutputText",
+                                   "WindowStaticText",
+                                   "Scrollbar",
+                                   "Background",
+                                   "ActiveTitle",
+                                   "InactiveTitle",
+                                   "Menu",
+                                   "Window",
+                                   "WindowFrame",
+                                   "MenuText",
+                                   "WindowText",
+                                   "TitleText",
+                                   "ActiveBorder",
+                                   "InactiveBorder",
+                                   "AppWorkspace",
+                                   "HelpBackground",
+                                   "HelpText",
+                                   "HelpHilite"};
 const std::map<std::string, std::string> kValueIndex = {
-    {"BorderWidth", "4"},      {"Beep", "6"},          {"CursorBlinkRate", "9"},
-    {"DoubleClickSpeed", "1"}, {"SwapMouseButtons", "0"}, {"TaskListMouseAccess", "67"}};
+    {"BorderWidth", "4"},      {"Beep", "6"},
+    {"CursorBlinkRate", "9"},  {"DoubleClickSpeed", "1"},
+    {"SwapMouseButtons", "0"}, {"TaskListMouseAccess", "67"}};
 
 // The `pmdesk show` entries one section of the sample file stands for.
 std::map<std::string, std::string> SampleSection(const std::string& name) {
@@ -100,8 +126,8 @@ TEST(RestoreSample, OnOs2Version11OnlyTheSmallerSetChanges) {
 TEST(RestoreSample, EverySampleRestoresByName) {
     support::ProgramDesk desk;
     desk.UseSamples();
-    for (const char* name : {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue",
-                             "Forest Green"}) {
+    for (const char* name :
+         {"Default", "Night Work", "High Contrast", "Desert Sand", "Ocean Blue", "Forest Green"}) {
         SCOPED_TRACE(name);
         support::ProgramRun run = desk.Varnek({name});
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -134,7 +160,8 @@ TEST(RestoreSample, AfterANameNotFoundTheWindowRestoresAnyPreference) {
     support::ProgramDesk desk;
     desk.UseSamples();
     support::ProgramRun run =
-        desk.Varnek({"No Such Name"}, "key enter\nkey ctrl+r\nkey down\nkey down\nkey down\nkey down\nkey enter\nkey f3\n");
+        desk.Varnek({"No Such Name"},
+                    "key enter\nkey ctrl+r\nkey down\nkey down\nkey down\nkey down\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::map<std::string, std::string> shown = desk.Show();
     for (const auto& [entry, value] : SampleSection("Ocean Blue")) EXPECT_EQ(shown[entry], value) << entry;

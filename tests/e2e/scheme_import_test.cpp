@@ -30,7 +30,7 @@ void ExpectShown(const Shown& live, const Shown& expected, const std::string& wh
 }
 
 // In code page 850, as arguments and listings are in the C locale.
-const char* const kTwelve[] = {"Harbour Fog", "Brick Kiln", "Late Tram", "Caf\x82 Cr\x8Ame",
+const char* const kTwelve[] = {"Harbour Fog", "Brick Kiln", "Late Tram",   "Caf\x82 Cr\x8Ame",
                                "Moss",        "Night Desk", "Euro ? Blue", "Paper",
                                "Slate",       "Sunflower",  "Teal Lagoon", "Plum"};
 
@@ -157,12 +157,13 @@ TEST(SchemeExport, EachFormatReadsBackToTheSameColours) {
     support::ProgramDesk desk;
     // Colours unlike the defaults and unlike each other.
     const std::vector<std::string> live = {
-        "set",          "Background",       "10 20 30",    "Window",           "250 240 230",
-        "WindowText",   "5 6 7",            "ActiveTitle", "100 0 50",         "ActiveTitleText",
-        "255 255 200",  "TitleText",        "255 255 200", "InactiveTitle",    "150 160 170",
-        "InactiveTitleText", "20 30 40",    "HiliteBackground", "0 90 180",    "HiliteForeground",
-        "250 250 250",  "ButtonMiddle",     "190 180 170", "DialogBackground", "211 212 213",
-        "WindowStaticText", "1 2 3"};
+        "set",         "Background",       "10 20 30",    "Window",
+        "250 240 230", "WindowText",       "5 6 7",       "ActiveTitle",
+        "100 0 50",    "ActiveTitleText",  "255 255 200", "TitleText",
+        "255 255 200", "InactiveTitle",    "150 160 170", "InactiveTitleText",
+        "20 30 40",    "HiliteBackground", "0 90 180",    "HiliteForeground",
+        "250 250 250", "ButtonMiddle",     "190 180 170", "DialogBackground",
+        "211 212 213", "WindowStaticText", "1 2 3"};
     ASSERT_EQ(Pmdesk(desk, live).exitCode, 0);
     const Shown exported = desk.Show();
     struct Format {
@@ -170,13 +171,15 @@ TEST(SchemeExport, EachFormatReadsBackToTheSameColours) {
         std::vector<std::string> carried;
     };
     const Format formats[] = {
-        {"win3", {"SYSCLR -24", "SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28", "SYSCLR -16",
-                  "SYSCLR -22", "SYSCLR -29", "SYSCLR -32", "SYSCLR -33", "SYSCLR -40", "SYSCLR -34"}},
-        {"wincolors", {"SYSCLR -24", "SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28",
-                       "SYSCLR -16", "SYSCLR -22", "SYSCLR -29", "SYSCLR -32", "SYSCLR -33",
-                       "SYSCLR -40"}},
-        {"kde", {"SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28", "SYSCLR -16", "SYSCLR -22",
-                 "SYSCLR -29", "SYSCLR -32", "SYSCLR -33", "SYSCLR -40", "SYSCLR -34", "SYSCLR -26"}},
+        {"win3",
+         {"SYSCLR -24", "SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28", "SYSCLR -16", "SYSCLR -22",
+          "SYSCLR -29", "SYSCLR -32", "SYSCLR -33", "SYSCLR -40", "SYSCLR -34"}},
+        {"wincolors",
+         {"SYSCLR -24", "SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28", "SYSCLR -16", "SYSCLR -22",
+          "SYSCLR -29", "SYSCLR -32", "SYSCLR -33", "SYSCLR -40"}},
+        {"kde",
+         {"SYSCLR -20", "SYSCLR -17", "SYSCLR -23", "SYSCLR -28", "SYSCLR -16", "SYSCLR -22", "SYSCLR -29",
+          "SYSCLR -32", "SYSCLR -33", "SYSCLR -40", "SYSCLR -34", "SYSCLR -26"}},
     };
     for (const Format& f : formats) {
         const support::ProgramRun out = Pmdesk(desk, {"export", "--format", f.name, "--name", "Out"});
@@ -187,7 +190,8 @@ TEST(SchemeExport, EachFormatReadsBackToTheSameColours) {
         const support::ProgramRun in = Pmdesk(desk, {"import", desk.Path("work/exported")});
         ASSERT_EQ(in.exitCode, 0) << f.name << ": " << in.err;
         const Shown back = desk.Show();
-        for (const std::string& key : f.carried) EXPECT_EQ(back.at(key), exported.at(key)) << f.name << " " << key;
+        for (const std::string& key : f.carried)
+            EXPECT_EQ(back.at(key), exported.at(key)) << f.name << " " << key;
         EXPECT_EQ(Pmdesk(desk, {"import", "--list", desk.Path("work/exported")}).out, "Out\n");
         // Back to what was exported, for the next format.
         ASSERT_EQ(Pmdesk(desk, live).exitCode, 0);

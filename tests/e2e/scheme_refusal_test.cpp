@@ -36,7 +36,8 @@ const BadFile kBadFiles[] = {
      ":3: 3 values: a scheme has 13, 21 or 23"},
     {"win3 value out of range", "[color schemes]\r\nOne=" + k21.substr(2) + ",1FFFFFF\r\n",
      ":2: value 21 (ButtonHilight) \"1FFFFFF\" is beyond FFFFFF"},
-    {"win3 name holding a bracket", "[color schemes]\r\nA]=" + k21 + "\r\n", ":2: the name \"A]\" holds \"]\""},
+    {"win3 name holding a bracket", "[color schemes]\r\nA]=" + k21 + "\r\n",
+     ":2: the name \"A]\" holds \"]\""},
     {"wincolors value not a number", "[colors]\r\nWindow=255 255 255\r\nMenu=1 2 x\r\n",
      ":3: Menu: \"x\" is not a number from 0 to 255"},
     {"wincolors too many values", "[Control Panel\\Colors]\r\nMenu=1 2 3 4\r\n",
@@ -57,15 +58,15 @@ TEST_P(SchemeRefusal, FileIsRefusedWithItsLineAndNothingChanges) {
     desk.Write("work/bad.scheme", bad.bytes);
     const std::string path = desk.Path("work/bad.scheme");
     const std::map<std::string, std::string> before = desk.Show();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"import", path}, {"import", path, "One"}, {"import", "--ini", path},
-          {"import", "--list", path}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"import", path},
+                                                 {"import", path, "One"},
+                                                 {"import", "--ini", path},
+                                                 {"import", "--list", path}}) {
         const support::ProgramRun run = Pmdesk(desk, args);
         const std::string how = args[1];
         EXPECT_EQ(run.exitCode, 2) << how;
         EXPECT_EQ(run.out, "") << how;
-        EXPECT_NE(run.err.find("pmdesk: " + path + bad.message), std::string::npos)
-            << how << ": " << run.err;
+        EXPECT_NE(run.err.find("pmdesk: " + path + bad.message), std::string::npos) << how << ": " << run.err;
     }
     EXPECT_EQ(desk.Show(), before);
 }

@@ -19,7 +19,8 @@ TEST(Startup, RunsInOrderAndEndsWithExitZero) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     int version = support::IndexStarting(run.trace, "DosGetVersion(");
     int wait = support::IndexStarting(run.trace, "WinSetPointer(HWND_DESKTOP, SPTR_WAIT)");
-    int create = support::IndexStarting(run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"Varnek\", \"Varnek\"");
+    int create = support::IndexStarting(
+        run.trace, "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"Varnek\", \"Varnek\"");
     int sw = support::IndexStarting(run.trace, "WinAddSwitchEntry(\"Varnek\", hwnd:");
     int show = support::IndexStarting(run.trace, "WinShowWindow(" + MainFrame(run));
     int arrow = support::IndexStarting(run.trace, "WinSetPointer(HWND_DESKTOP, SPTR_ARROW)");
@@ -46,9 +47,10 @@ TEST(Startup, TraceHoldsOnlyTheProgramsCalls) {
     support::ProgramRun run = desk.Varnek({}, "key alt+f4\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_GE(support::IndexStarting(run.trace, "WinCreateStdWindow("), 0);
-    for (const char* own : {"WinSetWindowPos(", "WinInvalidateRect(", "DosGetResource(",
-                            "WinLoadMenu(", "WinLoadAccelTable(", "WinSetWindowText("})
-        EXPECT_TRUE(support::StartingIn(run.trace, own).empty()) << own << " " << support::StartingIn(run.trace, own)[0];
+    for (const char* own : {"WinSetWindowPos(", "WinInvalidateRect(", "DosGetResource(", "WinLoadMenu(",
+                            "WinLoadAccelTable(", "WinSetWindowText("})
+        EXPECT_TRUE(support::StartingIn(run.trace, own).empty())
+            << own << " " << support::StartingIn(run.trace, own)[0];
     for (const auto& line : run.trace) {
         EXPECT_EQ(line.find("MM_INSERTITEM"), std::string::npos) << line;
         EXPECT_EQ(line.find(", ptr"), std::string::npos) << line;
@@ -82,8 +84,7 @@ TEST(Startup, NoMemoryForTheListIsReportedAndTheWindowNeverShows) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto boxes = support::StartingIn(run.trace, "WinMessageBox(HWND_DESKTOP, hwnd:");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"),
-              std::string::npos);
+    EXPECT_NE(boxes[0].find("\"Not enough memory\", \"Varnek Error\", 0, 0x4020)"), std::string::npos);
     EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).empty());
     EXPECT_GE(support::IndexStarting(run.trace, "DosExit(EXIT_PROCESS, 0)"), 0);
 }
@@ -110,24 +111,27 @@ TEST_P(StartupVersion, DecidesTheExtendedSettings) {
     auto sets = support::StartingIn(run.trace, "WinSetSysColors(");
     EXPECT_EQ(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).size(), 0u);
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_NE(sets[0].find(GetParam().extended ? ", -41, 32, [" : ", -26, 17, ["), std::string::npos) << sets[0];
+    EXPECT_NE(sets[0].find(GetParam().extended ? ", -41, 32, [" : ", -26, 17, ["), std::string::npos)
+        << sets[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StartupVersion,
-                         testing::Values(VersionCase{"V10_10", "10.10", false}, VersionCase{"V10_20", "10.20", true},
-                                         VersionCase{"V20_00", "20.00", false}, VersionCase{"V20_10", "20.10", false}),
-                         [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupVersion,
+    testing::Values(VersionCase{"V10_10", "10.10", false}, VersionCase{"V10_20", "10.20", true},
+                    VersionCase{"V20_00", "20.00", false}, VersionCase{"V20_10", "20.10", false}),
+    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameOnTheCommandLineRestoresWithoutAWindow) {
     support::ProgramDesk desk;
     desk.Write("work/varnek.ini", twoPreferences);
-    support::ProgramRun run = desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
+    support::ProgramRun run =
+        desk.Varnek({"NIGHT", "Work"});  // letter case ignored, the second name not looked at
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(support::StartingIn(run.trace, "WinShowWindow(" + MainFrame(run)).empty());
     EXPECT_TRUE(support::StartingIn(run.trace, "WinMessageBox(").empty());
     EXPECT_EQ(Titles(run), std::vector<std::string>{"Varnek - Night"});
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "0 0 128");
-    EXPECT_EQ(desk.Read("work/varnek.ini"), twoPreferences);  // never written
+    EXPECT_EQ(desk.Read("work/varnek.ini"), twoPreferences);                        // never written
     EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());  // never permanent
 }
 
@@ -151,7 +155,8 @@ TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(", \"" + GetParam().notice + "\", \"Varnek\", 0, 0x4000)"), std::string::npos)
         << boxes[0];
-    EXPECT_LT(support::IndexStarting(run.trace, "WinMessageBox("), support::IndexStarting(run.trace, "WinShowWindow(" + MainFrame(run)));
+    EXPECT_LT(support::IndexStarting(run.trace, "WinMessageBox("),
+              support::IndexStarting(run.trace, "WinShowWindow(" + MainFrame(run)));
     EXPECT_TRUE(Titles(run).empty());
 }
 
@@ -159,11 +164,12 @@ TEST_P(StartupUnknownName, IsReportedThenTheWindowOpens) {
 // backslashes stay.  A notice that would pass 255 characters is cut there.
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupUnknownName,
-    testing::Values(
-        UnknownNameCase{"Word", "Day", "\\\"Day\\\" is not in the list of preferences."},
-        UnknownNameCase{"WithABlank", "Night work", "\\\"Night work\\\" is not in the list of preferences."},
-        UnknownNameCase{"QuotesAndBackslashes", "a\"b\\\\c\\", "\\\"a\\\"b\\\\\\\\c\\\\\\\" is not in the list of preferences."},
-        UnknownNameCase{"NoticeCutAt255", std::string(300, 'x'), "\\\"" + std::string(254, 'x')}),
+    testing::Values(UnknownNameCase{"Word", "Day", "\\\"Day\\\" is not in the list of preferences."},
+                    UnknownNameCase{"WithABlank", "Night work",
+                                    "\\\"Night work\\\" is not in the list of preferences."},
+                    UnknownNameCase{"QuotesAndBackslashes", "a\"b\\\\c\\",
+                                    "\\\"a\\\"b\\\\\\\\c\\\\\\\" is not in the list of preferences."},
+                    UnknownNameCase{"NoticeCutAt255", std::string(300, 'x'), "\\\"" + std::string(254, 'x')}),
     [](const testing::TestParamInfo<UnknownNameCase>& info) { return std::string(info.param.name); });
 
 TEST(Startup, NameIsIgnoredWithoutPreferences) {

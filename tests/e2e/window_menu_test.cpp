@@ -14,7 +14,8 @@ const std::vector<int> itemOrder = {257, 261, 258, 259};  // Restore, Delete, Un
 
 TEST(WindowMenu, RightAfterStartupOnlySaveAsAndExitAreEnabled) {
     support::ProgramDesk desk;
-    support::ProgramRun run = desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
+    support::ProgramRun run =
+        desk.Varnek({}, "key alt+p\nkey esc\nkey esc\n" + Menu('a') + "key esc\n" + Menu('x'));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto states = MenuStates(run);
     ASSERT_EQ(states.size(), 3u);  // the three openings of the pull-down
@@ -28,7 +29,8 @@ TEST(WindowMenu, RightAfterStartupOnlySaveAsAndExitAreEnabled) {
 
 TEST(WindowMenu, SaveAsIntoAnEmptyList) {
     support::ProgramDesk desk;
-    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, Menu('a') + "type Work\nkey enter\nkey alt+p\nkey esc\nkey esc\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // No file anywhere and DPATH not set: the first save makes the user's own.
     EXPECT_FALSE(desk.Exists("work/varnek.ini"));
@@ -92,11 +94,11 @@ TEST_P(WindowDisabledCommand, IsIgnored) {
     EXPECT_TRUE(Titles(run).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowDisabledCommand,
-                         testing::Values(DisabledKeyCase{"CtrlR", "ctrl+r"}, DisabledKeyCase{"CtrlD", "ctrl+d"},
-                                         DisabledKeyCase{"CtrlS", "ctrl+s"},
-                                         DisabledKeyCase{"AltBackspace", "alt+backspace"}),
-                         [](const testing::TestParamInfo<DisabledKeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowDisabledCommand,
+    testing::Values(DisabledKeyCase{"CtrlR", "ctrl+r"}, DisabledKeyCase{"CtrlD", "ctrl+d"},
+                    DisabledKeyCase{"CtrlS", "ctrl+s"}, DisabledKeyCase{"AltBackspace", "alt+backspace"}),
+    [](const testing::TestParamInfo<DisabledKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, SaveWithAPreferenceCurrentWritesTheFile) {
     support::ProgramDesk desk;
@@ -130,12 +132,13 @@ TEST_P(WindowAccelerator, ActsAsItsMenuItem) {
     EXPECT_NE(boxes[0].find(GetParam().dialog), std::string::npos) << boxes[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowAccelerator,
-                         testing::Values(AcceleratorCase{"CtrlRRestore", "key ctrl+r\n", ", 0, 256) = 0"},
-                                         AcceleratorCase{"CtrlASaveAs", "key ctrl+a\n", ", 0, 512) = 0"},
-                                         AcceleratorCase{"CtrlDDelete", "key ctrl+d\n", ", 0, 768) = 0"},
-                                         AcceleratorCase{"AboutFromTheHelpMenu", "key alt+h\nkey a\n", ", 0, 1024) = 1"}),
-                         [](const testing::TestParamInfo<AcceleratorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowAccelerator,
+    testing::Values(AcceleratorCase{"CtrlRRestore", "key ctrl+r\n", ", 0, 256) = 0"},
+                    AcceleratorCase{"CtrlASaveAs", "key ctrl+a\n", ", 0, 512) = 0"},
+                    AcceleratorCase{"CtrlDDelete", "key ctrl+d\n", ", 0, 768) = 0"},
+                    AcceleratorCase{"AboutFromTheHelpMenu", "key alt+h\nkey a\n", ", 0, 1024) = 1"}),
+    [](const testing::TestParamInfo<AcceleratorCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, UndoKeyAndF3ActAsTheirItems) {
     support::ProgramDesk desk;

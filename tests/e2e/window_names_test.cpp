@@ -23,7 +23,8 @@ class WindowSaveAsName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(WindowSaveAsName, IsStoredAsTyped) {
     support::ProgramDesk desk;
-    support::ProgramRun run = desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, Menu('a') + "type " + GetParam().typed + "\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string file = desk.Read(".config/varnek/varnek.ini");  // the first save, with none found
     EXPECT_EQ(file.rfind("[" + GetParam().stored + "]\r\n", 0), 0u) << file.substr(0, 120);
@@ -53,7 +54,8 @@ TEST(WindowSaveAs, FieldOffersTheCurrentNameSelected) {
     support::ProgramDesk desk;
     desk.Write("work/varnek.ini", PreferenceFile({{"Work", "1 2 3"}}));
     // Typing replaces the proposal; Save As of the same name asks first.
-    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+a\nkey end\ntype 2\nkey enter\nkey f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, "key ctrl+r\nkey enter\nkey ctrl+a\nkey end\ntype 2\nkey enter\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(SectionNames(desk.Read("work/varnek.ini")), (std::vector<std::string>{"Work", "Work2"}));
 }

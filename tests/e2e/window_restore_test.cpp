@@ -48,8 +48,10 @@ TEST(WindowRestore, TwoRestoresThenUndoTwiceSwitchesBetweenThem) {
     desk.Write("work/varnek.ini", fileAB);
     support::ProgramRun run = desk.Varnek({}, restoreFirst + restoreSecond + undo + undo + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(BackgroundsApplied(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30", "40 50 60"}));
-    EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - A", "Varnek - B", "Varnek - A", "Varnek - B"}));
+    EXPECT_EQ(BackgroundsApplied(run),
+              (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30", "40 50 60"}));
+    EXPECT_EQ(Titles(run),
+              (std::vector<std::string>{"Varnek - A", "Varnek - B", "Varnek - A", "Varnek - B"}));
     EXPECT_EQ(desk.Show()["SYSCLR -24"], "40 50 60");
     EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());
     EXPECT_EQ(desk.Read("work/varnek.ini"), fileAB);
@@ -74,7 +76,8 @@ TEST(WindowRestore, OriginalPreferenceTickedWritesTheStartupSettingsIntoTheProfi
     desk.Write("work/varnek.ini", fileAB);
     std::string before = desk.Show()["SYSCLR -24"];
     // Tab order: list, check box, OK, Cancel, Original Preference.
-    support::ProgramRun run = desk.Varnek({}, restoreSecond + "key ctrl+r\nkey tab\nkey space\nkey tab\nkey tab\nkey tab\nkey space\nkey f3\n");
+    support::ProgramRun run = desk.Varnek(
+        {}, restoreSecond + "key ctrl+r\nkey tab\nkey space\nkey tab\nkey tab\nkey tab\nkey space\nkey f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"Varnek - B", "Varnek"}));
     EXPECT_EQ(ProfileBackgrounds(run), std::vector<std::string>{before});
@@ -85,7 +88,8 @@ TEST(WindowRestore, PermanentStaysSetSoUndoWritesThePreferenceItReturnsTo) {
     support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
     // Ticked once; the box then opens ticked for the second restore.
-    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey enter\n" + restoreSecond + undo + "key f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey enter\n" + restoreSecond + undo + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ProfileBackgrounds(run), (std::vector<std::string>{"10 20 30", "40 50 60", "10 20 30"}));
     std::string profile = desk.Pmdesk("profile").out;
@@ -95,7 +99,8 @@ TEST(WindowRestore, PermanentStaysSetSoUndoWritesThePreferenceItReturnsTo) {
 TEST(WindowRestore, TickingThenCancelChangesNothing) {
     support::ProgramDesk desk;
     desk.Write("work/varnek.ini", fileAB);
-    support::ProgramRun run = desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey esc\n" + restoreFirst + "key f3\n");
+    support::ProgramRun run =
+        desk.Varnek({}, "key ctrl+r\nkey tab\nkey space\nkey esc\n" + restoreFirst + "key f3\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(BackgroundsApplied(run), std::vector<std::string>{"10 20 30"});  // only the second run restored
     EXPECT_TRUE(support::StartingIn(run.trace, "WinWriteProfileString(").empty());

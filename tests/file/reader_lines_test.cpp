@@ -61,9 +61,11 @@ std::vector<Case> Cases() {
     };
     add("CR of a CR LF ends the chunk", edge - 1, 7, "Beep: 5\r\n", "Menu: 1 2 3\r\n",
         {{"Beep", "5"}, {"Menu", "1 2 3"}});
-    add("LF alone starts the next chunk", edge, 7, "Beep: 5\n", "Menu: 1 2 3\n", {{"Beep", "5"}, {"Menu", "1 2 3"}});
+    add("LF alone starts the next chunk", edge, 7, "Beep: 5\n", "Menu: 1 2 3\n",
+        {{"Beep", "5"}, {"Menu", "1 2 3"}});
     add("key cut by the chunk end", edge, 6, "BorderWidth: 42\r\n", "", {{"BorderWidth", "42"}});
-    add("number cut by the chunk end", edge, 21, "DoubleClickSpeed: 12345\r\n", "", {{"DoubleClickSpeed", "12345"}});
+    add("number cut by the chunk end", edge, 21, "DoubleClickSpeed: 12345\r\n", "",
+        {{"DoubleClickSpeed", "12345"}});
     add("colour cut between its numbers", edge, 9, "Menu: 10 20 30\r\n", "", {{"Menu", "10 20 30"}});
     add("0x1A in a later chunk ends the data", edge, 9, "Beep: 3\r\n\x1a", "Beep: 4\r\nMenu: 1 2 3\r\n",
         {{"Beep", "3"}, {"Menu", "255 255 255"}});

@@ -34,8 +34,12 @@ std::vector<FixtureCase> Cases() {
         {"header-spaced.ini", 2, {{1, "name", "Evening"}, {1, "Beep", "0"}}},
         {"header-unclosed.ini", 2, {{1, "name", "Evening"}, {1, "Beep", "0"}}},
         {"header-trailing.ini", 2, {{1, "name", "Evening"}, {1, "Beep", "0"}}},
-        {"header-repeated.ini", 3,
-         {{1, "name", "EVENING"}, {1, "Beep", "1"}, {1, "Menu", "255 255 255"}, {1, "BorderWidth", "2"},
+        {"header-repeated.ini",
+         3,
+         {{1, "name", "EVENING"},
+          {1, "Beep", "1"},
+          {1, "Menu", "255 255 255"},
+          {1, "BorderWidth", "2"},
           {2, "name", "Other"}}},
         {"header-empty-name.ini", 2, {{1, "name", ""}, {1, "Beep", "0"}}},
         {"header-bracket-in-name.ini", 2, {{1, "name", "a"}, {1, "Beep", "0"}}},
@@ -51,7 +55,8 @@ std::vector<FixtureCase> Cases() {
         {"value-letters.ini", 2, {{1, "Beep", "0"}}},
         {"value-negative.ini", 2, {{1, "BorderWidth", "-3"}}},
         {"value-large.ini", 2, {{1, "DoubleClickSpeed", "100000"}}},
-        {"value-wraps.ini", 2,
+        {"value-wraps.ini",
+         2,
          {{1, "DoubleClickSpeed", "1"}, {1, "CursorBlinkRate", "-2147483648"}, {1, "SwapMouseButtons", "1"}}},
         {"colour-wraps.ini", 2, {{1, "Menu", "44 255 7"}}},
         {"colour-one-number.ini", 2, {{1, "Menu", "12 0 0"}}},
@@ -68,7 +73,8 @@ std::vector<FixtureCase> Cases() {
         {"nul-in-line.ini", 2, {{1, "Beep", "0"}, {1, "Menu", "255 255 255"}, {1, "BorderWidth", "7"}}},
         {"line-300.ini", 2, {{1, "Menu", "1 2 3"}, {1, "Beep", "0"}}},
     };
-    FixtureCase limit{"sections-over-limit.ini", 256, {{1, "name", "P001"}, {255, "name", "P255"}, {255, "Beep", "0"}}};
+    FixtureCase limit{
+        "sections-over-limit.ini", 256, {{1, "name", "P001"}, {255, "name", "P255"}, {255, "Beep", "0"}}};
     limit.boxes = 1;
     cases.push_back(limit);
     return cases;
@@ -92,8 +98,7 @@ TEST_F(ReaderTest, EachFixtureReadsAsTheRulesSay) {
             }
             if (std::string(e.key) == "name")
                 EXPECT_EQ(std::string(preferenceList.records[e.slot].name), e.value) << "slot " << e.slot;
-            else
-                EXPECT_EQ(Setting(e.slot, e.key), e.value) << "slot " << e.slot << " " << e.key;
+            else EXPECT_EQ(Setting(e.slot, e.key), e.value) << "slot " << e.slot << " " << e.key;
         }
         // Every setting without a key line holds its default: spot-check one no fixture sets.
         for (SHORT slot = 1; slot < preferenceList.count; ++slot)
@@ -156,7 +161,8 @@ TEST_F(ReaderTest, ReadErrorIsReportedNotTakenForTheEnd) {
     EXPECT_EQ(preferenceList.count, 1);
     std::vector<std::string> boxes = support::Trace().Starting("WinMessageBox(", mark);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("\"The preference file " + folder + "/varnek.ini cannot be read.\", "
+    EXPECT_NE(boxes[0].find("\"The preference file " + folder +
+                            "/varnek.ini cannot be read.\", "
                             "\"Varnek Error\""),
               std::string::npos)
         << boxes[0];

@@ -66,7 +66,9 @@ TEST_F(SearchTest, ThousandsOfEntriesAndNonDirectoriesAreSearched) {
     support::WriteFile(support::TheDesk().Scratch() + "/plain-file", "x");
     std::string dpath;
     for (int i = 0; i < 5000; ++i)
-        dpath += (i % 3 == 0 ? support::TheDesk().Scratch() + "/plain-file" : "/nonexistent/d" + std::to_string(i)) + ";";
+        dpath += (i % 3 == 0 ? support::TheDesk().Scratch() + "/plain-file"
+                             : "/nonexistent/d" + std::to_string(i)) +
+                 ";";
     dpath += ";:" + last;
     support::TheDesk().EnterNewFolder();
     setenv("DPATH", dpath.c_str(), 1);
@@ -76,7 +78,8 @@ TEST_F(SearchTest, ThousandsOfEntriesAndNonDirectoriesAreSearched) {
 }
 
 TEST_F(SearchTest, PathLongerThanTheFieldIsAFailedSearch) {
-    std::string deep = support::TheDesk().Scratch() + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+    std::string deep =
+        support::TheDesk().Scratch() + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
     fs::create_directories(deep);
     support::WriteFile(deep + "/varnek.ini", "[Deep]\r\n");
     ASSERT_GT(deep.size() + 11, (size_t)PATH_SIZE - 1);

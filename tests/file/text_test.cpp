@@ -10,7 +10,7 @@ TEST(SkipBlanks, StopsAtTheFirstCharacterThatIsNotWhiteSpace) {
         const char* text;
         size_t skipped;
     } cases[] = {
-        {"", 0}, {"abc", 0}, {" \t\n\v\f\rx", 6}, {"   ", 3}, {"\xA0x", 0},  // 0xA0 is no blank
+        {"", 0},     {"abc", 0}, {" \t\n\v\f\rx", 6}, {"   ", 3}, {"\xA0x", 0},  // 0xA0 is no blank
         {"\x1C", 0},
     };
     for (const Case& c : cases) {
@@ -63,10 +63,9 @@ TEST(ReadColour, ThreeComponentsEachModulo256) {
         const char* text;
         LONG colour;
     } cases[] = {
-        {" 255 128 0", 0xFF8000}, {"300 -1 7", 0x2CFF07},    {"12", 0x0C0000},
-        {"1,2,3", 0x010000},      {"+5 6 7", 0x050505},       {"255 255 255 9", 0xFFFFFF},
-        {"", 0},                  {"\r\n1\r2\t3\n", 0x010203}, {"256 512 -256", 0},
-        {"1 -2-3 4", 0x01FE04},  // the pass goes over "-2-3" whole
+        {" 255 128 0", 0xFF8000}, {"300 -1 7", 0x2CFF07},      {"12", 0x0C0000}, {"1,2,3", 0x010000},
+        {"+5 6 7", 0x050505},     {"255 255 255 9", 0xFFFFFF}, {"", 0},          {"\r\n1\r2\t3\n", 0x010203},
+        {"256 512 -256", 0},      {"1 -2-3 4", 0x01FE04},  // the pass goes over "-2-3" whole
     };
     for (const Case& c : cases) EXPECT_EQ(ReadColour(c.text), c.colour) << '"' << c.text << '"';
 }

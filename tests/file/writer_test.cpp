@@ -140,8 +140,9 @@ TEST_F(WriterTest, ValuesRoundTripAndColourTopByteIsDropped) {
     ASSERT_TRUE(WritePreferenceFile());
 
     std::string text = support::ReadFile(path);
-    for (const char* line : {"[ Odd]name ]\r\n", "\r\nBorderWidth: -3\r\n", "\r\nDoubleClickSpeed: 100000\r\n",
-                             "\r\nCursorBlinkRate: -2147483648\r\n", "\r\nMenu: 18 52 86\r\n", "\r\n[Second]\r\n"})
+    for (const char* line :
+         {"[ Odd]name ]\r\n", "\r\nBorderWidth: -3\r\n", "\r\nDoubleClickSpeed: 100000\r\n",
+          "\r\nCursorBlinkRate: -2147483648\r\n", "\r\nMenu: 18 52 86\r\n", "\r\n[Second]\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
     ReadPreferenceFile();
@@ -303,7 +304,8 @@ CHILD_TEST(WriterChild, FullDiskLeavesTheOldFileWhole) {
     std::vector<std::string> calls = support::Trace().Starting("Win", mark);
     int arrow = -1, box = -1;
     for (int i = 0; i < (int)calls.size(); ++i) {
-        if (calls[i].rfind("WinSetPointer(", 0) == 0 && calls[i].find("SPTR_ARROW") != std::string::npos) arrow = i;
+        if (calls[i].rfind("WinSetPointer(", 0) == 0 && calls[i].find("SPTR_ARROW") != std::string::npos)
+            arrow = i;
         if (calls[i].rfind("WinMessageBox(", 0) == 0 && box < 0) box = i;
     }
     EXPECT_GE(arrow, 0);
@@ -346,7 +348,8 @@ TEST_F(WriterTest, SampleFileIsExactlyWhatTheWriterWrites) {
     std::string sample = support::ReadFile(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini");
     std::string path = Start(sample);
     EXPECT_GE(preferenceList.count, 6);
-    for (const char* name : {"Default", "Night Work", "High Contrast"}) EXPECT_GE(FindPreference(name), 1) << name;
+    for (const char* name : {"Default", "Night Work", "High Contrast"})
+        EXPECT_GE(FindPreference(name), 1) << name;
     bool blankInAName = false;
     for (SHORT slot = 1; slot < preferenceList.count; ++slot)
         blankInAName |= strchr(preferenceList.records[slot].name, ' ') != nullptr;

@@ -21,9 +21,12 @@ protected:
         WinSendMsg(appState.helpClientWindow, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL),
                    MPFROM2SHORT(position, command));
     }
-    std::vector<std::string> SliderSets() { return Calls("WinSendMsg(" + Handle(appState.helpScrollBar) + ", SBM_"); }
+    std::vector<std::string> SliderSets() {
+        return Calls("WinSendMsg(" + Handle(appState.helpScrollBar) + ", SBM_");
+    }
     std::string SetPos(int line) {
-        return "WinSendMsg(" + Handle(appState.helpScrollBar) + ", SBM_SETPOS, " + std::to_string(line) + ", 0)";
+        return "WinSendMsg(" + Handle(appState.helpScrollBar) + ", SBM_SETPOS, " + std::to_string(line) +
+               ", 0)";
     }
 };
 
@@ -74,13 +77,12 @@ TEST_P(HelpScrollEnds, DoNothingAndTellTheScrollBarNothing) {
     EXPECT_TRUE(Calls("WinBeginPaint(").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, HelpScrollEnds,
-                         testing::Values(EndCase{"LineUpAtTop", false, SB_LINEUP},
-                                         EndCase{"PageUpAtTop", false, SB_PAGEUP},
-                                         EndCase{"LineDownAtEnd", true, SB_LINEDOWN},
-                                         EndCase{"PageDownAtEnd", true, SB_PAGEDOWN},
-                                         EndCase{"EndScroll", false, SB_ENDSCROLL}),
-                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, HelpScrollEnds,
+    testing::Values(EndCase{"LineUpAtTop", false, SB_LINEUP}, EndCase{"PageUpAtTop", false, SB_PAGEUP},
+                    EndCase{"LineDownAtEnd", true, SB_LINEDOWN}, EndCase{"PageDownAtEnd", true, SB_PAGEDOWN},
+                    EndCase{"EndScroll", false, SB_ENDSCROLL}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 struct SliderCase {
     const char* name;
@@ -111,7 +113,9 @@ TEST_P(HelpSliderDrag, TextFollowsAndTheSliderIsSetByTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, HelpSliderDrag,
                          testing::Values(SliderCase{"OneOne", 0, false}, SliderCase{"OneTwo", 1, true}),
-                         [](const testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SliderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // One line down moves the picture up one line and paints the strip below.
 TEST_F(HelpScrollTest, OneStepRepaintsOnlyTheUncoveredStrip) {
@@ -121,14 +125,16 @@ TEST_F(HelpScrollTest, OneStepRepaintsOnlyTheUncoveredStrip) {
     std::string client = Handle(appState.helpClientWindow);
     auto paints = Calls("WinBeginPaint(" + client + ", ");
     ASSERT_EQ(paints.size(), 1u);
-    EXPECT_NE(paints[0].find(", [0 0 " + std::to_string(helpLayout.clientWidth) + " " + std::to_string(h) + "]) = "),
+    EXPECT_NE(paints[0].find(", [0 0 " + std::to_string(helpLayout.clientWidth) + " " + std::to_string(h) +
+                             "]) = "),
               std::string::npos)
         << paints[0];
     // Rows 17 and 18 from the top meet the strip (row 18 lies just below it).
     auto drawn = Calls("GpiCharStringAt(");
     ASSERT_EQ(drawn.size(), 2u);
     std::string y = std::to_string(270 - 18 * h + helpLayout.maxDescender);
-    EXPECT_NE(drawn[0].find(", " + std::to_string(HelpMargin()) + ", " + y + ", "), std::string::npos) << drawn[0];
+    EXPECT_NE(drawn[0].find(", " + std::to_string(HelpMargin()) + ", " + y + ", "), std::string::npos)
+        << drawn[0];
 }
 
 TEST_F(HelpScrollTest, NarrowingKeepsTheTopLineAndHeighteningMovesTheEndDown) {

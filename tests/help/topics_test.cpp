@@ -22,7 +22,8 @@ const Topic kTopics[] = {
     {261, "Delete Preference"},
     {262, "Exit Varnek"},
     {512, "Help Menu"},
-    {513, "Varnek 1.00 saves and restores your Presentation Manager preference settings.  You can use it to:"},
+    {513,
+     "Varnek 1.00 saves and restores your Presentation Manager preference settings.  You can use it to:"},
     {514, "About Varnek"},
 };
 
@@ -92,7 +93,9 @@ TEST_P(HelpTopics, ShowTheirTitleFirstAndEndWithTheirLastParagraph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HelpTopics, testing::ValuesIn(kTopics),
-                         [](const testing::TestParamInfo<Topic>& info) { return std::to_string(info.param.id); });
+                         [](const testing::TestParamInfo<Topic>& info) {
+                             return std::to_string(info.param.id);
+                         });
 
 struct Quoted {
     USHORT id;
@@ -114,19 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Quoted{259, "\r\nThe shortcut key for Save Preference is Control+S.\x1A"},
                     Quoted{260, "\r\nThe shortcut key for Save As is Control+A.\x1A"},
                     Quoted{261, "\r\nThe shortcut key for Delete Preference is Control+D.\x1A"},
-                    Quoted{256, "\"Make this preference permanent\""},
-                    Quoted{257, "\"Original Preference\""},
-                    Quoted{257, "\"Make this preference permanent\""},
-                    Quoted{512, "\"Varnek Help\""},
-                    Quoted{512, "\"About Varnek\""},
-                    Quoted{514, "\"About Varnek\""},
-                    Quoted{513, "(Press Alt then F1.)"},
-                    Quoted{513, "\r\nvarnek preference-name\r\n"},
+                    Quoted{256, "\"Make this preference permanent\""}, Quoted{257, "\"Original Preference\""},
+                    Quoted{257, "\"Make this preference permanent\""}, Quoted{512, "\"Varnek Help\""},
+                    Quoted{512, "\"About Varnek\""}, Quoted{514, "\"About Varnek\""},
+                    Quoted{513, "(Press Alt then F1.)"}, Quoted{513, "\r\nvarnek preference-name\r\n"},
                     Quoted{513, "Upper- and lower-case letters are considered the same."},
                     Quoted{513, "Enclose preference-name in double quotes if it contains a space."},
                     Quoted{513, "\r\nVarnek 1.00 works with OS/2 versions 1.1 and 1.2.\r\n"},
-                    Quoted{513, "varnek.ini"},
-                    Quoted{513, "DPATH"}));
+                    Quoted{513, "varnek.ini"}, Quoted{513, "DPATH"}));
 
 // Six bullets in 256, one after another; three in 513, apart.
 TEST(HelpBullets, FollowTheirTopicsLayout) {
@@ -136,7 +134,8 @@ TEST(HelpBullets, FollowTheirTopicsLayout) {
     std::string program = Resource(513);
     EXPECT_EQ(std::count(program.begin(), program.end(), '\x10'), 3);
     EXPECT_EQ(program.find("\r\n\x10"), program.find("\r\n\r\n\x10") + 2);
-    EXPECT_EQ(program.find("\r\n\x10", program.find("\x10") + 1), program.find("\r\n\r\n\x10", program.find("\x10")) + 2);
+    EXPECT_EQ(program.find("\r\n\x10", program.find("\x10") + 1),
+              program.find("\r\n\r\n\x10", program.find("\x10")) + 2);
 }
 
 }  // namespace

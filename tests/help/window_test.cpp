@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, HelpCloseKeys,
                          testing::Values(CloseKey{"Esc", KC_VIRTUALKEY, VK_ESC},
                                          CloseKey{"F3", KC_VIRTUALKEY, VK_F3},
                                          CloseKey{"F3Release", KC_VIRTUALKEY | KC_KEYUP, VK_F3}),
-                         [](const testing::TestParamInfo<CloseKey>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CloseKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HelpTest, ArrowAndPageKeysScrollThroughTheScrollBar) {
     ShowHelp(513);
@@ -166,9 +168,12 @@ TEST_F(HelpTest, ArrowAndPageKeysScrollThroughTheScrollBar) {
 
 TEST_F(HelpTest, FrameNotCreatedLeavesNoWindowOpen) {
     // A class that refuses creation stands in for a frame that cannot be had.
-    WinRegisterClass(Anchor(), "HelpText", [](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
-        return msg == WM_CREATE ? MRFROMSHORT(TRUE) : MRESULT(0);
-    }, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
+    WinRegisterClass(
+        Anchor(), "HelpText",
+        [](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
+            return msg == WM_CREATE ? MRFROMSHORT(TRUE) : MRESULT(0);
+        },
+        CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
     ShowHelp(257);
     EXPECT_FALSE(appState.helpWindowOpen);
     WinRegisterClass(Anchor(), "HelpText", HELPWNDPROC, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);

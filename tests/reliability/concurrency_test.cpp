@@ -17,13 +17,38 @@ namespace reliability {
 namespace {
 
 constexpr int kPreferences = 16;
-const char* const kColourKeys[] = {
-    "ButtonLight", "ButtonMiddle", "ButtonDark", "ButtonDefault", "TitleBottom", "Shadow",
-    "IconText", "DialogBackground", "HiliteForeground", "HiliteBackground", "InactiveTitleTextBgnd",
-    "ActiveTitleTextBgnd", "InactiveTitleText", "ActiveTitleText", "OutputText", "WindowStaticText",
-    "Scrollbar", "Background", "ActiveTitle", "InactiveTitle", "Menu", "Window", "WindowFrame",
-    "MenuText", "WindowText", "TitleText", "ActiveBorder", "InactiveBorder", "AppWorkspace",
-    "HelpBackground", "HelpText", "HelpHilite"};
+const char* const kColourKeys[] = {"ButtonLight",
+                                   "ButtonMiddle",
+                                   "ButtonDark",
+                                   "ButtonDefault",
+                                   "TitleBottom",
+                                   "Shadow",
+                                   "IconText",
+                                   "DialogBackground",
+                                   "HiliteForeground",
+                                   "HiliteBackground",
+                                   "InactiveTitleTextBgnd",
+                                   "ActiveTitleTextBgnd",
+                                   "InactiveTitleText",
+                                   "ActiveTitleText",
+                                   "OutputText",
+                                   "WindowStaticText",
+                                   "Scrollbar",
+                                   "Background",
+                                   "ActiveTitle",
+                                   "InactiveTitle",
+                                   "Menu",
+                                   "Window",
+                                   "WindowFrame",
+                                   "MenuText",
+                                   "WindowText",
+                                   "TitleText",
+                                   "ActiveBorder",
+                                   "InactiveBorder",
+                                   "AppWorkspace",
+                                   "HelpBackground",
+                                   "HelpText",
+                                   "HelpHilite"};
 
 // The 38 settings as `pmdesk show` and a preference section both give
 // them: "SYSCLR -41" -> "r g b", "SV 4" -> "n".
@@ -52,9 +77,10 @@ std::string PreferenceFile() {
         text += "[P" + std::to_string(i) + "]\r\n";
         for (int c = 0; c < 32; ++c)
             text += std::string(kColourKeys[c]) + ": " + s.at("SYSCLR " + std::to_string(-41 + c)) + "\r\n";
-        text += "BorderWidth: " + s.at("SV 4") + "\r\nBeep: " + s.at("SV 6") + "\r\nCursorBlinkRate: " +
-                s.at("SV 9") + "\r\nDoubleClickSpeed: " + s.at("SV 1") + "\r\nSwapMouseButtons: " +
-                s.at("SV 0") + "\r\nTaskListMouseAccess: " + s.at("SV 67") + "\r\n\r\n";
+        text += "BorderWidth: " + s.at("SV 4") + "\r\nBeep: " + s.at("SV 6") +
+                "\r\nCursorBlinkRate: " + s.at("SV 9") + "\r\nDoubleClickSpeed: " + s.at("SV 1") +
+                "\r\nSwapMouseButtons: " + s.at("SV 0") + "\r\nTaskListMouseAccess: " + s.at("SV 67") +
+                "\r\n\r\n";
     }
     return text;
 }
@@ -114,11 +140,13 @@ TEST(Concurrency, RestoresAndSavesOnOneSessionEndOnOnePreference) {
             saver.Write("work/varnek.ini", PreferenceFile());
         }
         std::vector<std::unique_ptr<support::Started>> runs;
-        for (int i = 0; i < kPreferences; ++i) runs.push_back(s.Start({"P" + std::to_string(i)}, "", "run" + std::to_string(i)));
+        for (int i = 0; i < kPreferences; ++i)
+            runs.push_back(s.Start({"P" + std::to_string(i)}, "", "run" + std::to_string(i)));
         for (const Scene& saver : savers)
             runs.push_back(saver.Start({}, "key ctrl+a\ntype Saved\nkey enter\nkey f3\n", "saver"));
         for (std::size_t r = 0; r < runs.size(); ++r)
-            EXPECT_EQ(runs[r]->Wait(120000), 0) << "run " << r << " of round " << round << ": " << runs[r]->Err();
+            EXPECT_EQ(runs[r]->Wait(120000), 0)
+                << "run " << r << " of round " << round << ": " << runs[r]->Err();
         for (const Scene& saver : savers)
             EXPECT_NE(Which(Section(saver.Read("work/varnek.ini"), "Saved"), start), -1)
                 << "a save captured a mixture in round " << round;
@@ -146,7 +174,8 @@ TEST(Concurrency, SavesAtOnceAllLand) {
                                    "saver" + std::to_string(i)));
         }
         for (std::size_t r = 0; r < runs.size(); ++r) {
-            EXPECT_EQ(runs[r]->Wait(120000), 0) << "saver " << r << " of round " << round << ": " << runs[r]->Err();
+            EXPECT_EQ(runs[r]->Wait(120000), 0)
+                << "saver " << r << " of round " << round << ": " << runs[r]->Err();
             EXPECT_EQ(runs[r]->Out() + runs[r]->Err(), "") << "saver " << r << " of round " << round;
         }
     }

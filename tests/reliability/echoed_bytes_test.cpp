@@ -14,7 +14,9 @@ namespace reliability {
 namespace {
 
 // Bytes a terminal would act on.
-const std::string kHostile = "a\x01" "b\x1b[2J\rc\nd\x7f";
+const std::string kHostile =
+    "a\x01"
+    "b\x1b[2J\rc\nd\x7f";
 // What every message shows of it: the commands that split words at blanks
 // (pmdesk set) or lines at line ends (a script) echo no more.
 const std::string kEscaped = "a\\x01b\\x1B[2J";
@@ -35,14 +37,30 @@ void Nothing(Scene&, const std::string&) {}
 
 const EchoCase kCases[] = {
     {"VarnekOption", Nothing, [](const std::string& t) { return Program("varnek", {"--" + t}); }, ""},
-    {"VarnekListArgument", Nothing, [](const std::string& t) { return Program("varnek", {"--list", t}); }, ""},
+    {"VarnekListArgument", Nothing,
+     [](const std::string& t) {
+         return Program("varnek", {"--list", t});
+     },
+     ""},
     {"VarnekUnknownName", [](Scene& s, const std::string&) { s.Write("work/varnek.ini", SampleFile()); },
      [](const std::string& t) { return Program("varnek", {t}); }, "key enter\nkey f3\n"},
     {"PmdeskCommand", Nothing, [](const std::string& t) { return Program("pmdesk", {t}); }, ""},
     {"PmdeskOption", Nothing, [](const std::string& t) { return Program("pmdesk", {"-" + t}); }, ""},
-    {"PmdeskShowArgument", Nothing, [](const std::string& t) { return Program("pmdesk", {"show", t}); }, ""},
-    {"PmdeskSetKey", Nothing, [](const std::string& t) { return Program("pmdesk", {"set", "x" + t, "1"}); }, ""},
-    {"PmcontrolArgument", Nothing, [](const std::string& t) { return Program("pmcontrol", {t, "x"}); }, ""},
+    {"PmdeskShowArgument", Nothing,
+     [](const std::string& t) {
+         return Program("pmdesk", {"show", t});
+     },
+     ""},
+    {"PmdeskSetKey", Nothing,
+     [](const std::string& t) {
+         return Program("pmdesk", {"set", "x" + t, "1"});
+     },
+     ""},
+    {"PmcontrolArgument", Nothing,
+     [](const std::string& t) {
+         return Program("pmcontrol", {t, "x"});
+     },
+     ""},
     {"VariableValue", [](Scene& s, const std::string& t) { s.env["PM_VERSION"] = t; },
      [](const std::string&) { return Program("pmdesk", {"show"}); }, ""},
     {"ScriptLine",
@@ -86,13 +104,16 @@ TEST_P(EchoedBytes, AreEscapedAndCut) {
         const std::string longText(5000, 'x');
         c.prepare(s, longText);
         const support::Ran run = s.Run(c.argv(longText), c.script);
-        EXPECT_EQ(run.err.find(std::string(300, 'x')), std::string::npos) << "not cut:\n" << run.err.substr(0, 400);
+        EXPECT_EQ(run.err.find(std::string(300, 'x')), std::string::npos) << "not cut:\n"
+                                                                          << run.err.substr(0, 400);
         EXPECT_NE(run.err.find(std::string(100, 'x') + "..."), std::string::npos) << run.err.substr(0, 400);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EchoedBytes, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EchoCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace reliability

@@ -9,8 +9,8 @@
 // layout: the magic line, the counts line (path length, old length, new
 // length, FNV-1a sum over path, old bytes and new text), the path, a
 // newline, the old bytes, the new text.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,9 +70,9 @@ constexpr uid_t kUser = 65534, kOther = 65533;
 
 struct Planted {
     const Scene& s;
-    std::string file;    // the preference file, links resolved
-    std::string other;   // another file beside it
-    std::string folder;  // state/varnek
+    std::string file;     // the preference file, links resolved
+    std::string other;    // another file beside it
+    std::string folder;   // state/varnek
     std::string journal;  // its journal's path
     std::string Name() const { return journal.substr(journal.rfind('/') + 1); }
     void Own(const std::string& path, uid_t uid, mode_t mode) const {
@@ -88,9 +88,9 @@ struct Planted {
 };
 
 enum class Outcome {
-    Settled,     // the file as `expected`, the journal gone, not a word
-    KeptAside,   // the file untouched, the journal under its aside name, one line on stderr
-    LeftAlone,   // the file and the journal untouched, `warning` on stderr
+    Settled,    // the file as `expected`, the journal gone, not a word
+    KeptAside,  // the file untouched, the journal under its aside name, one line on stderr
+    LeftAlone,  // the file and the journal untouched, `warning` on stderr
 };
 
 struct StartCase {
@@ -109,7 +109,8 @@ const StartCase kCases[] = {
      Outcome::Settled, kOld, ""},
     {"TornWriteIsRolledBack", kNew.substr(0, 50) + kOld.substr(50),
      [](const Planted& p) { p.Journal(JournalOf(p.file, kOld, kNew)); }, Outcome::Settled, kOld, ""},
-    {"TornWriteIntoTheReservedRoom", kNew.substr(0, 60) + kOld.substr(60) + std::string(kNew.size() - kOld.size(), '\0'),
+    {"TornWriteIntoTheReservedRoom",
+     kNew.substr(0, 60) + kOld.substr(60) + std::string(kNew.size() - kOld.size(), '\0'),
      [](const Planted& p) { p.Journal(JournalOf(p.file, kOld, kNew)); }, Outcome::Settled, kOld, ""},
     {"TornShorterSaveIsRolledBack", kShort + kOld.substr(kShort.size()),
      [](const Planted& p) { p.Journal(JournalOf(p.file, kOld, kShort)); }, Outcome::Settled, kOld, ""},
@@ -131,8 +132,9 @@ const StartCase kCases[] = {
          p.Journal(j.substr(0, j.size() - 10));
      },
      Outcome::LeftAlone, "", " is damaged; it is left alone"},
-    {"NamesAnotherFile", kOld.substr(0, 40), [](const Planted& p) { p.Journal(JournalOf(p.other, kOld, kNew)); },
-     Outcome::LeftAlone, "", " belongs to another file; it is left alone"},
+    {"NamesAnotherFile", kOld.substr(0, 40),
+     [](const Planted& p) { p.Journal(JournalOf(p.other, kOld, kNew)); }, Outcome::LeftAlone, "",
+     " belongs to another file; it is left alone"},
     {"AnotherUsersJournal", kOld.substr(0, 40),
      [](const Planted& p) { p.Journal(JournalOf(p.file, Section("Evil"), Section("Evil")), kOther, 0666); },
      Outcome::LeftAlone, "", " belongs to user 65533; it is left alone"},
@@ -209,7 +211,8 @@ TEST_P(JournalAtStart, IsSettledOnlyWhenTheUsersOwn) {
     s.Write("work/varnek.ini", c.onDisk);
     s.Write("work/other.ini", kOld);
     c.plant(p);
-    const std::string journalBefore = std::filesystem::is_fifo(p.journal) ? "" : s.Read("state/varnek/" + p.Name());
+    const std::string journalBefore =
+        std::filesystem::is_fifo(p.journal) ? "" : s.Read("state/varnek/" + p.Name());
 
     const Scene::Watched run = s.RunWatched({VARNEK_BIN_DIR "/varnek", "--list"});
     ASSERT_FALSE(run.hung) << "still running after 20 s";
@@ -226,11 +229,15 @@ TEST_P(JournalAtStart, IsSettledOnlyWhenTheUsersOwn) {
             const std::string aside = p.Name() + ".changed-after-crash";
             EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{aside});
             EXPECT_EQ(s.Read("state/varnek/" + aside), journalBefore);
-            EXPECT_EQ(run.err, "varnek: " + p.file + " changed after a save to it was cut short, so it is left "
-                      "as it is; that save's journal is kept as " + p.folder + "/" + aside +
-                      ": after its first three lines it holds the text from before the save, then the text "
-                      "being saved (their lengths are on its second line); delete it once you have what you "
-                      "need from it\n");
+            EXPECT_EQ(
+                run.err,
+                "varnek: " + p.file +
+                    " changed after a save to it was cut short, so it is left "
+                    "as it is; that save's journal is kept as " +
+                    p.folder + "/" + aside +
+                    ": after its first three lines it holds the text from before the save, then the text "
+                    "being saved (their lengths are on its second line); delete it once you have what you "
+                    "need from it\n");
             // The next start has nothing more to say, and the file stays.
             const support::Ran again = s.Varnek({"--list"});
             EXPECT_EQ(again.err, "");
@@ -239,7 +246,8 @@ TEST_P(JournalAtStart, IsSettledOnlyWhenTheUsersOwn) {
         }
         case Outcome::LeftAlone: {
             const bool folderRefused = std::string(c.warning).find("not used") != std::string::npos;
-            EXPECT_EQ(run.err, "varnek: " + (folderRefused ? p.folder : "the journal " + p.journal) + c.warning + "\n");
+            EXPECT_EQ(run.err, "varnek: " + (folderRefused ? p.folder : "the journal " + p.journal) +
+                                   c.warning + "\n");
             EXPECT_EQ(s.Read("work/varnek.ini"), c.onDisk) << "never played back";
             if (!journalBefore.empty()) {
                 EXPECT_EQ(s.Read("state/varnek/" + p.Name()), journalBefore);
@@ -251,7 +259,9 @@ TEST_P(JournalAtStart, IsSettledOnlyWhenTheUsersOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, JournalAtStart, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // F2 as a user meets it: a save in place killed after its last write,
 // before its journal went; the user then adds a section by hand.  The next
@@ -367,14 +377,16 @@ TEST_P(JournalOfASave, NeverWritesThroughWhatIsAtItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, JournalOfASave, testing::ValuesIn(kSaves),
-                         [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The boxes saying the preference file cannot be written.
 int FailureBoxes(const Scene& s) {
     int failures = 0;
     for (const std::string& box : s.Boxes())
-        failures += box.find("\"The preference file " + s.Path("work/varnek.ini") + " cannot be written.\"") !=
-                    std::string::npos;
+        failures += box.find("\"The preference file " + s.Path("work/varnek.ini") +
+                             " cannot be written.\"") != std::string::npos;
     return failures;
 }
 
@@ -393,7 +405,8 @@ TEST(JournalOfASave, FolderNotTheUsersAloneRefusesTheSave) {
     const support::Ran run = s.Varnek({}, std::string(kDeleteAndSave) + "key enter\nkey n\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());
-    EXPECT_NE(run.err.find("varnek: " + p.folder + " is writable by others; not used\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("varnek: " + p.folder + " is writable by others; not used\n"), std::string::npos)
+        << run.err;
     EXPECT_EQ(FailureBoxes(s), 1);
     EXPECT_EQ(s.Names("state/varnek"), std::vector<std::string>{});
 }
@@ -411,8 +424,8 @@ TEST(JournalOfASave, FailurePartWayIsRolledBackAtOnce) {
     p.Own(p.file, kUser, 0644);
     chmod(s.Path("work").c_str(), 0555);
     s.TraceTo();
-    const support::Ran run =
-        s.Varnek({}, std::string(kDeleteAndSave) + "key enter\nkey n\n", InjectAt("pwrite64", "error=ENOSPC", 9));
+    const support::Ran run = s.Varnek({}, std::string(kDeleteAndSave) + "key enter\nkey n\n",
+                                      InjectAt("pwrite64", "error=ENOSPC", 9));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(s.Read("work/varnek.ini"), SampleFile());

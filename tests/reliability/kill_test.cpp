@@ -15,19 +15,19 @@
 namespace reliability {
 namespace {
 
-const char* const kCalls[] = {"write", "pwrite64", "ftruncate", "fallocate", "fsync", "fdatasync",
-                              "rename", "renameat", "renameat2", "unlink", "unlinkat"};
+const char* const kCalls[] = {"write",  "pwrite64", "ftruncate", "fallocate", "fsync",   "fdatasync",
+                              "rename", "renameat", "renameat2", "unlink",    "unlinkat"};
 
 // Deletes the first preference and saves the list on the way out.
 const char* const kDeleteAndSave = "key ctrl+d\nkey space\nkey enter\nkey f3\nkey y\n";
 
 struct Road {
     const char* name;
-    const char* file;                                    // the file written, in the scene
-    std::function<void(Scene&)> prepare;                 // what is on disk before
+    const char* file;                     // the file written, in the scene
+    std::function<void(Scene&)> prepare;  // what is on disk before
     std::function<support::Ran(Scene&, const std::vector<std::string>&)> write;  // the run that writes
-    std::function<support::Ran(Scene&)> nextStart;       // a start that reads the file again
-    bool onlyAfter = false;                              // what was on disk before is no good end
+    std::function<support::Ran(Scene&)> nextStart;  // a start that reads the file again
+    bool onlyAfter = false;                         // what was on disk before is no good end
 };
 
 // As user 65534 in a folder only root may write: no file can be made
@@ -107,7 +107,8 @@ TEST_P(KillAtEveryWrite, LeavesTheOldFileOrTheNew) {
             const support::Ran next = road.nextStart(s);
             const std::string now = s.Read(road.file);
             EXPECT_TRUE(now == after || (now == before && !road.onlyAfter))
-                << road.name << ": killed at " << call << " #" << n << ", the file holds:\n" << now;
+                << road.name << ": killed at " << call << " #" << n << ", the file holds:\n"
+                << now;
             EXPECT_EQ(next.err, "") << road.name << ": killed at " << call << " #" << n;
             if (std::filesystem::exists(s.Path("state/varnek"))) {
                 EXPECT_EQ(s.StateLeft(), std::vector<std::string>{})

@@ -46,8 +46,9 @@ TEST(PictureKill, PreviewLeavesTheOldPictureOrTheNew) {
 }
 
 support::Ran Gallery(Scene& s, const std::vector<std::string>& prefix) {
-    return s.Run({VARNEK_BIN_DIR "/pmdesk", "gallery", VARNEK_SOURCE_DIR "/samples/varnek.ini", "-o", s.Path("out")},
-                 "", prefix);
+    return s.Run(
+        {VARNEK_BIN_DIR "/pmdesk", "gallery", VARNEK_SOURCE_DIR "/samples/varnek.ini", "-o", s.Path("out")},
+        "", prefix);
 }
 
 // The folder's files by name, leaving out the temporary ones a killed run
@@ -89,7 +90,8 @@ TEST(PictureKill, GalleryLeavesEveryFileOldOrWhole) {
             for (const auto& [name, bytes] : Finished(s)) {
                 const auto old = before.find(name);
                 const bool asBefore = old != before.end() && old->second == bytes;
-                EXPECT_TRUE(asBefore || after.at(name) == bytes) << name << ", killed at " << call << " #" << n;
+                EXPECT_TRUE(asBefore || after.at(name) == bytes)
+                    << name << ", killed at " << call << " #" << n;
             }
             // The page comes last: once it is new, every picture is.
             if (s.Read("out/index.html") == after.at("index.html")) {

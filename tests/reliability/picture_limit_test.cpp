@@ -39,9 +39,9 @@ TEST(PictureLimit, GalleryFailsAndLeavesTheFolderAsItWas) {
         std::filesystem::create_directories(s.Path("out"));
         s.Write("out/index.html", "an older page");
         s.Write("out/keep.txt", "kept");
-        const support::Ran run = s.Run(
-            {VARNEK_BIN_DIR "/pmdesk", "gallery", VARNEK_SOURCE_DIR "/samples/varnek.ini", "-o", s.Path("out")}, "",
-            Limited(limit));
+        const support::Ran run = s.Run({VARNEK_BIN_DIR "/pmdesk", "gallery",
+                                        VARNEK_SOURCE_DIR "/samples/varnek.ini", "-o", s.Path("out")},
+                                       "", Limited(limit));
         EXPECT_EQ(run.exitCode, 1) << limit;
         EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");

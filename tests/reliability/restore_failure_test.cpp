@@ -30,8 +30,8 @@ struct FailureCase {
     const char* name;
     std::function<void(Scene&)> prepare;  // after the session exists
     std::vector<std::string> prefix;
-    int boxes;        // one a failed call, or one for the failed update
-    const char* said; // on stderr
+    int boxes;         // one a failed call, or one for the failed update
+    const char* said;  // on stderr
 };
 
 const FailureCase kCases[] = {
@@ -41,7 +41,8 @@ const FailureCase kCases[] = {
          chmod(s.Path("session").c_str(), 0755);
          s.asNobody = true;
      },
-     {}, 8,
+     {},
+     8,
      "the desktop session cannot be kept in "},
     // The user's own folder that others may write: not used, though the
     // user could write it.
@@ -51,7 +52,9 @@ const FailureCase kCases[] = {
          chmod(s.Path("session").c_str(), 0777);
          s.asNobody = true;
      },
-     {}, 8, " is writable by others; not used"},
+     {},
+     8,
+     " is writable by others; not used"},
     // The store is root's, 0600, in the user's folder (the lock the
     // user's): it cannot be read, so it is not taken for damaged and
     // replaced by a system start.
@@ -61,7 +64,9 @@ const FailureCase kCases[] = {
          ASSERT_EQ(chown(s.Path("session/lock").c_str(), 65534, 65534), 0);
          s.asNobody = true;
      },
-     {}, 8, "settings cannot be read: Permission denied"},
+     {},
+     8,
+     "settings cannot be read: Permission denied"},
     {"UpdateFailsAfterTheCallsAnswered", [](Scene&) {}, RenameFails(), 1,
      "the desktop session did not take 8 changes (cannot replace "},
 };
@@ -92,7 +97,9 @@ TEST_P(RestoreNotTaken, FromTheCommandLineShowsTheErrorAndEndsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RestoreNotTaken, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // In the window the box comes after the restore dialog and the program
 // goes on.

@@ -34,11 +34,11 @@ struct Scene {
         // The session folder is used only when it is the user's alone.
         chmod(Path("session").c_str(), 0700);
         chmod(dir.c_str(), 0777);
-        env = {{"PM_DISPLAY", "headless"},      {"PM_SESSION", Path("session")},
-               {"USER_INI", Path("os2.ini")},   {"XDG_STATE_HOME", Path("state")},
-               {"HOME", Path("home")},          {"DPATH", Path("work")},
-               {"PM_TRACE", std::nullopt},      {"PM_SCRIPT", std::nullopt},
-               {"PM_FAIL", std::nullopt},       {"PM_VERSION", std::nullopt}};
+        env = {{"PM_DISPLAY", "headless"},    {"PM_SESSION", Path("session")},
+               {"USER_INI", Path("os2.ini")}, {"XDG_STATE_HOME", Path("state")},
+               {"HOME", Path("home")},        {"DPATH", Path("work")},
+               {"PM_TRACE", std::nullopt},    {"PM_SCRIPT", std::nullopt},
+               {"PM_FAIL", std::nullopt},     {"PM_VERSION", std::nullopt}};
     }
 
     std::string Path(const std::string& relative) const { return dir + "/" + relative; }
@@ -74,7 +74,9 @@ struct Scene {
 
     // PM_TRACE into log/trace; Boxes reads the message boxes back.
     void TraceTo() { env["PM_TRACE"] = Path("log/trace"); }
-    std::vector<std::string> Boxes() const { return support::Trace(Path("log/trace")).Calls("WinMessageBox"); }
+    std::vector<std::string> Boxes() const {
+        return support::Trace(Path("log/trace")).Calls("WinMessageBox");
+    }
     // What a run left in the state folder besides the save lock's file,
     // which stays for the next save.
     std::vector<std::string> StateLeft() const {
@@ -108,8 +110,8 @@ struct Scene {
         long peakKb = 0;
         std::string out, err;
     };
-    Watched RunWatched(const std::vector<std::string>& argv, const std::string& script = "",
-                       int seconds = 20, long maxKb = 512 * 1024) const {
+    Watched RunWatched(const std::vector<std::string>& argv, const std::string& script = "", int seconds = 20,
+                       long maxKb = 512 * 1024) const {
         Watched watched;
         support::Started run(argv, Options(script, "watched.script"));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -155,12 +157,21 @@ private:
 // strace options that do `what` ("signal=KILL", "error=EIO") at the n-th
 // call of `syscalls` (one name, or several joined by commas).
 inline std::vector<std::string> InjectAt(const std::string& syscalls, const std::string& what, int n) {
-    return {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscalls,
-            "-e", "inject=" + syscalls + ":" + what + ":when=" + std::to_string(n)};
+    return {"/usr/bin/strace",
+            "-f",
+            "-qq",
+            "-o",
+            "/dev/null",
+            "-e",
+            "trace=" + syscalls,
+            "-e",
+            "inject=" + syscalls + ":" + what + ":when=" + std::to_string(n)};
 }
 
 // Kills the program at the n-th call of `syscall`.
-inline std::vector<std::string> KillAt(const std::string& syscall, int n) { return InjectAt(syscall, "signal=KILL", n); }
+inline std::vector<std::string> KillAt(const std::string& syscall, int n) {
+    return InjectAt(syscall, "signal=KILL", n);
+}
 
 // The same with another signal, sent as the n-th call of `syscall` begins.
 inline std::vector<std::string> SignalAt(const std::string& syscall, int n, const std::string& signal) {

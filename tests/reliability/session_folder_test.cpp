@@ -33,10 +33,12 @@ void Own(const std::string& path, uid_t uid, mode_t mode) {
 }
 
 const FolderCase kFolders[] = {
-    {"WritableByOthers", [](const Scene& s) { Own(s.Path("session"), 65534, 0777); }, " is writable by others; not used"},
+    {"WritableByOthers", [](const Scene& s) { Own(s.Path("session"), 65534, 0777); },
+     " is writable by others; not used"},
     {"WritableByItsGroup", [](const Scene& s) { Own(s.Path("session"), 65534, 0770); },
      " is writable by its group; not used"},
-    {"MadeByAnotherUser", [](const Scene& s) { Own(s.Path("session"), 65533, 0700); }, " belongs to user 65533; not used"},
+    {"MadeByAnotherUser", [](const Scene& s) { Own(s.Path("session"), 65533, 0700); },
+     " belongs to user 65533; not used"},
     // A link to a folder of the user's own: what it points to could change
     // under the session.
     {"LinkToAFolderOfTheUser",
@@ -74,7 +76,9 @@ TEST_P(SessionFolder, NotTheUsersAloneIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SessionFolder, testing::ValuesIn(kFolders),
-                         [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A user no other run uses, whose /tmp/pmdesk-<uid> does not exist yet.
 uid_t UnusedUser() {
@@ -109,7 +113,8 @@ TEST(SessionFolderInTmp, MadeClosedOrRefusedWhenAnotherUserMadeItFirst) {
         ASSERT_EQ(lstat(folder.c_str(), &st), 0);
         const std::vector<std::string> names = [&] {
             std::vector<std::string> n;
-            for (const auto& e : std::filesystem::directory_iterator(folder)) n.push_back(e.path().filename());
+            for (const auto& e : std::filesystem::directory_iterator(folder))
+                n.push_back(e.path().filename());
             return n;
         }();
         std::filesystem::remove_all(folder);

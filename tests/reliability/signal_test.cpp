@@ -33,7 +33,9 @@ int WriteAfter(const Scene& s, const std::string& script, const std::string& pre
     Scene probe;
     probe.Write("work/varnek.ini", s.Read("work/varnek.ini"));
     probe.env["PM_TRACE"] = probe.Path("trace");
-    probe.Varnek({}, script, {"/usr/bin/strace", "-f", "-qq", "-s", "32", "-o", probe.Path("writes"), "-e", "trace=write"});
+    probe.Varnek(
+        {}, script,
+        {"/usr/bin/strace", "-f", "-qq", "-s", "32", "-o", probe.Path("writes"), "-e", "trace=write"});
     const std::vector<std::string> lines = Lines(probe.Read("writes"));
     int writes = 0;
     for (const std::string& line : lines) {
@@ -76,7 +78,10 @@ TEST(Signals, ASaveUnderWayCompletesFirst) {
 }
 
 TEST(Signals, AQuietWindowEndsWithNothingUnsaved) {
-    const struct { const char* signal; int number; } cases[] = {{"HUP", 1}, {"TERM", 15}, {"INT", 2}};
+    const struct {
+        const char* signal;
+        int number;
+    } cases[] = {{"HUP", 1}, {"TERM", 15}, {"INT", 2}};
     for (const auto& c : cases) {
         Scene s;
         s.Write("work/varnek.ini", SampleFile());
@@ -118,8 +123,8 @@ TEST(Signals, TheControlPanelNamesTheEditsItLeaves) {
         {"three edits", kThreeEdits, "TERM", 15, "3 edited settings were not applied", 1, false},
         {"one edit", "key alt+b\n", "HUP", 1, "1 edited setting was not applied", 1, false},
         {"nothing edited", "", "INT", 2, "nothing was left unapplied", 1, false},
-        {"asking whether to apply", kThreeEdits + "key esc\n", "TERM", 15, "3 edited settings were not applied", 1,
-         false},
+        {"asking whether to apply", kThreeEdits + "key esc\n", "TERM", 15,
+         "3 edited settings were not applied", 1, false},
         {"applied", kThreeEdits + "key alt+a\n", "INT", 2, "nothing was left unapplied", 2, true},
     };
     for (const auto& c : cases) {
@@ -129,7 +134,8 @@ TEST(Signals, TheControlPanelNamesTheEditsItLeaves) {
             s.Run({Pmcontrol()}, c.keys + "screenshot " + s.Path("log/shot.png") + "\n" + Waits(10),
                   SignalAt("rename,renameat,renameat2", c.rename, c.signal));
         EXPECT_EQ(run.exitCode, 128 + c.number) << c.what << run.err;
-        EXPECT_EQ(run.err, std::string("pmcontrol: ended by SIG") + c.signal + "; " + c.lost + "\n") << c.what;
+        EXPECT_EQ(run.err, std::string("pmcontrol: ended by SIG") + c.signal + "; " + c.lost + "\n")
+            << c.what;
         EXPECT_EQ(s.Pmdesk("show").out != before, c.applied) << c.what;
     }
 }

@@ -28,7 +28,8 @@ const char* const kSaveAs = "key ctrl+a\ntype Late\nkey enter\nkey enter\nkey f3
 // Night Work restored and made permanent, then Exit.
 const char* const kMakePermanent = "key ctrl+r\nkey down\nkey tab\nkey space\nkey enter\nkey f3\n";
 // The eight boxes of a restore whose every call failed, dismissed.
-const char* const kEightBoxes = "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n";
+const char* const kEightBoxes =
+    "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\n";
 
 std::string CannotBeWritten(const Scene& s) {
     return "\"The preference file " + s.Path("work/varnek.ini") + " cannot be written.\"";
@@ -75,48 +76,76 @@ void SaysCannotBeWrittenAndNoJournalIsLeft(const Scene& s, const support::Ran& r
 }
 
 const LimitCase kCases[] = {
-    {"PreferenceFileReplacedByRename", "work/varnek.ini", "work",
+    {"PreferenceFileReplacedByRename",
+     "work/varnek.ini",
+     "work",
      [](Scene& s) {
          s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
      },
-     HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWritten},
+     HalfAPreferenceMore,
+     {},
+     kSaveAs,
+     0,
+     SaysCannotBeWritten},
     // Written in place: the journal, which holds the old text and the new,
     // meets the limit before the file could, so the save fails before the
     // file is touched.
-    {"PreferenceFileWrittenInPlace", "work/varnek.ini", "work",
+    {"PreferenceFileWrittenInPlace",
+     "work/varnek.ini",
+     "work",
      InPlaceAsNobody,
-     HalfAPreferenceMore, {}, kSaveAs, 0, SaysCannotBeWrittenAndNoJournalIsLeft},
+     HalfAPreferenceMore,
+     {},
+     kSaveAs,
+     0,
+     SaysCannotBeWrittenAndNoJournalIsLeft},
     // The same, with a limit below the old file's size: the journal cannot
     // even take the old text.
-    {"JournalOfAWriteInPlace", "work/varnek.ini", "work",
+    {"JournalOfAWriteInPlace",
+     "work/varnek.ini",
+     "work",
      InPlaceAsNobody,
-     [](const Scene& s) { return SizeOf(s, "work/varnek.ini") - 1000; }, {}, kSaveAs, 0,
+     [](const Scene& s) { return SizeOf(s, "work/varnek.ini") - 1000; },
+     {},
+     kSaveAs,
+     0,
      SaysCannotBeWrittenAndNoJournalIsLeft},
     // A large profile: the 38 new entries do not fit under the limit; the
     // session store's small update does.
-    {"UserProfile", "home/os2.ini", "home",
+    {"UserProfile",
+     "home/os2.ini",
+     "home",
      [](Scene& s) {
          s.env["USER_INI"] = s.Path("home/os2.ini");
          std::string profile = "; kept\n[PM_Colors]\nBackground=1 2 3\n[Other]\n";
-         for (int i = 0; i < 400; ++i) profile += "Key" + std::to_string(i) + "=some value of the other program\n";
+         for (int i = 0; i < 400; ++i)
+             profile += "Key" + std::to_string(i) + "=some value of the other program\n";
          s.Write("work/varnek.ini", SampleFile());
          s.Write("home/os2.ini", profile);
          s.Pmdesk("show");
      },
-     [](const Scene& s) { return SizeOf(s, "home/os2.ini") + 200; }, {}, kMakePermanent, 0,
+     [](const Scene& s) { return SizeOf(s, "home/os2.ini") + 200; },
+     {},
+     kMakePermanent,
+     0,
      [](const Scene& s, const support::Ran& run) {
          EXPECT_NE(run.err.find("the user profile cannot be written"), std::string::npos) << run.err;
          EXPECT_EQ(s.Boxes().size(), 0u);
      }},
     // A command-line restore: the store cannot reserve its update's room,
     // so every settings call fails with its box and the run ends with 1.
-    {"SessionStore", "session/settings", "session",
+    {"SessionStore",
+     "session/settings",
+     "session",
      [](Scene& s) {
          s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
      },
-     [](const Scene&) { return off_t{3500}; }, {"Night Work"}, kEightBoxes, 1,
+     [](const Scene&) { return off_t{3500}; },
+     {"Night Work"},
+     kEightBoxes,
+     1,
      [](const Scene& s, const support::Ran& run) {
          EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
          const std::vector<std::string> boxes = s.Boxes();
@@ -126,7 +155,9 @@ const LimitCase kCases[] = {
      }},
     // The trace loses the lines past the limit and nothing else: the
     // restore itself goes through.
-    {"Trace", "log/trace", "log",
+    {"Trace",
+     "log/trace",
+     "log",
      [](Scene& s) {
          s.Write("work/varnek.ini", SampleFile());
          s.Pmdesk("show");
@@ -135,7 +166,10 @@ const LimitCase kCases[] = {
          for (int i = 0; i < 200; ++i) earlier += "a line of an earlier run\n";
          s.Write("log/trace", earlier);
      },
-     [](const Scene& s) { return SizeOf(s, "log/trace") + 300; }, {"Night Work"}, "", 0,
+     [](const Scene& s) { return SizeOf(s, "log/trace") + 300; },
+     {"Night Work"},
+     "",
+     0,
      [](const Scene& s, const support::Ran&) {
          EXPECT_LE(s.Read("log/trace").size(), 200u * 25u + 300u);
          EXPECT_NE(s.Pmdesk("show").out.find(kNightWorkBackground), std::string::npos);
@@ -162,14 +196,15 @@ TEST_P(SizeLimit, FailsItsUsualWayAndKeepsTheOldFile) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     if (std::string(c.file) == "log/trace")
         EXPECT_EQ(after.substr(0, before.size()), before) << "what the trace held stays";
-    else
-        EXPECT_EQ(after, before) << "the old file whole";
+    else EXPECT_EQ(after, before) << "the old file whole";
     EXPECT_EQ(s.Names(c.folder), namesBefore) << "no new file left beside it";
     c.said(s, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SizeLimit, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace reliability

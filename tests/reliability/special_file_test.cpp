@@ -23,10 +23,8 @@ enum class Special { Fifo, LinkToZero };
 void Make(const Scene& s, const std::string& relative, Special kind) {
     const std::string path = s.Path(relative);
     std::filesystem::remove(path);
-    if (kind == Special::Fifo)
-        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << path;
-    else
-        ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0) << path;
+    if (kind == Special::Fifo) ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << path;
+    else ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0) << path;
 }
 
 // Whether `relative` is still the special file it was made as.
@@ -43,7 +41,7 @@ const char* const kBuiltIn = "SYSCLR -24 204 204 204\n";
 
 struct Reader {
     const char* name;
-    const char* file;  // the special file, in the scene
+    const char* file;                   // the special file, in the scene
     std::function<void(Scene&)> point;  // points the run at it, where a variable does
     std::function<std::vector<std::string>(const Scene&)> argv;
     const char* script;
@@ -74,8 +72,8 @@ void BuiltInDefaultsAndNeverWritten(const Scene& s, Special kind, const Scene::W
 const Reader kReaders[] = {
     {"SessionStoreReadByVarnek", "session/settings", nullptr, Varnek, "key f3\n", 0, true,
      SystemStartFromTheProfile},
-    {"SessionStoreReadByPmdeskShow", "session/settings", nullptr,
-     [](const Scene&) { return Pmdesk("show"); }, "", 0, true,
+    {"SessionStoreReadByPmdeskShow", "session/settings", nullptr, [](const Scene&) { return Pmdesk("show"); },
+     "", 0, true,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_NE(run.out.find(kFromTheProfile), std::string::npos) << run.out;
          SystemStartFromTheProfile(s, kind, run);
@@ -88,8 +86,8 @@ const Reader kReaders[] = {
              << run.err;
          EXPECT_TRUE(StillSpecial(s, "os2.ini", kind)) << "the profile was replaced";
      }},
-    {"ProfileReadByPmdeskProfile", "os2.ini", nullptr,
-     [](const Scene&) { return Pmdesk("profile"); }, "", 0, true,
+    {"ProfileReadByPmdeskProfile", "os2.ini", nullptr, [](const Scene&) { return Pmdesk("profile"); }, "", 0,
+     true,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_EQ(run.out, "");
          BuiltInDefaultsAndNeverWritten(s, kind, run);
@@ -98,13 +96,17 @@ const Reader kReaders[] = {
      [](const Scene& s, Special, const Scene::Watched&) {
          EXPECT_FALSE(std::filesystem::exists(s.Path("session/settings"))) << "the program did not start";
      }},
-    {"Trace", "log/trace", [](Scene& s) { s.env["PM_TRACE"] = s.Path("log/trace"); }, Varnek, "key f3\n", 0, true,
+    {"Trace", "log/trace", [](Scene& s) { s.env["PM_TRACE"] = s.Path("log/trace"); }, Varnek, "key f3\n", 0,
+     true,
      [](const Scene& s, Special kind, const Scene::Watched&) {
          EXPECT_TRUE(StillSpecial(s, "log/trace", kind));
      }},
     // The preference file of that name is an empty list, without a word.
     {"PreferenceFile", "work/varnek.ini", nullptr,
-     [](const Scene&) { return std::vector<std::string>{VARNEK_BIN_DIR "/varnek", "--list"}; }, "", 0, false,
+     [](const Scene&) {
+         return std::vector<std::string>{VARNEK_BIN_DIR "/varnek", "--list"};
+     },
+     "", 0, false,
      [](const Scene& s, Special kind, const Scene::Watched& run) {
          EXPECT_EQ(run.out, "");
          EXPECT_TRUE(StillSpecial(s, "work/varnek.ini", kind));
@@ -112,7 +114,9 @@ const Reader kReaders[] = {
 };
 
 void PrintTo(const Reader& r, std::ostream* os) { *os << r.name; }
-void PrintTo(Special kind, std::ostream* os) { *os << (kind == Special::Fifo ? "FIFO" : "link to /dev/zero"); }
+void PrintTo(Special kind, std::ostream* os) {
+    *os << (kind == Special::Fifo ? "FIFO" : "link to /dev/zero");
+}
 
 class SpecialFile : public testing::TestWithParam<std::tuple<Reader, Special>> {};
 
@@ -134,12 +138,13 @@ TEST_P(SpecialFile, NeitherHangsNorBalloonsAndIsNamed) {
     reader.after(s, kind, run);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SpecialFile, testing::Combine(testing::ValuesIn(kReaders), testing::Values(Special::Fifo, Special::LinkToZero)),
-    [](const testing::TestParamInfo<std::tuple<Reader, Special>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Special::Fifo ? "Fifo" : "LinkToZero");
-    });
+INSTANTIATE_TEST_SUITE_P(Files, SpecialFile,
+                         testing::Combine(testing::ValuesIn(kReaders),
+                                          testing::Values(Special::Fifo, Special::LinkToZero)),
+                         [](const testing::TestParamInfo<std::tuple<Reader, Special>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Special::Fifo ? "Fifo" : "LinkToZero");
+                         });
 
 }  // namespace
 }  // namespace reliability

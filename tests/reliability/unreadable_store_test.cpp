@@ -31,7 +31,8 @@ TEST(DescriptorsRunOut, ReadingTheStoreFailsTheCommandAndKeepsTheStore) {
     for (int limit = 3; limit <= 12; ++limit) {
         SCOPED_TRACE("RLIMIT_NOFILE " + std::to_string(limit));
         const std::string n = std::to_string(limit);
-        const support::Ran run = s.Run({VARNEK_BIN_DIR "/pmdesk", "show"}, "", {"/usr/bin/prlimit", "--nofile=" + n + ":" + n, "--"});
+        const support::Ran run = s.Run({VARNEK_BIN_DIR "/pmdesk", "show"}, "",
+                                       {"/usr/bin/prlimit", "--nofile=" + n + ":" + n, "--"});
         if (run.exitCode == 0) {
             EXPECT_NE(run.out.find(kLiveBackground), std::string::npos) << run.out;
         } else {
@@ -80,7 +81,8 @@ TEST_P(UnreadableProfileCommand, FailsAndLeavesEverythingAsItWas) {
     const support::Ran run = s.Run(argv);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(s.Path("os2.ini") + " cannot be read: Permission denied"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(s.Path("os2.ini") + " cannot be read: Permission denied"), std::string::npos)
+        << run.err;
     EXPECT_EQ(s.Read("os2.ini"), "[PM_Colors]\nBackground=1 2 3\n");
     EXPECT_EQ(std::filesystem::exists(s.Path("session/settings")), c.sessionFirst)
         << "no session made without the profile";
@@ -88,7 +90,9 @@ TEST_P(UnreadableProfileCommand, FailsAndLeavesEverythingAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableProfileCommand, testing::ValuesIn(kProfileCases),
-                         [](const testing::TestParamInfo<ProfileCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ProfileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace reliability

@@ -13,8 +13,8 @@
 
 namespace {
 
-const SHORT kValueOrder[] = {SV_CXSIZEBORDER, SV_CYSIZEBORDER, SV_ALARM, SV_CURSORRATE,
-                             SV_DBLCLKTIME,   SV_SWAPBUTTON,   SV_TASKLISTMOUSEACCESS};
+const SHORT kValueOrder[] = {SV_CXSIZEBORDER, SV_CYSIZEBORDER,       SV_ALARM, SV_CURSORRATE, SV_DBLCLKTIME,
+                             SV_SWAPBUTTON,   SV_TASKLISTMOUSEACCESS};
 
 std::string Hex(LONG colour) {
     char text[16];
@@ -122,7 +122,8 @@ TEST_F(BridgeTest, ApplySetsTheGatedSettingsInOneColourCallAndOrderedValues) {
         std::vector<std::string> writes = support::Trace().Starting("WinWriteProfileString(", mark);
         EXPECT_EQ(writes.size(), gate.profileWrites);
         size_t colourWrites = 0;
-        for (const std::string& line : writes) colourWrites += line.find("\"PM_Colors\"") != std::string::npos;
+        for (const std::string& line : writes)
+            colourWrites += line.find("\"PM_Colors\"") != std::string::npos;
         EXPECT_EQ(colourWrites, 32u - gate.firstSlot);
     }
 }
@@ -139,9 +140,11 @@ TEST_F(BridgeTest, BorderHeightFollowsWidthEachWithItsBroadcast) {
             relevant.push_back(line);
     ASSERT_GE(relevant.size(), 4u);
     EXPECT_EQ(relevant[0], "WinSetSysValue(HWND_DESKTOP, 4, 3) = 1");
-    EXPECT_EQ(relevant[1], "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, 4, 4, BMSG_SEND|BMSG_FRAMEONLY)");
+    EXPECT_EQ(relevant[1],
+              "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, 4, 4, BMSG_SEND|BMSG_FRAMEONLY)");
     EXPECT_EQ(relevant[2], "WinSetSysValue(HWND_DESKTOP, 5, 3) = 1");
-    EXPECT_EQ(relevant[3], "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, 5, 5, BMSG_SEND|BMSG_FRAMEONLY)");
+    EXPECT_EQ(relevant[3],
+              "WinBroadcastMsg(HWND_DESKTOP, WM_SYSVALUECHANGED, 5, 5, BMSG_SEND|BMSG_FRAMEONLY)");
     EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER), 3);
     EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER), 3);
 }
@@ -152,8 +155,8 @@ TEST_F(BridgeTest, SmallCaptureTouchesOnlyTheSmallerSet) {
     CapturePreference(1);
     const PreferenceRecord& after = preferenceList.records[1];
     for (int slot = 0; slot < COLOUR_COUNT; ++slot) {
-        LONG expected = slot >= 15 ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT + slot, 0)
-                                   : before.colours[slot];
+        LONG expected =
+            slot >= 15 ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT + slot, 0) : before.colours[slot];
         EXPECT_EQ(after.colours[slot], expected) << "colour slot " << slot;
     }
     for (int slot = 0; slot < VALUE_COUNT; ++slot) {
@@ -183,9 +186,12 @@ TEST_F(BridgeTest, ProfileTextsDropTheTopByteAndSignValues) {
         LONG value;
         const char* text;
     } cases[] = {
-        {"ButtonLight", (LONG)0x12FF8000, "255 128 0"}, {"Menu", 0x00FFFFFF, "255 255 255"},
-        {"HelpText", 0, "0 0 0"},                       {"BorderWidth", -1, "-1"},
-        {"Beep", 0, "0"},                               {"CursorBlinkRate", 700, "700"},
+        {"ButtonLight", (LONG)0x12FF8000, "255 128 0"},
+        {"Menu", 0x00FFFFFF, "255 255 255"},
+        {"HelpText", 0, "0 0 0"},
+        {"BorderWidth", -1, "-1"},
+        {"Beep", 0, "0"},
+        {"CursorBlinkRate", 700, "700"},
         {"DoubleClickSpeed", (LONG)0x80000000, "-2147483648"},
     };
     for (const Case& c : cases) {
@@ -243,9 +249,9 @@ TEST(BridgeFailure, OneBoxPerFailingCallAndEveryLaterValueSet) {
         {"WinSetSysValue@7=4099", "67"},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(support::ChildPassed(support::RunChild(
-            "BridgeChild.FailingCallsAreReportedAndTheRestIsSet",
-            {{"PM_FAIL", c.fail}, {"FAILING_VALUE", c.failingValue}})))
+        EXPECT_TRUE(
+            support::ChildPassed(support::RunChild("BridgeChild.FailingCallsAreReportedAndTheRestIsSet",
+                                                   {{"PM_FAIL", c.fail}, {"FAILING_VALUE", c.failingValue}})))
             << c.fail;
     }
 }

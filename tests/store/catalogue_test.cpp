@@ -14,9 +14,16 @@ TEST(FindSetting, ComparesExactly) {
         const char* key;
         SHORT row;
     } cases[] = {
-        {"BorderWidth", 32}, {"borderwidth", -1}, {"BORDERWIDTH", -1}, {"Menu ", -1},
-        {" Menu", -1},       {"Menu", 20},        {"", -1},            {"TaskListMouseAccess", 37},
-        {"HelpHilit", -1},   {"HelpHiliteX", -1},
+        {"BorderWidth", 32},
+        {"borderwidth", -1},
+        {"BORDERWIDTH", -1},
+        {"Menu ", -1},
+        {" Menu", -1},
+        {"Menu", 20},
+        {"", -1},
+        {"TaskListMouseAccess", 37},
+        {"HelpHilit", -1},
+        {"HelpHiliteX", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(FindSetting(c.key), c.row) << '"' << c.key << '"';
 }

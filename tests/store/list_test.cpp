@@ -20,8 +20,8 @@ TEST_F(FindPreferenceTest, FoldsOnlyAsciiLetters) {
         const char* name;
         SHORT slot;
     } cases[] = {
-        {"WORK", 1},   {"work", 1},   {"hOmE", 2},        {"Work ", -1},
-        {"Wor", -1},   {"", -1},      {"caf\xC9", 3},     {"Caf\x82", -1},  // é does not fold
+        {"WORK", 1},   {"work", 1},    {"hOmE", 2},    {"Work ", -1},
+        {"Wor", -1},   {"", -1},       {"caf\xC9", 3}, {"Caf\x82", -1},  // é does not fold
         {"Works", -1}, {"Home\t", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(FindPreference(c.name), c.slot) << '"' << c.name << '"';
@@ -102,12 +102,12 @@ CHILD_TEST(ListChild, NoFirstBlock) {
 }
 
 TEST(ListFailure, SystemRefusalsLeaveTheListAsItWas) {
-    for (const char* test : {"DosReallocSeg:ListChild.FailedGrowthChangesNothing",
-                             "DosAllocSeg:ListChild.NoFirstBlock"}) {
+    for (const char* test :
+         {"DosReallocSeg:ListChild.FailedGrowthChangesNothing", "DosAllocSeg:ListChild.NoFirstBlock"}) {
         std::string spec = test;
         std::string service = spec.substr(0, spec.find(':'));
-        EXPECT_TRUE(support::ChildPassed(
-            support::RunChild(spec.substr(spec.find(':') + 1), {{"PM_FAIL", service}})))
+        EXPECT_TRUE(
+            support::ChildPassed(support::RunChild(spec.substr(spec.find(':') + 1), {{"PM_FAIL", service}})))
             << service;
     }
 }
@@ -117,8 +117,8 @@ protected:
     void SetUp() override {
         ListTest::SetUp();
         InitializeWindows();
-        appState.frameWindow = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Varnek - P5", 0, 0, 0, 10,
-                                               10, 0, 0, 0, nullptr, nullptr);
+        appState.frameWindow = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Varnek - P5", 0, 0, 0, 10, 10, 0, 0,
+                                               0, nullptr, nullptr);
         ASSERT_NE(appState.frameWindow, 0u);
         Fill();
     }
@@ -147,12 +147,11 @@ TEST_F(DeleteTest, IndicesFollowTheirRecords) {
         SHORT currentAfter, previousAfter;
         bool retitled;
     } cases[] = {
-        {5, 3, 2, 4, 2, false},  // both move down with their records
-        {5, 5, 2, 4, 4, false},  // both naming one slot move together
-        {5, 3, 3, 4, 0, false},  // the previous one goes
-        {5, 3, 5, 0, 0, true},   // the current one goes, whatever previous was
-        {5, 0, 5, 0, 0, true},
-        {2, 5, 6, 2, 5, false},  // the last slot: nothing moves
+        {5, 3, 2, 4, 2, false},                          // both move down with their records
+        {5, 5, 2, 4, 4, false},                          // both naming one slot move together
+        {5, 3, 3, 4, 0, false},                          // the previous one goes
+        {5, 3, 5, 0, 0, true},                           // the current one goes, whatever previous was
+        {5, 0, 5, 0, 0, true},  {2, 5, 6, 2, 5, false},  // the last slot: nothing moves
         {0, 0, 1, 0, 0, false},
     };
     for (const Case& c : cases) {

@@ -41,10 +41,10 @@ TEST_F(NameIndexTest, FoldsOnlyAsciiLetters) {
         std::string name;
         SHORT slot;
     } cases[] = {
-        {"WORK", 1},         {"work", 1},         {"hOmE", 2},    {"Work ", -1},    {"Wor", -1},
-        {"Works", -1},       {"caf\xC9", 3},      {"Caf\x82", -1}, {"", 4},         {std::string(99, 'q'), 5},
-        {longest + "Q", -1},  // a longer name never equals a stored one
-        {"@ORK", -1},        {"[ome", -1},         // the bytes just outside A to Z do not fold
+        {"WORK", 1},         {"work", 1},    {"hOmE", 2},     {"Work ", -1}, {"Wor", -1},
+        {"Works", -1},       {"caf\xC9", 3}, {"Caf\x82", -1}, {"", 4},       {std::string(99, 'q'), 5},
+        {longest + "Q", -1},                // a longer name never equals a stored one
+        {"@ORK", -1},        {"[ome", -1},  // the bytes just outside A to Z do not fold
     };
     for (const Case& c : cases) ExpectSameAsFindPreference(c.name, c.slot);
 }

@@ -62,8 +62,8 @@ std::pair<std::string, std::string> OutputFiles() {
 
 // Starts `argv` with its output going to `outPath` and `errPath`; -1 when
 // it cannot be started.
-pid_t Start(std::vector<std::string> argv, const RunOptions& options, bool forChild, const std::string& outPath,
-            const std::string& errPath) {
+pid_t Start(std::vector<std::string> argv, const RunOptions& options, bool forChild,
+            const std::string& outPath, const std::string& errPath) {
     if (options.asNobody)
         argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     std::vector<std::string> vars = Environment(options.env, options.ownDesk, forChild);

@@ -98,17 +98,16 @@ pid_t EndedProcessId();
 #define SUPPORT_CHILD_NAME(suite, name) suite##_##name##_Child
 
 // CHILD_TEST(Suite, Name) { ...assertions... }
-#define CHILD_TEST(suite, name)                                                          \
-    static void SUPPORT_CHILD_NAME(suite, name)();                                       \
-    [[maybe_unused]] static const bool SUPPORT_CHILD_NAME(suite, name##_registered) =    \
-        support::RegisterChild(#suite "." #name, __FILE__, __LINE__,                     \
-                               &SUPPORT_CHILD_NAME(suite, name), nullptr);               \
+#define CHILD_TEST(suite, name)                                                                        \
+    static void SUPPORT_CHILD_NAME(suite, name)();                                                     \
+    [[maybe_unused]] static const bool SUPPORT_CHILD_NAME(suite, name##_registered) =                  \
+        support::RegisterChild(#suite "." #name, __FILE__, __LINE__, &SUPPORT_CHILD_NAME(suite, name), \
+                               nullptr);                                                               \
     static void SUPPORT_CHILD_NAME(suite, name)()
 
 // CHILD_MAIN(Name) { ...; return exitCode; }
-#define CHILD_MAIN(name)                                                                 \
-    static int SUPPORT_CHILD_NAME(Main, name)();                                         \
-    [[maybe_unused]] static const bool SUPPORT_CHILD_NAME(Main, name##_registered) =     \
-        support::RegisterChild(#name, __FILE__, __LINE__, nullptr,                       \
-                               &SUPPORT_CHILD_NAME(Main, name));                         \
+#define CHILD_MAIN(name)                                                                             \
+    static int SUPPORT_CHILD_NAME(Main, name)();                                                     \
+    [[maybe_unused]] static const bool SUPPORT_CHILD_NAME(Main, name##_registered) =                 \
+        support::RegisterChild(#name, __FILE__, __LINE__, nullptr, &SUPPORT_CHILD_NAME(Main, name)); \
     static int SUPPORT_CHILD_NAME(Main, name)()

@@ -45,7 +45,8 @@ ProgramRun ProgramDesk::Exec(const std::vector<std::string>& argv, const std::st
     // Nothing of the real desktop, nor of the test program's own desk, is
     // reachable from a run.
     options.ownDesk = true;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) options.env[name] = std::nullopt;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"})
+        options.env[name] = std::nullopt;
     options.env["XDG_DATA_DIRS"] = Path("share");
     options.env["USER_INI"] = Path("os2.ini");
     options.env["PM_SESSION"] = Path("session");

@@ -33,7 +33,7 @@ class Recording {
 public:
     std::vector<Seen> seen;
 
-    Recording Of(HWND hwnd) const;                                // one window's
+    Recording Of(HWND hwnd) const;                             // one window's
     Recording Only(const std::vector<USHORT>& msgs) const;     // these messages
     Recording Without(const std::vector<USHORT>& msgs) const;  // all but these
     std::vector<USHORT> Messages() const;

@@ -18,7 +18,8 @@ std::optional<Image> ReadPng(const std::string& path) {
     image.height = static_cast<int>(png.height);
     image.pixels.resize(rgb.size() / 3);
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+        image.pixels[i] =
+            std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
     // The header's own fields, which the reader above converts away: after
     // the signature, the chunk's length and type, width and height.
     std::ifstream file(path, std::ios::binary);

@@ -29,7 +29,8 @@ protected:
 
     // Compiles `script` with the project's PM headers on the include path;
     // files it names are looked for beside it, then in `moreDirs`.
-    std::vector<rc::Resource> Compile(const std::string& script, const std::vector<std::string>& moreDirs = {}) {
+    std::vector<rc::Resource> Compile(const std::string& script,
+                                      const std::vector<std::string>& moreDirs = {}) {
         Write("test.rc", script);
         rc::Symbols symbols;
         rc::Preprocessor pre({std::string(VARNEK_SOURCE_DIR) + "/src/platform/include"}, symbols);
@@ -64,8 +65,8 @@ void PrintTo(const ExprCase& c, std::ostream* os) { *os << c.what; }
 class RcExpression : public Rc, public testing::WithParamInterface<ExprCase> {};
 
 TEST_P(RcExpression, EvaluatesToTheConstant) {
-    auto r = Compile("#include <pm.h>\n" + std::string(GetParam().defines) + "\nMENU 1 BEGIN MENUITEM \"x\", 1, 0, " +
-                     GetParam().expression + " END\n");
+    auto r = Compile("#include <pm.h>\n" + std::string(GetParam().defines) +
+                     "\nMENU 1 BEGIN MENUITEM \"x\", 1, 0, " + GetParam().expression + " END\n");
     ASSERT_EQ(r.size(), 1u);
     apptest::Reader reader(r[0].bytes.data(), r[0].bytes.size());
     auto items = apptest::ReadMenu(reader);
@@ -75,7 +76,8 @@ TEST_P(RcExpression, EvaluatesToTheConstant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RcExpression,
-    testing::Values(ExprCase{"hex", "", "0x4000", 0x4000}, ExprCase{"sum and difference", "", "12 + 3 - 5", 10},
+    testing::Values(ExprCase{"hex", "", "0x4000", 0x4000},
+                    ExprCase{"sum and difference", "", "12 + 3 - 5", 10},
                     ExprCase{"or", "", "1 | 2 | 0x40", 0x43},
                     ExprCase{"long suffix in parentheses", "#define A (0x10L)", "A | 1", 0x11},
                     ExprCase{"cast", "#define A ((USHORT)7)", "A", 7},
@@ -148,16 +150,14 @@ TEST_F(Rc, StringsSideBySideAreOneText) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"\"Varnek \" V", "Varnek 1.00"},
-        {"\"a\" \"b\" \"c\"", "abc"},
-        {"V \" beta\"", "1.00 beta"},
-        {"TITLE", "Varnek 1.00"},
-        {"\"\" V \"\"", "1.00"},
+        {"\"Varnek \" V", "Varnek 1.00"}, {"\"a\" \"b\" \"c\"", "abc"}, {"V \" beta\"", "1.00 beta"},
+        {"TITLE", "Varnek 1.00"},         {"\"\" V \"\"", "1.00"},
     };
     for (const auto& c : cases) {
-        auto r = Compile("#include <pm.h>\n#define V \"1.00\"\n#define TITLE \"Varnek \" V\n"
-                         "DLGTEMPLATE 9 BEGIN DIALOG \"T\", 9, 1, 2, 3, 4\nBEGIN CONTROL " +
-                         std::string(c.text) + ", -1, 5, 6, 7, 8, WC_STATIC, SS_TEXT END END\n");
+        auto r = Compile(
+            "#include <pm.h>\n#define V \"1.00\"\n#define TITLE \"Varnek \" V\n"
+            "DLGTEMPLATE 9 BEGIN DIALOG \"T\", 9, 1, 2, 3, 4\nBEGIN CONTROL " +
+            std::string(c.text) + ", -1, 5, 6, 7, 8, WC_STATIC, SS_TEXT END END\n");
         ASSERT_EQ(r.size(), 1u) << c.text;
         apptest::Reader reader(r[0].bytes.data(), r[0].bytes.size());
         auto w = apptest::ReadWindow(reader);
@@ -174,9 +174,10 @@ TEST_F(Rc, FilesAreFoundBesideTheScriptThenInTheOtherFolders) {
     std::ofstream(made + "/only-made.txt", std::ios::binary) << "made";
     std::ofstream(made + "/both.txt", std::ios::binary) << "made";
     Write("both.txt", "beside");
-    auto r = Compile("RESOURCE 1024 1 \"only-made.txt\"\nRESOURCE 1024 2 \"both.txt\"\n"
-                     "RESOURCE 1024 3 \"nowhere.txt\"\n",
-                     {made});
+    auto r = Compile(
+        "RESOURCE 1024 1 \"only-made.txt\"\nRESOURCE 1024 2 \"both.txt\"\n"
+        "RESOURCE 1024 3 \"nowhere.txt\"\n",
+        {made});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(std::string(r[0].bytes.begin(), r[0].bytes.end()), "made");
     EXPECT_EQ(std::string(r[1].bytes.begin(), r[1].bytes.end()), "beside");
@@ -205,23 +206,27 @@ TEST_P(RcError, NamesTheProblemAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RcError,
-    testing::Values(ErrorCase{"unknown name", "MENU 1\nBEGIN MENUITEM \"a\", NOWHERE END", "test.rc:2: unknown name NOWHERE"},
-                    ErrorCase{"string not closed", "MENU 1 BEGIN MENUITEM \"a, 1 END", "test.rc:1: string not closed"},
-                    ErrorCase{"comma missing", "MENU 1 BEGIN MENUITEM \"a\" 1 END", "',' expected"},
-                    ErrorCase{"resource twice", "MENU 1 BEGIN END\nMENU 1 BEGIN END", "test.rc:2: resource 3 1 given twice"},
-                    ErrorCase{"unknown statement", "BITMAP 1 \"x\"", "unknown statement BITMAP"},
-                    ErrorCase{"short pixel row", "POINTER 1 \"bad.txt\"", "bad.txt:2: row has 7 pixels"},
-                    ErrorCase{"unknown pixel", "POINTER 1 \"odd.txt\"", "odd.txt:1: unknown pixel 'x'"},
-                    ErrorCase{"missing picture", "POINTER 1 \"none.txt\"", "cannot read"},
-                    ErrorCase{"accelerator without key", "#include <pm.h>\nACCELTABLE 1 BEGIN 65, 1, CONTROL END", "say what the key is"},
-                    ErrorCase{"unknown accelerator option", "#include <pm.h>\nACCELTABLE 1 BEGIN \"a\", 1, SHIFTY END",
-                              "unknown accelerator option 'SHIFTY'"},
-                    ErrorCase{"id over 16 bits", "MENU 70000 BEGIN END", "does not fit 16 bits"},
-                    ErrorCase{"id not a number", "MENU \"x\" BEGIN END", "a number is expected"},
-                    ErrorCase{"macro loop", "#define A B\n#define B A\nMENU A BEGIN END", "refers to itself"},
-                    ErrorCase{"missing include", "#include \"nothere.h\"", "cannot find include file"},
-                    ErrorCase{"unexpected end", "MENU 1 BEGIN", "unexpected end of the script"},
-                    ErrorCase{"undefined name", "MENU 1 BEGIN MENUITEM SEPARATOR END", "MIS_SEPARATOR is not defined"}),
+    testing::Values(
+        ErrorCase{"unknown name", "MENU 1\nBEGIN MENUITEM \"a\", NOWHERE END",
+                  "test.rc:2: unknown name NOWHERE"},
+        ErrorCase{"string not closed", "MENU 1 BEGIN MENUITEM \"a, 1 END", "test.rc:1: string not closed"},
+        ErrorCase{"comma missing", "MENU 1 BEGIN MENUITEM \"a\" 1 END", "',' expected"},
+        ErrorCase{"resource twice", "MENU 1 BEGIN END\nMENU 1 BEGIN END",
+                  "test.rc:2: resource 3 1 given twice"},
+        ErrorCase{"unknown statement", "BITMAP 1 \"x\"", "unknown statement BITMAP"},
+        ErrorCase{"short pixel row", "POINTER 1 \"bad.txt\"", "bad.txt:2: row has 7 pixels"},
+        ErrorCase{"unknown pixel", "POINTER 1 \"odd.txt\"", "odd.txt:1: unknown pixel 'x'"},
+        ErrorCase{"missing picture", "POINTER 1 \"none.txt\"", "cannot read"},
+        ErrorCase{"accelerator without key", "#include <pm.h>\nACCELTABLE 1 BEGIN 65, 1, CONTROL END",
+                  "say what the key is"},
+        ErrorCase{"unknown accelerator option", "#include <pm.h>\nACCELTABLE 1 BEGIN \"a\", 1, SHIFTY END",
+                  "unknown accelerator option 'SHIFTY'"},
+        ErrorCase{"id over 16 bits", "MENU 70000 BEGIN END", "does not fit 16 bits"},
+        ErrorCase{"id not a number", "MENU \"x\" BEGIN END", "a number is expected"},
+        ErrorCase{"macro loop", "#define A B\n#define B A\nMENU A BEGIN END", "refers to itself"},
+        ErrorCase{"missing include", "#include \"nothere.h\"", "cannot find include file"},
+        ErrorCase{"unexpected end", "MENU 1 BEGIN", "unexpected end of the script"},
+        ErrorCase{"undefined name", "MENU 1 BEGIN MENUITEM SEPARATOR END", "MIS_SEPARATOR is not defined"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return apptest::CaseName(info.param.what); });
 
 }  // namespace

@@ -15,7 +15,8 @@ protected:
     // Closes the window as its close button would: through the window
     // manager, once it manages the window.
     void WindowManagerClose() {
-        EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("wmctrl -l").find("Varnek") != std::string::npos; }));
+        EXPECT_TRUE(xtest::Eventually(
+            [&] { return server().Shell("wmctrl -l").find("Varnek") != std::string::npos; }));
         server().Shell("wmctrl -c Varnek");
     }
 };
@@ -37,7 +38,8 @@ TEST_F(Closing, WithHelpOpenRunsTheCloseRoadWithItsQuestion) {
     server().Shell("xdotool key space Return");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinDlgBox(") == 1; }));
     server().Shell("xdotool key alt+h Return");
-    ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"") == 1; }));
+    ASSERT_TRUE(xtest::Eventually(
+        [&] { return run.Count("WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0x006B, \"HelpText\"") == 1; }));
 
     WindowManagerClose();
     // The question waits for its answer (help closing alone would not ask):

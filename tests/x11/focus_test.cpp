@@ -48,7 +48,8 @@ TEST_F(HostFocus, TheActiveFrameIsDrawnInactiveWhileAnotherXWindowHasTheKeyboard
         SCOPED_TRACE(c.what);
         if (*c.keys) {
             server().Shell(std::string("xdotool key ") + c.keys);
-            ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "Save As is up";
+            ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; }))
+                << "Save As is up";
         }
         long active = 0;
         ASSERT_TRUE(xtest::Eventually([&] { return (active = pixels(c.active)) > 500; }))
@@ -68,8 +69,9 @@ TEST_F(HostFocus, TheActiveFrameIsDrawnInactiveWhileAnotherXWindowHasTheKeyboard
     // The entry field kept the keyboard: the name typed now is saved.
     server().Shell("xdotool type Zz");
     server().Shell("xdotool key Return");
-    EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("xdotool getwindowname " + window) == "Varnek - Zz"; }))
-        << server().Shell("xdotool getwindowname " + window);
+    EXPECT_TRUE(xtest::Eventually([&] {
+        return server().Shell("xdotool getwindowname " + window) == "Varnek - Zz";
+    })) << server().Shell("xdotool getwindowname " + window);
     server().Shell("xdotool windowkill " + other);
     ExitWithF3(run);
 }

@@ -19,7 +19,8 @@ std::string At(const xtest::XServer& server, const std::string& window, int x, i
     const auto [w, h] = server.WindowSize(window);
     const int zoom = std::max(1, std::min(w / 640, h / 480));
     const int left = (w - 640 * zoom) / 2, top = (h - 480 * zoom) / 2;
-    return std::to_string(left + x * zoom + zoom / 2) + " " + std::to_string(top + (479 - y) * zoom + zoom / 2);
+    return std::to_string(left + x * zoom + zoom / 2) + " " +
+           std::to_string(top + (479 - y) * zoom + zoom / 2);
 }
 
 class RealInput : public xtest::XTest {
@@ -40,15 +41,18 @@ TEST_F(RealInput, TheWheelScrollsTheHelpTextUnderThePointer) {
     server().Shell("sleep 0.2");
     const int before = run.Count("WinScrollWindow(");
 
-    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 460, 250) + " click 5");
+    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 460, 250) +
+                   " click 5");
     EXPECT_TRUE(xtest::Eventually([&] { return run.Count("WinScrollWindow(") == before + 3; }));
     EXPECT_TRUE(xtest::Eventually([&] { return run.Count("WinSendMsg(hwnd:19, SBM_SETPOS, 3, 0)") == 1; }));
     // Over the main window, which has no scroll bar: nothing moves.
-    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 150, 250) + " click 5");
+    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 150, 250) +
+                   " click 5");
     server().Shell("sleep 0.3");
     EXPECT_EQ(run.Count("WinScrollWindow("), before + 3);
     // Back up over the help window's scroll bar itself.
-    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 624, 250) + " click 4");
+    server().Shell("xdotool mousemove --window " + window + " " + At(server(), window, 624, 250) +
+                   " click 4");
     EXPECT_TRUE(xtest::Eventually([&] { return run.Count("WinSendMsg(hwnd:19, SBM_SETPOS, 0, 0)") == 1; }));
     EXPECT_EQ(run.Count("WinScrollWindow("), before + 6);
 
@@ -61,7 +65,8 @@ TEST_F(RealInput, TheWheelScrollsTheHelpTextUnderThePointer) {
     // Button 1 there, the main window still inactive behind help: the one
     // press activates it and opens the menu.
     server().Shell("xdotool click 1");
-    EXPECT_TRUE(xtest::Eventually([&] { return run.Count("WinSendMsg(hwnd:10, MM_SETITEMATTR, ") == readied + 4; }));
+    EXPECT_TRUE(
+        xtest::Eventually([&] { return run.Count("WinSendMsg(hwnd:10, MM_SETITEMATTR, ") == readied + 4; }));
     server().Shell("xdotool key Escape");
     server().Shell("sleep 0.2");
     ExitWithF3(run);  // help still open
@@ -86,7 +91,8 @@ TEST_F(RealInput, HomeEndAndTheKeypadArriveAsTheirKeys) {
     for (const Case& c : cases) {
         server().Shell("xdotool key ctrl+r");
         ++dialogs;  // the list of six names is filled when the dialog comes up
-        ASSERT_TRUE(xtest::Eventually([&] { return run.Containing("LM_INSERTITEM") == 6 * dialogs; })) << c.keys;
+        ASSERT_TRUE(xtest::Eventually([&] { return run.Containing("LM_INSERTITEM") == 6 * dialogs; }))
+            << c.keys;
         const int titled = run.Containing(std::string("WinSetWindowText(hwnd:5, \"") + c.title + "\")");
         server().Shell(std::string("xdotool key ") + c.keys + " Return");
         EXPECT_TRUE(xtest::Eventually([&] {

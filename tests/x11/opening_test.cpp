@@ -41,8 +41,8 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
     // xev tells of every window made or mapped on the screen.
     char events[] = "/tmp/varnek-x11-events-XXXXXX";
     close(mkstemp(events));
-    const std::string xev = server().Shell("sh -c 'xev -root -event substructure >" + std::string(events) +
-                                          " 2>&1 & echo $!'");
+    const std::string xev =
+        server().Shell("sh -c 'xev -root -event substructure >" + std::string(events) + " 2>&1 & echo $!'");
     server().Shell("sleep 0.3");
     xtest::Program restore(server(), {"Default"}, WithMaps());
     EXPECT_EQ(restore.Wait(10000), 0) << restore.Err();
@@ -111,7 +111,8 @@ TEST_F(Opening, NotFoundNoticeOpensTheWindowToShowItsBox) {
     xtest::Program run(server(), {"No Such Preference"});
     const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    EXPECT_EQ(run.Count("WinShowWindow("), 0) << "the window opened for the box, before the main window showed";
+    EXPECT_EQ(run.Count("WinShowWindow("), 0)
+        << "the window opened for the box, before the main window showed";
     server().Shell("xdotool key Return");
     ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinShowWindow(") == 1; })) << run.Err();
     const auto trace = run.Trace();
@@ -130,7 +131,8 @@ TEST(UnreachableDisplay, IsOneLineNamingDisplayAndExitTwo) {
     xtest::Program run(gone, {});
     EXPECT_EQ(run.Wait(10000), 2);
     const std::string err = run.Err();
-    EXPECT_EQ(err.rfind("varnek: cannot open the window on DISPLAY=\"" + gone + "\": no X server at ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("varnek: cannot open the window on DISPLAY=\"" + gone + "\": no X server at ", 0), 0u)
+        << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 

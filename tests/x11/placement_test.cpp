@@ -36,7 +36,8 @@ Box FrameOf(const xtest::XServer& server, const std::string& window) {
     b.x1 = b.x0 + Field(info, "Width:");
     b.y1 = b.y0 + Field(info, "Height:");
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    std::istringstream extents(server.Shell("xprop -id " + window + " _NET_FRAME_EXTENTS | cut -d= -f2 | tr , ' '"));
+    std::istringstream extents(
+        server.Shell("xprop -id " + window + " _NET_FRAME_EXTENTS | cut -d= -f2 | tr , ' '"));
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extents >> left >> right >> top >> bottom) {
         b.x0 -= left;
@@ -85,7 +86,8 @@ TEST_F(Placement, TheWindowManagerPlacesVarnekAndTheControlPanelApart) {
 // PM_ZOOM=3 on a 1600 x 1000 screen: 1920 x 1440 would not fit.
 class ZoomTooLarge : public xtest::XTest {
 protected:
-    explicit ZoomTooLarge(bool manager = true) : XTest({"xdotool", "xprop", "xwininfo"}, manager, "1600x1000x24") {}
+    explicit ZoomTooLarge(bool manager = true)
+        : XTest({"xdotool", "xprop", "xwininfo"}, manager, "1600x1000x24") {}
 };
 
 class ZoomTooLargeUnmanaged : public ZoomTooLarge {

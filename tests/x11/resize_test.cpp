@@ -18,7 +18,9 @@ struct Picture {
 
 Picture PictureIn(int w, int h) {
     const int zoom = std::min(w / kDesktopWidth, h / kDesktopHeight);
-    if (zoom >= 1) return {(w - kDesktopWidth * zoom) / 2, (h - kDesktopHeight * zoom) / 2, kDesktopWidth * zoom, kDesktopHeight * zoom};
+    if (zoom >= 1)
+        return {(w - kDesktopWidth * zoom) / 2, (h - kDesktopHeight * zoom) / 2, kDesktopWidth * zoom,
+                kDesktopHeight * zoom};
     if (w * kDesktopHeight <= h * kDesktopWidth) {
         const int ph = kDesktopHeight * w / kDesktopWidth;
         return {0, (h - ph) / 2, w, ph};
@@ -52,14 +54,18 @@ TEST_F(Resizing, ClicksMapExactlyAtEverySize) {
     xtest::Program run(server(), {}, {{"PM_ZOOM", "1"}});
     const std::string window = xtest::VarnekWindow(server());
     ASSERT_FALSE(window.empty()) << run.Err();
-    const struct { int w, h; } sizes[] = {
+    const struct {
+        int w, h;
+    } sizes[] = {
         {640, 480}, {1280, 960}, {1000, 900}, {1300, 700}, {400, 300}, {320, 400}, {500, 200}, {1919, 1023},
     };
     int readied = 0;
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        server().Shell("xdotool windowsize " + window + " " + std::to_string(size.w) + " " + std::to_string(size.h));
-        ASSERT_TRUE(xtest::Eventually([&] { return server().WindowSize(window) == std::make_pair(size.w, size.h); }));
+        server().Shell("xdotool windowsize " + window + " " + std::to_string(size.w) + " " +
+                       std::to_string(size.h));
+        ASSERT_TRUE(
+            xtest::Eventually([&] { return server().WindowSize(window) == std::make_pair(size.w, size.h); }));
         server().Shell("sleep 0.2");  // the program takes the new size from its queue
         const Picture p = PictureIn(size.w, size.h);
         const int column = p.x + First(kMenuX, kDesktopWidth, p.width);
@@ -69,11 +75,11 @@ TEST_F(Resizing, ClicksMapExactlyAtEverySize) {
         ASSERT_EQ(clientRow, menuRow + 1) << "neighbouring rows of the window";
 
         server().Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
-                      std::to_string(clientRow) + " click 1");
+                       std::to_string(clientRow) + " click 1");
         server().Shell("sleep 0.2");
         EXPECT_EQ(run.Count(kReadied), readied) << "a click on the client opens no menu";
         server().Shell("xdotool mousemove --window " + window + " " + std::to_string(column) + " " +
-                      std::to_string(menuRow) + " click 1");
+                       std::to_string(menuRow) + " click 1");
         readied += 4;
         EXPECT_TRUE(xtest::Eventually([&] { return run.Count(kReadied) == readied; }))
             << "a click on the menu's last row opens it";
@@ -93,7 +99,8 @@ TEST_F(ResizingManaged, TheWindowManagerCanMaximiseIt) {
         server().Shell("wmctrl -r Varnek -b add,maximized_vert,maximized_horz");
         const auto now = server().WindowSize(window);
         return now.first > before.first && now.second > before.second;
-    })) << "was " << before.first << "x" << before.second;
+    })) << "was "
+        << before.first << "x" << before.second;
     // The keyboard goes where the window manager has put the focus by now.
     EXPECT_TRUE(xtest::Eventually([&] { return server().Shell("xdotool getwindowfocus") == window; }));
     ExitWithF3(run);

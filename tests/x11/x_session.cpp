@@ -49,10 +49,10 @@ XServer::XServer(bool windowManager, const std::string& screen) {
     // -displayfd: the server picks a free number and writes it to the pipe.
     // -noreset: as a desktop's server, it does not start over whenever its
     // last client leaves (the tools here connect and leave all the time).
-    server_ = std::make_unique<support::Started>(
-        std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp",
-                                 "-noreset"},
-        OwnDeskAndDisplay());
+    server_ =
+        std::make_unique<support::Started>(std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0",
+                                                                    screen, "-nolisten", "tcp", "-noreset"},
+                                           OwnDeskAndDisplay());
     close(pipeFds[1]);
     std::string number;
     char c = 0;
@@ -69,10 +69,13 @@ XServer::XServer(bool windowManager, const std::string& screen) {
         // A window of xev's, managed and then gone, shows it has begun its work.
         const bool managing =
             Eventually([&] { return Shell("wmctrl -m").find("Openbox") != std::string::npos; }, 30000) &&
-            Eventually([&] {
-                return Shell("timeout 2 sh -c 'xev -name probe >/dev/null & sleep 0.3; wmctrl -l; kill $!'")
-                           .find(" probe") != std::string::npos;
-            }, 30000);
+            Eventually(
+                [&] {
+                    return Shell(
+                               "timeout 2 sh -c 'xev -name probe >/dev/null & sleep 0.3; wmctrl -l; kill $!'")
+                               .find(" probe") != std::string::npos;
+                },
+                30000);
         if (!managing) {
             std::fprintf(stderr, "openbox did not start on %s\n", display_.c_str());
             display_.clear();
@@ -193,10 +196,12 @@ std::string ProgramWindow(const XServer& server, const std::string& program, int
     windowClass[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(windowClass[0])));
     const std::string pattern = "\\(\"" + program + "\" \"" + windowClass + "\"\\)";
     std::string id;
-    Eventually([&] {
-        id = server.Shell("xwininfo -root -tree | awk '/" + pattern + "/ {print $1; exit}'");
-        return !id.empty() && server.Shell("xwininfo -id " + id).find("IsViewable") != std::string::npos;
-    }, ms);
+    Eventually(
+        [&] {
+            id = server.Shell("xwininfo -root -tree | awk '/" + pattern + "/ {print $1; exit}'");
+            return !id.empty() && server.Shell("xwininfo -id " + id).find("IsViewable") != std::string::npos;
+        },
+        ms);
     if (id.empty()) {
         std::fprintf(stderr, "no %s window on %s\n", windowClass.c_str(), server.Display().c_str());
         return id;
@@ -205,9 +210,16 @@ std::string ProgramWindow(const XServer& server, const std::string& program, int
     // Under a window manager: once it manages the window and has given it
     // the keyboard, as it does a new window.
     if (server.Managed() &&
-        !Eventually([&] { return server.Shell("xdotool getwindowfocus") == id && server.Shell("wmctrl -l").find(" " + server.Shell("xdotool getwindowname " + id)) != std::string::npos; }, ms))
-        std::fprintf(stderr, "the window manager did not take window %s on (focus %s; managing: %s)\n", id.c_str(),
-                     server.Shell("xdotool getwindowfocus").c_str(), server.Shell("wmctrl -l").c_str());
+        !Eventually(
+            [&] {
+                return server.Shell("xdotool getwindowfocus") == id &&
+                       server.Shell("wmctrl -l").find(" " + server.Shell("xdotool getwindowname " + id)) !=
+                           std::string::npos;
+            },
+            ms))
+        std::fprintf(stderr, "the window manager did not take window %s on (focus %s; managing: %s)\n",
+                     id.c_str(), server.Shell("xdotool getwindowfocus").c_str(),
+                     server.Shell("wmctrl -l").c_str());
     return id;
 }
 

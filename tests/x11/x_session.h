@@ -64,8 +64,8 @@ public:
     int Wait(int ms);
     std::string Err() const;
     std::vector<std::string> Trace() const;
-    int Count(const std::string& prefix) const;      // trace lines starting with it
-    int Containing(const std::string& text) const;   // trace lines holding it anywhere
+    int Count(const std::string& prefix) const;     // trace lines starting with it
+    int Containing(const std::string& text) const;  // trace lines holding it anywhere
     std::string Path(const std::string& relative) const { return dir_ + "/" + relative; }
 
 private:

@@ -100,12 +100,11 @@ int main(int argc, char** argv) {
     out << "const int kMaxWidth = " << maxWidth << ";\n\n";
     out << "const Glyph kGlyphs[256] = {\n";
     for (const Glyph& g : glyphs)
-        out << "    {" << g.left << ", " << g.top << ", " << g.width << ", " << g.height << ", "
-            << g.advance << ", " << g.offset << "},\n";
+        out << "    {" << g.left << ", " << g.top << ", " << g.width << ", " << g.height << ", " << g.advance
+            << ", " << g.offset << "},\n";
     out << "};\n\nconst std::uint8_t kCoverage[] = {\n";
     for (std::size_t i = 0; i < coverage.size(); ++i)
-        out << (i % 20 == 0 ? "    " : "") << static_cast<int>(coverage[i])
-            << (i % 20 == 19 ? ",\n" : ",");
+        out << (i % 20 == 0 ? "    " : "") << static_cast<int>(coverage[i]) << (i % 20 == 19 ? ",\n" : ",");
     out << "0};\n\n}  // namespace pm::gfx::fontdata\n";
 
     // Replace the output only when complete, so a failed run leaves no half source.
@@ -115,7 +114,6 @@ int main(int argc, char** argv) {
         file << out.str();
         if (!file.flush()) return Fail("cannot write \"" + temp + "\"");
     }
-    if (std::rename(temp.c_str(), outPath.c_str()) != 0)
-        return Fail("cannot write \"" + outPath + "\"");
+    if (std::rename(temp.c_str(), outPath.c_str()) != 0) return Fail("cannot write \"" + outPath + "\"");
     return 0;
 }

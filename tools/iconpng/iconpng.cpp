@@ -28,8 +28,8 @@ std::vector<png_byte> Scaled(const pm::display::Icon& icon, int factor) {
     rgba.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(icon.height * factor) * 4);
     for (int y = 0; y < icon.height * factor; ++y)
         for (int x = 0; x < size; ++x) {
-            const std::uint32_t argb =
-                icon.argb[static_cast<std::size_t>(y / factor) * icon.width + static_cast<std::size_t>(x / factor)];
+            const std::uint32_t argb = icon.argb[static_cast<std::size_t>(y / factor) * icon.width +
+                                                 static_cast<std::size_t>(x / factor)];
             rgba.insert(rgba.end(), {static_cast<png_byte>(argb >> 16), static_cast<png_byte>(argb >> 8),
                                      static_cast<png_byte>(argb), static_cast<png_byte>(argb >> 24)});
         }
@@ -46,7 +46,8 @@ bool WritePng(std::FILE* file, int width, int height, png_bytep* rows) {
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);

@@ -27,10 +27,22 @@ std::vector<std::uint8_t> CompileIcon(const std::string& picture, const std::str
         for (std::size_t x = 0; x < width; ++x) {
             bool a, b;
             switch (rows[y][x]) {
-                case '.': a = true; b = false; break;
-                case '#': a = false; b = false; break;
-                case 'o': a = false; b = true; break;
-                case '!': a = true; b = true; break;
+                case '.':
+                    a = true;
+                    b = false;
+                    break;
+                case '#':
+                    a = false;
+                    b = false;
+                    break;
+                case 'o':
+                    a = false;
+                    b = true;
+                    break;
+                case '!':
+                    a = true;
+                    b = true;
+                    break;
                 default: throw Error(where, std::string("unknown pixel '") + rows[y][x] + "'");
             }
             std::size_t byte = y * width / 8 + x / 8;

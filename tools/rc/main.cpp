@@ -2,10 +2,10 @@
 //   rc [-I dir]... -o output.cpp script.rc
 // The -I folders are searched for headers and, after the script's own
 // folder, for the files its statements name.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <filesystem>
 
 #include "emit.h"
 #include "preprocess.h"

@@ -90,7 +90,8 @@ void Preprocessor::Directive(const std::string& text, const Location& where, con
     while (nameEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[nameEnd]))) ++nameEnd;
     std::string name = text.substr(0, nameEnd), rest = Trim(text.substr(nameEnd));
     if (name == "include") {
-        if (rest.size() < 2 || !((rest[0] == '"' && rest.back() == '"') || (rest[0] == '<' && rest.back() == '>')))
+        if (rest.size() < 2 ||
+            !((rest[0] == '"' && rest.back() == '"') || (rest[0] == '<' && rest.back() == '>')))
             throw Error(where, "#include needs \"file\" or <file>");
         bool quoted = rest[0] == '"';
         std::string found = FindInclude(rest.substr(1, rest.size() - 2), quoted, dir);
@@ -101,7 +102,8 @@ void Preprocessor::Directive(const std::string& text, const Location& where, con
         Read(found, false, none, depth + 1);
     } else if (name == "define") {
         std::size_t end = 0;
-        while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_')) ++end;
+        while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_'))
+            ++end;
         if (end == 0) throw Error(where, "#define needs a name");
         if (end < rest.size() && rest[end] == '(') return;  // a macro with arguments is no constant
         symbols_.Define(rest.substr(0, end), Tokenize(rest.substr(end), where));
@@ -110,8 +112,7 @@ void Preprocessor::Directive(const std::string& text, const Location& where, con
     // every constant outside them.
 }
 
-std::string Preprocessor::FindInclude(const std::string& name, bool quoted,
-                                      const std::string& dir) const {
+std::string Preprocessor::FindInclude(const std::string& name, bool quoted, const std::string& dir) const {
     std::vector<std::string> places;
     if (quoted) places.push_back(dir);
     places.insert(places.end(), includeDirs_.begin(), includeDirs_.end());

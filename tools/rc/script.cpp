@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::set<std::string> loadOptions = {"PRELOAD", "LOADONCALL", "MOVEABLE", "FIXED", "DISCARDABLE"};
-const std::set<std::string> accelOptions = {"CHAR", "VIRTUALKEY", "SCANCODE", "SHIFT", "CONTROL",
-                                            "ALT", "LONEKEY", "SYSCOMMAND", "HELP"};
+const std::set<std::string> accelOptions = {"CHAR", "VIRTUALKEY", "SCANCODE",   "SHIFT", "CONTROL",
+                                            "ALT",  "LONEKEY",    "SYSCOMMAND", "HELP"};
 }  // namespace
 
 std::vector<Resource> ScriptCompiler::Compile() {
@@ -23,7 +23,8 @@ std::vector<Resource> ScriptCompiler::Compile() {
 
 void ScriptCompiler::Statement() {
     const Token& word = Next();
-    if (word.kind != Token::Kind::Ident) throw Error(word.where, "a statement is expected, not '" + word.text + "'");
+    if (word.kind != Token::Kind::Ident)
+        throw Error(word.where, "a statement is expected, not '" + word.text + "'");
     if (word.text == "CODEPAGE") codePage_ = Short();
     else if (word.text == "POINTER" || word.text == "ICON") Pointer();
     else if (word.text == "RESOURCE") RawResource();
@@ -50,8 +51,8 @@ void ScriptCompiler::RawResource() {
     bool missing = false;
     std::string bytes = ReadFile(name, where, &missing);
     if (missing) {
-        warnings_ << where.file << ":" << where.line << ": warning: " << name
-                  << " is not there; resource " << type << " " << id << " left out\n";
+        warnings_ << where.file << ":" << where.line << ": warning: " << name << " is not there; resource "
+                  << type << " " << id << " left out\n";
         return;
     }
     Add(type, id, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), where);
@@ -208,8 +209,10 @@ void ScriptCompiler::Add(std::uint32_t type, std::uint32_t id, std::vector<std::
                          const Location& where) {
     for (auto& r : out_)
         if (r.type == type && r.id == id)
-            throw Error(where, "resource " + std::to_string(type) + " " + std::to_string(id) + " given twice");
-    out_.push_back(Resource{static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(id), std::move(bytes)});
+            throw Error(where,
+                        "resource " + std::to_string(type) + " " + std::to_string(id) + " given twice");
+    out_.push_back(
+        Resource{static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(id), std::move(bytes)});
 }
 
 std::string ScriptCompiler::ReadFile(const std::string& name, const Location& where, bool* missing) {
@@ -234,7 +237,8 @@ std::string ScriptCompiler::ReadFile(const std::string& name, const Location& wh
 }
 
 const Token& ScriptCompiler::Peek() const {
-    if (pos_ >= t_.size()) throw Error(t_.empty() ? Location{} : t_.back().where, "unexpected end of the script");
+    if (pos_ >= t_.size())
+        throw Error(t_.empty() ? Location{} : t_.back().where, "unexpected end of the script");
     return t_[pos_];
 }
 
@@ -282,7 +286,8 @@ bool ScriptCompiler::BlockEnd() {
 }
 
 void ScriptCompiler::SkipLoadOptions() {
-    while (pos_ < t_.size() && t_[pos_].kind == Token::Kind::Ident && loadOptions.count(t_[pos_].text)) ++pos_;
+    while (pos_ < t_.size() && t_[pos_].kind == Token::Kind::Ident && loadOptions.count(t_[pos_].text))
+        ++pos_;
 }
 
 std::int64_t ScriptCompiler::Number() {
@@ -315,7 +320,8 @@ std::int64_t ScriptCompiler::Constant(const std::string& name) const {
     std::vector<Token> one{Token{Token::Kind::Ident, name, 0, Location{"<rc>", 0}}};
     std::size_t at = 0;
     if (!symbols_.Defined(name))
-        throw Error(pos_ < t_.size() ? t_[pos_].where : t_.back().where, name + " is not defined: #include <pm.h>");
+        throw Error(pos_ < t_.size() ? t_[pos_].where : t_.back().where,
+                    name + " is not defined: #include <pm.h>");
     return symbols_.Evaluate(one, at).number;
 }
 

@@ -58,8 +58,8 @@ Value Symbols::Primary(const std::vector<Token>& t, std::size_t& pos) const {
     const Token& tok = t[pos];
     if (IsPunct(t, pos, "(")) {
         // A cast: a name nobody defined, alone in parentheses, before a value.
-        if (pos + 2 < t.size() && t[pos + 1].kind == Token::Kind::Ident &&
-            !Defined(t[pos + 1].text) && IsPunct(t, pos + 2, ")")) {
+        if (pos + 2 < t.size() && t[pos + 1].kind == Token::Kind::Ident && !Defined(t[pos + 1].text) &&
+            IsPunct(t, pos + 2, ")")) {
             pos += 3;
             return Unary(t, pos);
         }

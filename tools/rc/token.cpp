@@ -31,7 +31,8 @@ std::size_t ReadNumber(const std::string& s, std::size_t i, const Location& wher
     }
     if (digits == 0) throw Error(where, "malformed number: " + s.substr(start, i - start));
     while (i < s.size() && (s[i] == 'L' || s[i] == 'l' || s[i] == 'U' || s[i] == 'u')) ++i;
-    if (i < s.size() && IdentPart(s[i])) throw Error(where, "malformed number: " + s.substr(start, i - start + 1));
+    if (i < s.size() && IdentPart(s[i]))
+        throw Error(where, "malformed number: " + s.substr(start, i - start + 1));
     t.kind = Token::Kind::Number;
     t.value = value;
     t.text = s.substr(start, i - start);

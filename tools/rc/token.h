@@ -15,7 +15,7 @@ struct Location {
 struct Token {
     enum class Kind { Ident, Number, String, Punct };
     Kind kind;
-    std::string text;       // identifier, punctuation, or the string's bytes
+    std::string text;        // identifier, punctuation, or the string's bytes
     std::int64_t value = 0;  // for numbers
     Location where;
 };

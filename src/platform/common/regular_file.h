@@ -17,7 +17,6 @@ enum class ReadOutcome {
 
 // `why` receives, for everything but Read, the reason alone ("No such file
 // or directory", "a FIFO, not a regular file", "longer than 1048576 bytes").
-ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string* bytes,
-                            std::string* why);
+ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string* bytes, std::string* why);
 
 }  // namespace pm

@@ -63,16 +63,17 @@ int OpenStateFolder(const std::string& path, FolderUse use, std::string* why) {
         const bool link = error == ELOOP || (seen && S_ISLNK(st.st_mode));
         // One closed to us says whose it is.
         const std::string fault = seen && S_ISDIR(st.st_mode) ? Fault(st) : std::string();
-        *why = named + (link               ? " is a symbolic link"
-                        : error == ENOTDIR ? " is not a folder"
-                        : !fault.empty()   ? " " + fault
-                                           : " cannot be opened (" + std::string(std::strerror(error)) + ")") +
+        *why = named +
+               (link               ? " is a symbolic link"
+                : error == ENOTDIR ? " is not a folder"
+                : !fault.empty()   ? " " + fault
+                                   : " cannot be opened (" + std::string(std::strerror(error)) + ")") +
                "; not used";
         return -1;
     }
     struct stat st;
-    std::string fault = fstat(fd, &st) != 0 ? std::string("cannot be looked at (") + std::strerror(errno) + ")"
-                                            : Fault(st);
+    std::string fault =
+        fstat(fd, &st) != 0 ? std::string("cannot be looked at (") + std::strerror(errno) + ")" : Fault(st);
     if (fault.empty()) return fd;
     close(fd);
     *why = named + " " + fault + "; not used";

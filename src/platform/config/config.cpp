@@ -121,8 +121,7 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
         !v.empty() && !ParseScreen(v, &c.screenWidth, &c.screenHeight)) {
         *error = "PM_SCREEN " + Quoted(v) + " is not a screen size: expected WxH with W " +
                  std::to_string(kMinWidth) + ".." + std::to_string(kMaxWidth) + " and H " +
-                 std::to_string(kMinHeight) + ".." + std::to_string(kMaxHeight) +
-                 ", such as 640x480";
+                 std::to_string(kMinHeight) + ".." + std::to_string(kMaxHeight) + ", such as 640x480";
         return false;
     }
     // Checked whether or not a window will open, so a mistake shows at once.
@@ -158,14 +157,12 @@ bool Load(const Lookup& env, Config* config, std::string* error) {
     c.sessionDir = Absolute(Value(env, "PM_SESSION"));
     if (c.sessionDir.empty()) {
         const std::string runtime = Value(env, "XDG_RUNTIME_DIR");
-        c.sessionDir = !runtime.empty() ? runtime + "/pmdesk"
-                                        : "/tmp/pmdesk-" + std::to_string(getuid());
+        c.sessionDir = !runtime.empty() ? runtime + "/pmdesk" : "/tmp/pmdesk-" + std::to_string(getuid());
     }
     c.profilePath = Absolute(Value(env, "USER_INI"));
     if (c.profilePath.empty()) {
         const std::string configHome = Value(env, "XDG_CONFIG_HOME");
-        c.profilePath = (!configHome.empty() ? configHome : HomeDir(env) + "/.config") +
-                        "/pmdesk/os2.ini";
+        c.profilePath = (!configHome.empty() ? configHome : HomeDir(env) + "/.config") + "/pmdesk/os2.ini";
     }
     *config = std::move(c);
     return true;

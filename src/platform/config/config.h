@@ -17,14 +17,14 @@ struct Config {
     int screenWidth = 640;    // PM_SCREEN
     int screenHeight = 480;
     Display display = Display::Headless;  // PM_DISPLAY, else by $DISPLAY
-    bool noDisplaySet = false;  // PM_DISPLAY, DISPLAY and WAYLAND_DISPLAY all unset (or empty)
-    int zoom = 0;             // PM_ZOOM, 0: the largest whole zoom that fits
-    std::string scriptPath;   // PM_SCRIPT, empty for none
-    std::string tracePath;    // PM_TRACE, empty for none
-    std::string sessionDir;   // PM_SESSION or its default
-    std::string profilePath;  // USER_INI or its default
-    std::string failSpec;     // PM_FAIL as given
-    std::vector<FaultRule> faultRules;  // and parsed
+    bool noDisplaySet = false;            // PM_DISPLAY, DISPLAY and WAYLAND_DISPLAY all unset (or empty)
+    int zoom = 0;                         // PM_ZOOM, 0: the largest whole zoom that fits
+    std::string scriptPath;               // PM_SCRIPT, empty for none
+    std::string tracePath;                // PM_TRACE, empty for none
+    std::string sessionDir;               // PM_SESSION or its default
+    std::string profilePath;              // USER_INI or its default
+    std::string failSpec;                 // PM_FAIL as given
+    std::vector<FaultRule> faultRules;    // and parsed
 };
 
 const Config& Get();

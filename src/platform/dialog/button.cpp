@@ -35,8 +35,9 @@ bool IsPushSibling(HWND w) { return IsButtonClass(w) && IsPush(w); }
 bool ShowsDefault(HWND hwnd) {
     HWND focus = WinQueryFocus(HWND_DESKTOP, FALSE);
     if (focus == hwnd) return true;
-    bool focusOnPush = focus && WinQueryWindow(focus, QW_PARENT, FALSE) ==
-                                    WinQueryWindow(hwnd, QW_PARENT, FALSE) && IsPushSibling(focus);
+    bool focusOnPush = focus &&
+                       WinQueryWindow(focus, QW_PARENT, FALSE) == WinQueryWindow(hwnd, QW_PARENT, FALSE) &&
+                       IsPushSibling(focus);
     return !focusOnPush && (Style(hwnd) & BS_DEFAULT);
 }
 
@@ -112,10 +113,8 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
         r = {r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
     }
     c.Fill(r, SysColour(SYSCLR_BUTTONMIDDLE));
-    if (s.hilite)
-        c.Bevel(r, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
-    else
-        c.Bevel(r, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 2);
+    if (s.hilite) c.Bevel(r, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
+    else c.Bevel(r, SysColour(SYSCLR_BUTTONLIGHT), SysColour(SYSCLR_BUTTONDARK), 2);
     std::string text = WindowText(hwnd);
     int w = gfx::Canvas::MnemonicTextWidth(text.data(), text.size());
     int shift = s.hilite ? 1 : 0;
@@ -123,8 +122,7 @@ void PaintPush(HWND hwnd, const ButtonState& s, PaintScope& p) {
     int base = gfx::Font::Desktop().CentredBaseline(r.yBottom, r.yTop) - shift;
     gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWTEXT);
     c.MnemonicText(x, base, text.data(), text.size(), ink);
-    if (HasFocus(hwnd))
-        c.DottedFrame(RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
+    if (HasFocus(hwnd)) c.DottedFrame(RECTL{r.xLeft + 3, r.yBottom + 3, r.xRight - 3, r.yTop - 3}, ink);
 }
 
 constexpr int kIndicator = 12;  // the check box's square, the radio button's circle
@@ -132,14 +130,15 @@ constexpr int kIndicator = 12;  // the check box's square, the radio button's ci
 void PaintBox(gfx::Canvas& c, const RECTL& b, const ButtonState& s) {
     c.Fill(b, SysColour(SYSCLR_WINDOW));
     c.Bevel(b, SysColour(SYSCLR_BUTTONDARK), SysColour(SYSCLR_BUTTONLIGHT), 1);
-    c.Frame(RECTL{b.xLeft + 1, b.yBottom + 1, b.xRight - 1, b.yTop - 1},
-            SysColour(SYSCLR_WINDOWFRAME), 1);
+    c.Frame(RECTL{b.xLeft + 1, b.yBottom + 1, b.xRight - 1, b.yTop - 1}, SysColour(SYSCLR_WINDOWFRAME), 1);
     if (s.checked || s.hilite) {
         gfx::Rgb mark = SysColour(s.hilite && !s.checked ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT);
         const int y0 = b.yBottom;
         // A tick: down from the left, then up to the top right.
-        for (int i = 0; i < 3; ++i) c.Fill(RECTL{b.xLeft + 3 + i, y0 + 5 - i, b.xLeft + 4 + i, y0 + 7 - i}, mark);
-        for (int i = 0; i < 5; ++i) c.Fill(RECTL{b.xLeft + 6 + i, y0 + 3 + i, b.xLeft + 7 + i, y0 + 5 + i}, mark);
+        for (int i = 0; i < 3; ++i)
+            c.Fill(RECTL{b.xLeft + 3 + i, y0 + 5 - i, b.xLeft + 4 + i, y0 + 7 - i}, mark);
+        for (int i = 0; i < 5; ++i)
+            c.Fill(RECTL{b.xLeft + 6 + i, y0 + 3 + i, b.xLeft + 7 + i, y0 + 5 + i}, mark);
     }
 }
 
@@ -150,7 +149,8 @@ void Disc(gfx::Canvas& c, const RECTL& b, double radius, gfx::Rgb colour) {
         const double dy = y + 0.5 - cy;
         if (dy * dy >= radius * radius) continue;
         const double half = std::sqrt(radius * radius - dy * dy);
-        c.HLine(static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), y, colour);
+        c.HLine(static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), y,
+                colour);
     }
 }
 
@@ -169,10 +169,8 @@ void PaintCheckBox(HWND hwnd, const ButtonState& s, PaintScope& p) {
     const int box = kIndicator;
     const int y0 = r.yBottom + (r.yTop - r.yBottom - box) / 2;
     const RECTL b{r.xLeft, y0, r.xLeft + box, y0 + box};
-    if (IsRadio(hwnd))
-        PaintCircle(c, b, s);
-    else
-        PaintBox(c, b, s);
+    if (IsRadio(hwnd)) PaintCircle(c, b, s);
+    else PaintBox(c, b, s);
     std::string text = WindowText(hwnd);
     const int tx = r.xLeft + box + 5;
     gfx::Rgb ink = TextColour(hwnd, SYSCLR_WINDOWSTATICTEXT);
@@ -200,25 +198,24 @@ MRESULT Char(HWND hwnd, ButtonState& s, MPARAM mp1, MPARAM mp2) {
 
 MRESULT Mouse(HWND hwnd, ButtonState& s, USHORT msg, MPARAM mp1) {
     switch (msg) {
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-        if (!(Style(hwnd) & BS_NOPOINTERFOCUS)) WinSetFocus(HWND_DESKTOP, hwnd);
-        WinSetCapture(HWND_DESKTOP, hwnd);
-        s.tracking = true;
-        SetHilite(hwnd, s, true);
-        break;
-    case WM_MOUSEMOVE:
-        if (s.tracking) SetHilite(hwnd, s, Inside(hwnd, mp1));
-        break;
-    case WM_BUTTON1UP:
-        if (!s.tracking) break;
-        s.tracking = false;
-        WinSetCapture(HWND_DESKTOP, 0);
-        SetHilite(hwnd, s, false);
-        if (Inside(hwnd, mp1)) Activate(hwnd, true);
-        break;
-    default:
-        break;
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
+            if (!(Style(hwnd) & BS_NOPOINTERFOCUS)) WinSetFocus(HWND_DESKTOP, hwnd);
+            WinSetCapture(HWND_DESKTOP, hwnd);
+            s.tracking = true;
+            SetHilite(hwnd, s, true);
+            break;
+        case WM_MOUSEMOVE:
+            if (s.tracking) SetHilite(hwnd, s, Inside(hwnd, mp1));
+            break;
+        case WM_BUTTON1UP:
+            if (!s.tracking) break;
+            s.tracking = false;
+            WinSetCapture(HWND_DESKTOP, 0);
+            SetHilite(hwnd, s, false);
+            if (Inside(hwnd, mp1)) Activate(hwnd, true);
+            break;
+        default: break;
     }
     return MRFROMSHORT(TRUE);
 }
@@ -230,62 +227,50 @@ MRESULT EXPENTRY ButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     ButtonState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_PAINT: {
-        PaintScope p(hwnd);
-        if (!p.Ok()) return 0;
-        if (IsCheckBox(hwnd) || IsRadio(hwnd))
-            PaintCheckBox(hwnd, *s, p);
-        else
-            PaintPush(hwnd, *s, p);
-        return 0;
-    }
-    case WM_CHAR:
-        return Char(hwnd, *s, mp1, mp2);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-    case WM_BUTTON1UP:
-        return Mouse(hwnd, *s, msg, mp1);
-    case WM_MOUSEMOVE:
-        if (s->tracking) return Mouse(hwnd, *s, msg, mp1);
-        break;
-    case WM_SETFOCUS:
-        if (!SHORT1FROMMP(mp2)) SetHilite(hwnd, *s, s->tracking);  // a held Space is let go
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        if (IsPush(hwnd)) RepaintPushSiblings(hwnd);
-        return 0;
-    case WM_ENABLE:
-    case WM_SETWINDOWPARAMS:
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        break;
-    case BM_CLICK:
-        Activate(hwnd, SHORT1FROMMP(mp1) != 0);
-        return MRFROMSHORT(TRUE);
-    case BM_QUERYCHECK:
-        return MRFROMSHORT(s->checked ? 1 : 0);
-    case BM_QUERYCHECKINDEX:
-        return MRFROMSHORT(IsRadio(hwnd) ? CheckIndex(hwnd) : -1);
-    case BM_SETCHECK: {
-        bool was = s->checked;
-        s->checked = SHORT1FROMMP(mp1) != 0;
-        if (was != s->checked) WinInvalidateRect(hwnd, nullptr, FALSE);
-        return MRFROMSHORT(was ? 1 : 0);
-    }
-    case BM_QUERYHILITE:
-        return MRFROMSHORT(s->hilite ? TRUE : FALSE);
-    case BM_SETHILITE: {
-        bool was = s->hilite;
-        SetHilite(hwnd, *s, SHORT1FROMMP(mp1) != 0);
-        return MRFROMSHORT(was ? TRUE : FALSE);
-    }
-    case BM_SETDEFAULT: {
-        ULONG style = Style(hwnd);
-        style = SHORT1FROMMP(mp1) ? (style | BS_DEFAULT) : (style & ~static_cast<ULONG>(BS_DEFAULT));
-        WinSetWindowULong(hwnd, QWL_STYLE, style);
-        RepaintPushSiblings(hwnd);
-        return MRFROMSHORT(TRUE);
-    }
-    default:
-        break;
+        case WM_PAINT: {
+            PaintScope p(hwnd);
+            if (!p.Ok()) return 0;
+            if (IsCheckBox(hwnd) || IsRadio(hwnd)) PaintCheckBox(hwnd, *s, p);
+            else PaintPush(hwnd, *s, p);
+            return 0;
+        }
+        case WM_CHAR: return Char(hwnd, *s, mp1, mp2);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
+        case WM_BUTTON1UP: return Mouse(hwnd, *s, msg, mp1);
+        case WM_MOUSEMOVE:
+            if (s->tracking) return Mouse(hwnd, *s, msg, mp1);
+            break;
+        case WM_SETFOCUS:
+            if (!SHORT1FROMMP(mp2)) SetHilite(hwnd, *s, s->tracking);  // a held Space is let go
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            if (IsPush(hwnd)) RepaintPushSiblings(hwnd);
+            return 0;
+        case WM_ENABLE:
+        case WM_SETWINDOWPARAMS: WinInvalidateRect(hwnd, nullptr, FALSE); break;
+        case BM_CLICK: Activate(hwnd, SHORT1FROMMP(mp1) != 0); return MRFROMSHORT(TRUE);
+        case BM_QUERYCHECK: return MRFROMSHORT(s->checked ? 1 : 0);
+        case BM_QUERYCHECKINDEX: return MRFROMSHORT(IsRadio(hwnd) ? CheckIndex(hwnd) : -1);
+        case BM_SETCHECK: {
+            bool was = s->checked;
+            s->checked = SHORT1FROMMP(mp1) != 0;
+            if (was != s->checked) WinInvalidateRect(hwnd, nullptr, FALSE);
+            return MRFROMSHORT(was ? 1 : 0);
+        }
+        case BM_QUERYHILITE: return MRFROMSHORT(s->hilite ? TRUE : FALSE);
+        case BM_SETHILITE: {
+            bool was = s->hilite;
+            SetHilite(hwnd, *s, SHORT1FROMMP(mp1) != 0);
+            return MRFROMSHORT(was ? TRUE : FALSE);
+        }
+        case BM_SETDEFAULT: {
+            ULONG style = Style(hwnd);
+            style = SHORT1FROMMP(mp1) ? (style | BS_DEFAULT) : (style & ~static_cast<ULONG>(BS_DEFAULT));
+            WinSetWindowULong(hwnd, QWL_STYLE, style);
+            RepaintPushSiblings(hwnd);
+            return MRFROMSHORT(TRUE);
+        }
+        default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

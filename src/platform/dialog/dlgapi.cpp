@@ -101,8 +101,8 @@ USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, 
         return answer;
     });
     if (pm::trace::Enabled())
-        pm::trace::Line("WinDlgBox(" + pm::trace::Hwnd(parent) + ", " + pm::trace::Hwnd(owner) +
-                        ", " + std::to_string(hmod) + ", " + std::to_string(idDlg) +
+        pm::trace::Line("WinDlgBox(" + pm::trace::Hwnd(parent) + ", " + pm::trace::Hwnd(owner) + ", " +
+                        std::to_string(hmod) + ", " + std::to_string(idDlg) +
                         ") = " + std::to_string(result));
     return result;
 }

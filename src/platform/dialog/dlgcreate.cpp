@@ -46,18 +46,17 @@ bool Focusable(HWND control) {
     return Usable(control) && (WinQueryWindowULong(control, QWL_STYLE) & WS_TABSTOP);
 }
 
-HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& layout,
-                  PVOID createParams) {
+HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& layout, PVOID createParams) {
     FRAMECDATA fcd{};
     fcd.cb = sizeof fcd;
     fcd.flCreateFlags = layout.createFlags;
     fcd.idResources = layout.id;
     // Hidden until WM_INITDLG has filled it; WinProcessDlg shows it.
-    HWND dialog = WinCreateWindow(parent, WC_FRAME, layout.text.c_str(),
-                                  layout.style & ~static_cast<ULONG>(WS_VISIBLE),
-                                  static_cast<SHORT>(layout.rect.x), static_cast<SHORT>(layout.rect.y),
-                                  static_cast<SHORT>(layout.rect.cx), static_cast<SHORT>(layout.rect.cy),
-                                  ModalOwner(owner), HWND_TOP, layout.id, &fcd, nullptr);
+    HWND dialog =
+        WinCreateWindow(parent, WC_FRAME, layout.text.c_str(), layout.style & ~static_cast<ULONG>(WS_VISIBLE),
+                        static_cast<SHORT>(layout.rect.x), static_cast<SHORT>(layout.rect.y),
+                        static_cast<SHORT>(layout.rect.cx), static_cast<SHORT>(layout.rect.cy),
+                        ModalOwner(owner), HWND_TOP, layout.id, &fcd, nullptr);
     if (!dialog) return 0;
     DialogState* made = Dialogs::Make(dialog);
     if (!made) return 0;
@@ -68,8 +67,8 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& la
     for (const auto& c : layout.controls) {
         HWND control = WinCreateWindow(dialog, c.className.c_str(), c.text.c_str(), c.style,
                                        static_cast<SHORT>(c.rect.x), static_cast<SHORT>(c.rect.y),
-                                       static_cast<SHORT>(c.rect.cx), static_cast<SHORT>(c.rect.cy),
-                                       dialog, HWND_BOTTOM, c.id, nullptr, nullptr);
+                                       static_cast<SHORT>(c.rect.cx), static_cast<SHORT>(c.rect.cy), dialog,
+                                       HWND_BOTTOM, c.id, nullptr, nullptr);
         if (!control) {
             WinDestroyWindow(dialog);
             return 0;

@@ -5,9 +5,9 @@
 #include "dlgmanager.h"
 #include "dlgstate.h"
 #include "frame/frame.h"
+#include "gfx/mnemonic.h"
 #include "groups.h"
 #include "keys.h"
-#include "gfx/mnemonic.h"
 #include "trace/trace.h"
 
 namespace pm::dialog {
@@ -156,36 +156,30 @@ MRESULT APIENTRY WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     DialogState* state = Dialogs::Find(hwnd);
     if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_INITDLG:
-        return MRFROMSHORT(FALSE);
-    case WM_CHAR: {
-        if (pm::frame::IsTracking(hwnd)) break;  // the frame is being moved or sized
-        const MRESULT used = DialogChar(hwnd, *state, Key::From(mp1, mp2));
-        // The keys no control uses that open a frame's system menu
-        // (Alt+Space, F10 or a lone Alt) open the dialog's, if it has one.
-        MRESULT result = 0;
-        if (!SHORT1FROMMR(used) && pm::frame::FrameKey(hwnd, mp1, mp2, &result)) return result;
-        return used;
+        case WM_INITDLG: return MRFROMSHORT(FALSE);
+        case WM_CHAR: {
+            if (pm::frame::IsTracking(hwnd)) break;  // the frame is being moved or sized
+            const MRESULT used = DialogChar(hwnd, *state, Key::From(mp1, mp2));
+            // The keys no control uses that open a frame's system menu
+            // (Alt+Space, F10 or a lone Alt) open the dialog's, if it has one.
+            MRESULT result = 0;
+            if (!SHORT1FROMMR(used) && pm::frame::FrameKey(hwnd, mp1, mp2, &result)) return result;
+            return used;
+        }
+        case WM_COMMAND: WinDismissDlg(hwnd, SHORT1FROMMP(mp1)); return 0;
+        case WM_CONTROL: return 0;
+        case WM_SYSCOMMAND:
+            if (SHORT1FROMMP(mp1) != SC_CLOSE) break;
+            [[fallthrough]];
+        case WM_CLOSE:
+            WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+            return 0;
+        case WM_DESTROY: {
+            PFNWP frameProc = state->frameProc;
+            Dialogs::Drop(hwnd);  // what comes after is the frame's
+            return frameProc ? frameProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
+        }
+        default: break;
     }
-    case WM_COMMAND:
-        WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
-        return 0;
-    case WM_CONTROL:
-        return 0;
-    case WM_SYSCOMMAND:
-        if (SHORT1FROMMP(mp1) != SC_CLOSE) break;
-        [[fallthrough]];
-    case WM_CLOSE:
-        WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-        return 0;
-    case WM_DESTROY: {
-        PFNWP frameProc = state->frameProc;
-        Dialogs::Drop(hwnd);  // what comes after is the frame's
-        return frameProc ? frameProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
-    }
-    default:
-        break;
-    }
-    return state->frameProc ? state->frameProc(hwnd, msg, mp1, mp2)
-                            : WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return state->frameProc ? state->frameProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -31,8 +31,7 @@ DialogLayout LayoutFromTemplate(const WindowTemplate& dialog);
 // Makes the dialog frame and its controls, subclasses the frame with
 // `dlgProc`, sends WM_INITDLG and sets the focus.  0 when the frame or a
 // control cannot be made.
-HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& layout,
-                  PVOID createParams);
+HWND CreateDialog(HWND parent, HWND owner, PFNWP dlgProc, const DialogLayout& layout, PVOID createParams);
 
 // The top-level window that owns a modal window asked for with `owner`:
 // a client (or any window inside a frame) means its frame.

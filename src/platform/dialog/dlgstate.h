@@ -7,8 +7,8 @@
 namespace pm::dialog {
 
 struct DialogState {
-    PFNWP frameProc = nullptr;  // what WinDefDlgProc passes the rest to
-    std::vector<HWND> controls; // template order
+    PFNWP frameProc = nullptr;   // what WinDefDlgProc passes the rest to
+    std::vector<HWND> controls;  // template order
     bool dismissed = false;
     USHORT result = 0;
 };

@@ -22,7 +22,7 @@ struct FieldState {
     bool cursorOn = true;   // blink phase
     bool syncing = false;   // our own WinSetWindowText is under way
     bool dragging = false;
-    LONG blinkRate = 0;     // the rate the blink timer runs at
+    LONG blinkRate = 0;  // the rate the blink timer runs at
 };
 
 using States = win::WindowState<FieldState>;
@@ -114,8 +114,7 @@ void StartBlink(HWND hwnd, FieldState& s) {
     s.blinkRate = WinQuerySysValue(HWND_DESKTOP, SV_CURSORRATE);
     if (s.blinkRate > 0)
         WinStartTimer(0, hwnd, kBlinkTimer, static_cast<USHORT>(std::min<LONG>(s.blinkRate, 0xFFFF)));
-    else
-        WinStopTimer(0, hwnd, kBlinkTimer);  // no blinking: the cursor stays on
+    else WinStopTimer(0, hwnd, kBlinkTimer);  // no blinking: the cursor stays on
 }
 
 void Paint(HWND hwnd, FieldState& s) {
@@ -176,14 +175,13 @@ MRESULT Char(HWND hwnd, FieldState& s, MPARAM mp1, MPARAM mp2) {
     if (key.Printable()) {
         if ((Style(hwnd) & ES_READONLY) || !line.Type(static_cast<unsigned char>(key.ch)))
             WinAlarm(HWND_DESKTOP, WA_WARNING);
-        else
-            Changed(hwnd, s, true);
+        else Changed(hwnd, s, true);
         s.cursorOn = true;
         return MRFROMSHORT(TRUE);
     }
     if (key.Virtual(VK_BACKSPACE) || key.Virtual(VK_DELETE)) {
-        bool done = !(Style(hwnd) & ES_READONLY) &&
-                    (key.Virtual(VK_BACKSPACE) ? line.Backspace() : line.Delete());
+        bool done =
+            !(Style(hwnd) & ES_READONLY) && (key.Virtual(VK_BACKSPACE) ? line.Backspace() : line.Delete());
         if (done) Changed(hwnd, s, true);
         s.cursorOn = true;
         return MRFROMSHORT(TRUE);
@@ -200,59 +198,52 @@ MRESULT Char(HWND hwnd, FieldState& s, MPARAM mp1, MPARAM mp2) {
 MRESULT Message(HWND hwnd, FieldState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     EditLine& line = s.line;
     switch (msg) {
-    case EM_SETTEXTLIMIT: {
-        std::size_t before = line.Text().size();
-        line.SetLimit(SHORT1FROMMP(mp1));
-        if (line.Text().size() != before) Changed(hwnd, s, false);
-        return MRFROMSHORT(TRUE);
-    }
-    case EM_SETSEL:
-        line.SetSel(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-        Moved(hwnd, s);
-        return MRFROMSHORT(TRUE);
-    case EM_QUERYSEL:
-        return MRFROM2SHORT(line.SelFirst(), line.SelLast());
-    case EM_QUERYCHANGED:
-        return MRFROMSHORT(line.TakeChanged());
-    case EM_QUERYFIRSTCHAR:
-        return MRFROMSHORT(s.first);
-    case EM_SETFIRSTCHAR:
-        s.first = std::min<std::size_t>(SHORT1FROMMP(mp1), line.Text().size());
-        Repaint(hwnd);
-        return MRFROMSHORT(TRUE);
-    case EM_CLEAR:
-        if (!line.HasSelection()) return MRFROMSHORT(FALSE);
-        line.Delete();
-        Changed(hwnd, s, false);
-        return MRFROMSHORT(TRUE);
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case EM_SETTEXTLIMIT: {
+            std::size_t before = line.Text().size();
+            line.SetLimit(SHORT1FROMMP(mp1));
+            if (line.Text().size() != before) Changed(hwnd, s, false);
+            return MRFROMSHORT(TRUE);
+        }
+        case EM_SETSEL:
+            line.SetSel(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            Moved(hwnd, s);
+            return MRFROMSHORT(TRUE);
+        case EM_QUERYSEL: return MRFROM2SHORT(line.SelFirst(), line.SelLast());
+        case EM_QUERYCHANGED: return MRFROMSHORT(line.TakeChanged());
+        case EM_QUERYFIRSTCHAR: return MRFROMSHORT(s.first);
+        case EM_SETFIRSTCHAR:
+            s.first = std::min<std::size_t>(SHORT1FROMMP(mp1), line.Text().size());
+            Repaint(hwnd);
+            return MRFROMSHORT(TRUE);
+        case EM_CLEAR:
+            if (!line.HasSelection()) return MRFROMSHORT(FALSE);
+            line.Delete();
+            Changed(hwnd, s, false);
+            return MRFROMSHORT(TRUE);
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
 MRESULT Mouse(HWND hwnd, FieldState& s, USHORT msg, MPARAM mp1) {
     LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1));
     switch (msg) {
-    case WM_BUTTON1DOWN:
-        WinSetFocus(HWND_DESKTOP, hwnd);
-        s.line.SetSel(CharAt(hwnd, s, x), CharAt(hwnd, s, x));
-        WinSetCapture(HWND_DESKTOP, hwnd);
-        s.dragging = true;
-        break;
-    case WM_MOUSEMOVE:
-        if (!s.dragging) return WinDefWindowProc(hwnd, msg, mp1, MPVOID);
-        s.line.SetSel(s.line.SelFirst() == s.line.Cursor() ? s.line.SelLast() : s.line.SelFirst(),
-                      CharAt(hwnd, s, x));
-        break;
-    case WM_BUTTON1UP:
-        if (s.dragging) WinSetCapture(HWND_DESKTOP, 0);
-        s.dragging = false;
-        break;
-    case WM_BUTTON1DBLCLK:
-        s.line.SetSel(0, s.line.Text().size());
-        break;
-    default:
-        break;
+        case WM_BUTTON1DOWN:
+            WinSetFocus(HWND_DESKTOP, hwnd);
+            s.line.SetSel(CharAt(hwnd, s, x), CharAt(hwnd, s, x));
+            WinSetCapture(HWND_DESKTOP, hwnd);
+            s.dragging = true;
+            break;
+        case WM_MOUSEMOVE:
+            if (!s.dragging) return WinDefWindowProc(hwnd, msg, mp1, MPVOID);
+            s.line.SetSel(s.line.SelFirst() == s.line.Cursor() ? s.line.SelLast() : s.line.SelFirst(),
+                          CharAt(hwnd, s, x));
+            break;
+        case WM_BUTTON1UP:
+            if (s.dragging) WinSetCapture(HWND_DESKTOP, 0);
+            s.dragging = false;
+            break;
+        case WM_BUTTON1DBLCLK: s.line.SetSel(0, s.line.Text().size()); break;
+        default: break;
     }
     Moved(hwnd, s);
     return MRFROMSHORT(TRUE);
@@ -271,8 +262,8 @@ bool Create(HWND hwnd) {
         SWP swp;
         WinQueryWindowPos(hwnd, &swp);
         WinSetWindowPos(hwnd, 0, static_cast<SHORT>(swp.x - MarginX()), static_cast<SHORT>(swp.y - MarginY()),
-                        static_cast<SHORT>(swp.cx + 2 * MarginX()), static_cast<SHORT>(swp.cy + 2 * MarginY()),
-                        SWP_MOVE | SWP_SIZE);
+                        static_cast<SHORT>(swp.cx + 2 * MarginX()),
+                        static_cast<SHORT>(swp.cy + 2 * MarginY()), SWP_MOVE | SWP_SIZE);
     }
     return true;
 }
@@ -284,53 +275,44 @@ MRESULT EXPENTRY EntryFieldProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     FieldState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_DESTROY:
-        WinStopTimer(0, hwnd, kBlinkTimer);
-        return 0;
-    case WM_PAINT:
-        Paint(hwnd, *s);
-        return 0;
-    case WM_CHAR:
-        return Char(hwnd, *s, mp1, mp2);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1UP:
-    case WM_BUTTON1DBLCLK:
-    case WM_MOUSEMOVE:
-        return Mouse(hwnd, *s, msg, mp1);
-    case WM_TIMER:
-        if (SHORT1FROMMP(mp1) != kBlinkTimer) break;
-        if (WinQuerySysValue(HWND_DESKTOP, SV_CURSORRATE) != s->blinkRate) StartBlink(hwnd, *s);
-        s->cursorOn = !s->cursorOn || s->blinkRate <= 0;
-        Repaint(hwnd);
-        return 0;
-    case WM_SETFOCUS:
-        if (SHORT1FROMMP(mp2)) {
-            s->cursorOn = true;
-            StartBlink(hwnd, *s);
-        } else {
-            WinStopTimer(0, hwnd, kBlinkTimer);
-        }
-        Repaint(hwnd);
-        Notify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
-        return 0;
-    case WM_SETWINDOWPARAMS: {
-        MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
-        if (!s->syncing) {
-            std::string text = WindowText(hwnd);
-            s->line.SetText(text);
-            s->first = 0;
-            FollowCursor(hwnd, *s);
-            if (s->line.Text() != text) Publish(hwnd, *s);  // cut to the limit
+        case WM_DESTROY: WinStopTimer(0, hwnd, kBlinkTimer); return 0;
+        case WM_PAINT: Paint(hwnd, *s); return 0;
+        case WM_CHAR: return Char(hwnd, *s, mp1, mp2);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1UP:
+        case WM_BUTTON1DBLCLK:
+        case WM_MOUSEMOVE: return Mouse(hwnd, *s, msg, mp1);
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kBlinkTimer) break;
+            if (WinQuerySysValue(HWND_DESKTOP, SV_CURSORRATE) != s->blinkRate) StartBlink(hwnd, *s);
+            s->cursorOn = !s->cursorOn || s->blinkRate <= 0;
             Repaint(hwnd);
+            return 0;
+        case WM_SETFOCUS:
+            if (SHORT1FROMMP(mp2)) {
+                s->cursorOn = true;
+                StartBlink(hwnd, *s);
+            } else {
+                WinStopTimer(0, hwnd, kBlinkTimer);
+            }
+            Repaint(hwnd);
+            Notify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
+            return 0;
+        case WM_SETWINDOWPARAMS: {
+            MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+            if (!s->syncing) {
+                std::string text = WindowText(hwnd);
+                s->line.SetText(text);
+                s->first = 0;
+                FollowCursor(hwnd, *s);
+                if (s->line.Text() != text) Publish(hwnd, *s);  // cut to the limit
+                Repaint(hwnd);
+            }
+            return r;
         }
-        return r;
-    }
-    case WM_SIZE:
-    case WM_ENABLE:
-        Repaint(hwnd);
-        break;
-    default:
-        return Message(hwnd, *s, msg, mp1, mp2);
+        case WM_SIZE:
+        case WM_ENABLE: Repaint(hwnd); break;
+        default: return Message(hwnd, *s, msg, mp1, mp2);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -62,10 +62,10 @@ void AdjustHeight(HWND hwnd, const ListState& s, SWP* swp) {
 }
 
 struct Geometry {
-    RECTL items;         // where the rows are drawn
+    RECTL items;  // where the rows are drawn
     int itemHeight = 1;
-    int rows = 0;        // whole rows that fit
-    bool bar = false;    // the scroll bar stands at the right of the rows
+    int rows = 0;      // whole rows that fit
+    bool bar = false;  // the scroll bar stands at the right of the rows
 };
 
 Geometry Measure(HWND hwnd, const ListState& s) {
@@ -135,7 +135,8 @@ void Toggle(HWND hwnd, ListState& s, int i) {
 // The owner of an owner-drawn list draws the item if it answers TRUE.
 bool OwnerDrew(HWND hwnd, const ListState& s, PaintScope& p, const RECTL& full, int i, bool selected) {
     if (!(Style(hwnd) & LS_OWNERDRAW)) return false;
-    OWNERITEM item{hwnd, p.Hps(), static_cast<USHORT>(selected), full, static_cast<SHORT>(i), s.model.Handle(i)};
+    OWNERITEM item{
+        hwnd, p.Hps(), static_cast<USHORT>(selected), full, static_cast<SHORT>(i), s.model.Handle(i)};
     return SHORT1FROMMR(WinSendMsg(OwnerOf(hwnd), WM_DRAWITEM,
                                    MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMP(&item))) != 0;
 }
@@ -154,7 +155,8 @@ void Paint(HWND hwnd, ListState& s) {
         int i = m.Top() + row;
         const RECTL full = RowRect(g, row);
         RECTL r = full;
-        r.yBottom = std::max(r.yBottom, g.items.yBottom);  // with LS_NOADJUSTPOS the last row may show in part
+        r.yBottom =
+            std::max(r.yBottom, g.items.yBottom);  // with LS_NOADJUSTPOS the last row may show in part
         if (r.yTop <= r.yBottom) break;
         // Each row is clipped to itself, so an owner cannot draw over the others.
         c.SetClip(c.ToScreen(r).Intersect(clip));
@@ -191,13 +193,13 @@ void ScrollTo(HWND hwnd, ListState& s, int top) {
 MRESULT Scroll(HWND hwnd, ListState& s, MPARAM mp2) {
     const int rows = Measure(hwnd, s).rows, top = s.model.Top();
     switch (SHORT2FROMMP(mp2)) {
-    case SB_LINEUP: ScrollTo(hwnd, s, top - 1); break;
-    case SB_LINEDOWN: ScrollTo(hwnd, s, top + 1); break;
-    case SB_PAGEUP: ScrollTo(hwnd, s, top - rows); break;
-    case SB_PAGEDOWN: ScrollTo(hwnd, s, top + rows); break;
-    case SB_SLIDERTRACK:
-    case SB_SLIDERPOSITION: ScrollTo(hwnd, s, static_cast<SHORT>(SHORT1FROMMP(mp2))); break;
-    default: break;
+        case SB_LINEUP: ScrollTo(hwnd, s, top - 1); break;
+        case SB_LINEDOWN: ScrollTo(hwnd, s, top + 1); break;
+        case SB_PAGEUP: ScrollTo(hwnd, s, top - rows); break;
+        case SB_PAGEDOWN: ScrollTo(hwnd, s, top + rows); break;
+        case SB_SLIDERTRACK:
+        case SB_SLIDERPOSITION: ScrollTo(hwnd, s, static_cast<SHORT>(SHORT1FROMMP(mp2))); break;
+        default: break;
     }
     return 0;
 }
@@ -260,69 +262,62 @@ bool SetItemHeight(HWND hwnd, ListState& s, int height) {
 MRESULT Message(HWND hwnd, ListState& s, USHORT msg, MPARAM mp1, MPARAM mp2) {
     ListModel& m = s.model;
     switch (msg) {
-    case LM_QUERYITEMCOUNT:
-        return MRFROMSHORT(m.Count());
-    case LM_INSERTITEM: {
-        const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
-        int at = m.Insert(Short(mp1), text ? text : "");
-        Repaint(hwnd, s);
-        return MRFROMSHORT(at);
-    }
-    case LM_SETITEMTEXT: {
-        const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
-        bool ok = m.SetText(Short(mp1), text ? text : "");
-        Repaint(hwnd, s);
-        return MRFROMSHORT(ok);
-    }
-    case LM_DELETEITEM: {
-        int left = m.Delete(Short(mp1));
-        Repaint(hwnd, s);
-        return MRFROMSHORT(left);
-    }
-    case LM_DELETEALL:
-        m.Clear();
-        Repaint(hwnd, s);
-        return MRFROMSHORT(TRUE);
-    case LM_SELECTITEM: {
-        bool ok = m.Select(Short(mp1), SHORT1FROMMP(mp2) != 0);
-        if (ok) {
-            if (!m.Multiple()) m.ShowCursor(Measure(hwnd, s).rows);
+        case LM_QUERYITEMCOUNT: return MRFROMSHORT(m.Count());
+        case LM_INSERTITEM: {
+            const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
+            int at = m.Insert(Short(mp1), text ? text : "");
             Repaint(hwnd, s);
-            Notify(hwnd, LN_SELECT);
+            return MRFROMSHORT(at);
         }
-        return MRFROMSHORT(ok);
-    }
-    case LM_QUERYSELECTION:
-        return MRFROMSHORT(m.NextSelected(Short(mp1)));
-    case LM_QUERYITEMTEXTLENGTH: {
-        int i = Short(mp1);
-        return MRFROMSHORT(m.Valid(i) ? static_cast<int>(m.Text(i).size()) : LIT_ERROR);
-    }
-    case LM_QUERYITEMTEXT: {
-        int i = Short(mp1), size = SHORT2FROMMP(mp1);
-        char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
-        if (!buffer || size <= 0) return MRFROMSHORT(0);
-        if (!m.Valid(i)) {
-            buffer[0] = '\0';
-            return MRFROMSHORT(0);
+        case LM_SETITEMTEXT: {
+            const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
+            bool ok = m.SetText(Short(mp1), text ? text : "");
+            Repaint(hwnd, s);
+            return MRFROMSHORT(ok);
         }
-        return MRFROMSHORT(CopyTerminated(m.Text(i), buffer, static_cast<std::size_t>(size)));
-    }
-    case LM_SETTOPINDEX:
-        if (!m.Valid(Short(mp1))) return MRFROMSHORT(FALSE);
-        m.SetTop(std::min(static_cast<int>(Short(mp1)), m.MaxTop(Measure(hwnd, s).rows)));
-        Repaint(hwnd, s);
-        return MRFROMSHORT(TRUE);
-    case LM_QUERYTOPINDEX:
-        return MRFROMSHORT(m.Count() ? m.Top() : LIT_NONE);
-    case LM_SETITEMHANDLE:
-        return MRFROMSHORT(m.SetHandle(Short(mp1), LONGFROMMP(mp2)));
-    case LM_QUERYITEMHANDLE:
-        return MRFROMLONG(m.Handle(Short(mp1)));
-    case LM_SETITEMHEIGHT:
-        return MRFROMSHORT(SetItemHeight(hwnd, s, Short(mp1)));
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case LM_DELETEITEM: {
+            int left = m.Delete(Short(mp1));
+            Repaint(hwnd, s);
+            return MRFROMSHORT(left);
+        }
+        case LM_DELETEALL:
+            m.Clear();
+            Repaint(hwnd, s);
+            return MRFROMSHORT(TRUE);
+        case LM_SELECTITEM: {
+            bool ok = m.Select(Short(mp1), SHORT1FROMMP(mp2) != 0);
+            if (ok) {
+                if (!m.Multiple()) m.ShowCursor(Measure(hwnd, s).rows);
+                Repaint(hwnd, s);
+                Notify(hwnd, LN_SELECT);
+            }
+            return MRFROMSHORT(ok);
+        }
+        case LM_QUERYSELECTION: return MRFROMSHORT(m.NextSelected(Short(mp1)));
+        case LM_QUERYITEMTEXTLENGTH: {
+            int i = Short(mp1);
+            return MRFROMSHORT(m.Valid(i) ? static_cast<int>(m.Text(i).size()) : LIT_ERROR);
+        }
+        case LM_QUERYITEMTEXT: {
+            int i = Short(mp1), size = SHORT2FROMMP(mp1);
+            char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
+            if (!buffer || size <= 0) return MRFROMSHORT(0);
+            if (!m.Valid(i)) {
+                buffer[0] = '\0';
+                return MRFROMSHORT(0);
+            }
+            return MRFROMSHORT(CopyTerminated(m.Text(i), buffer, static_cast<std::size_t>(size)));
+        }
+        case LM_SETTOPINDEX:
+            if (!m.Valid(Short(mp1))) return MRFROMSHORT(FALSE);
+            m.SetTop(std::min(static_cast<int>(Short(mp1)), m.MaxTop(Measure(hwnd, s).rows)));
+            Repaint(hwnd, s);
+            return MRFROMSHORT(TRUE);
+        case LM_QUERYTOPINDEX: return MRFROMSHORT(m.Count() ? m.Top() : LIT_NONE);
+        case LM_SETITEMHANDLE: return MRFROMSHORT(m.SetHandle(Short(mp1), LONGFROMMP(mp2)));
+        case LM_QUERYITEMHANDLE: return MRFROMLONG(m.Handle(Short(mp1)));
+        case LM_SETITEMHEIGHT: return MRFROMSHORT(SetItemHeight(hwnd, s, Short(mp1)));
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -333,8 +328,8 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         s->model = ListModel((WinQueryWindowULong(hwnd, QWL_STYLE) & LS_MULTIPLESEL) != 0);
         // A scroll bar of the common class, so it drags, repeats and takes
         // the wheel as every other one does; it reports to the list box.
-        s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
-                                FID_VERTSCROLL, nullptr, nullptr);
+        s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, FID_VERTSCROLL,
+                                 nullptr, nullptr);
         s->itemHeight = AskItemHeight(hwnd);
         // The size it was made with is adjusted as any later one is.
         SWP now{};
@@ -345,34 +340,25 @@ MRESULT EXPENTRY ListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     ListState* s = States::Find(hwnd);
     if (!s) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_PAINT:
-        Paint(hwnd, *s);
-        return 0;
-    case WM_CHAR:
-        return Char(hwnd, *s, mp1, mp2);
-    case WM_BUTTON1DOWN:
-        return Click(hwnd, *s, mp1, false);
-    case WM_BUTTON1DBLCLK:
-        return Click(hwnd, *s, mp1, true);
-    case WM_VSCROLL:
-        return Scroll(hwnd, *s, mp2);
-    case WM_SETFOCUS:
-        Repaint(hwnd, *s);
-        Notify(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
-        return 0;
-    case WM_ADJUSTWINDOWPOS:
-        AdjustHeight(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1)));
-        return 0;
-    case WM_SIZE:
-        s->model.SetRows(Measure(hwnd, *s).rows);
-        Repaint(hwnd, *s);
-        break;
-    case WM_ENABLE:
-        WinEnableWindow(s->bar, SHORT1FROMMP(mp1));
-        Repaint(hwnd, *s);
-        break;
-    default:
-        return Message(hwnd, *s, msg, mp1, mp2);
+        case WM_PAINT: Paint(hwnd, *s); return 0;
+        case WM_CHAR: return Char(hwnd, *s, mp1, mp2);
+        case WM_BUTTON1DOWN: return Click(hwnd, *s, mp1, false);
+        case WM_BUTTON1DBLCLK: return Click(hwnd, *s, mp1, true);
+        case WM_VSCROLL: return Scroll(hwnd, *s, mp2);
+        case WM_SETFOCUS:
+            Repaint(hwnd, *s);
+            Notify(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
+            return 0;
+        case WM_ADJUSTWINDOWPOS: AdjustHeight(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1))); return 0;
+        case WM_SIZE:
+            s->model.SetRows(Measure(hwnd, *s).rows);
+            Repaint(hwnd, *s);
+            break;
+        case WM_ENABLE:
+            WinEnableWindow(s->bar, SHORT1FROMMP(mp1));
+            Repaint(hwnd, *s);
+            break;
+        default: return Message(hwnd, *s, msg, mp1, mp2);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -56,10 +56,8 @@ void PaintText(HWND hwnd, PaintScope& p) {
     std::string text = WindowText(hwnd);
     gfx::Rgb colour = TextColour(hwnd, SYSCLR_WINDOWSTATICTEXT);
     std::vector<std::string> lines;
-    if (style & DT_WORDBREAK)
-        lines = WrapText(text, r.xRight - r.xLeft);
-    else
-        lines.push_back(text);
+    if (style & DT_WORDBREAK) lines = WrapText(text, r.xRight - r.xLeft);
+    else lines.push_back(text);
     const int lineHeight = gfx::Font::Desktop().BaselineExt();
     const int block = lineHeight * static_cast<int>(lines.size());
     int top = r.yTop;
@@ -71,10 +69,8 @@ void PaintText(HWND hwnd, PaintScope& p) {
         int x = r.xLeft;
         if (style & DT_CENTER) x = r.xLeft + (r.xRight - r.xLeft - w) / 2;
         else if (style & DT_RIGHT) x = r.xRight - w;
-        if (style & DT_MNEMONIC)
-            c.MnemonicText(x, TopBaseline(top), line.data(), line.size(), colour);
-        else
-            c.Text(x, TopBaseline(top), line.data(), line.size(), colour);
+        if (style & DT_MNEMONIC) c.MnemonicText(x, TopBaseline(top), line.data(), line.size(), colour);
+        else c.Text(x, TopBaseline(top), line.data(), line.size(), colour);
         top -= lineHeight;
     }
 }
@@ -109,47 +105,37 @@ void Paint(HWND hwnd) {
     }
     p.Canvas().Fill(p.Rect(), SysColour(SYSCLR_DIALOGBACKGROUND));
     switch (Kind(hwnd)) {
-    case SS_ICON:
-        if (auto* s = States::Find(hwnd); s && !s->icon.empty())
-            p.Canvas().Icon(0, 0, s->icon.data(), s->icon.size());
-        break;
-    case SS_SYSICON:
-        DrawSysIcon(p.Canvas(), 0, 0, NumberOf(WindowText(hwnd)));
-        break;
-    case SS_TEXT:
-        PaintText(hwnd, p);
-        break;
-    default:
-        break;
+        case SS_ICON:
+            if (auto* s = States::Find(hwnd); s && !s->icon.empty())
+                p.Canvas().Icon(0, 0, s->icon.data(), s->icon.size());
+            break;
+        case SS_SYSICON: DrawSysIcon(p.Canvas(), 0, 0, NumberOf(WindowText(hwnd))); break;
+        case SS_TEXT: PaintText(hwnd, p); break;
+        default: break;
     }
 }
 
 MRESULT EXPENTRY StaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_CREATE: {
-        StaticState* s = States::Make(hwnd);
-        if (!s) return MRFROMSHORT(TRUE);
-        if (Kind(hwnd) == SS_ICON) {
-            s->icon = LoadIcon(NumberOf(WindowText(hwnd)));
-            FitToIcon(hwnd, s->icon);
-        } else if (Kind(hwnd) == SS_SYSICON) {
-            WinSetWindowPos(hwnd, 0, 0, 0, kSysIconSize, kSysIconSize, SWP_SIZE);
+        case WM_CREATE: {
+            StaticState* s = States::Make(hwnd);
+            if (!s) return MRFROMSHORT(TRUE);
+            if (Kind(hwnd) == SS_ICON) {
+                s->icon = LoadIcon(NumberOf(WindowText(hwnd)));
+                FitToIcon(hwnd, s->icon);
+            } else if (Kind(hwnd) == SS_SYSICON) {
+                WinSetWindowPos(hwnd, 0, 0, 0, kSysIconSize, kSysIconSize, SWP_SIZE);
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_PAINT:
-        Paint(hwnd);
-        return 0;
-    case WM_HITTEST:
-        // A static takes no input: a click on a label, an icon or a group
-        // box goes to the control or dialog below it.
-        return MRFROMSHORT(HT_TRANSPARENT);
-    case WM_SETWINDOWPARAMS:
-    case WM_ENABLE:
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        break;
-    default:
-        break;
+        case WM_PAINT: Paint(hwnd); return 0;
+        case WM_HITTEST:
+            // A static takes no input: a click on a label, an icon or a group
+            // box goes to the control or dialog below it.
+            return MRFROMSHORT(HT_TRANSPARENT);
+        case WM_SETWINDOWPARAMS:
+        case WM_ENABLE: WinInvalidateRect(hwnd, nullptr, FALSE); break;
+        default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -5,77 +5,145 @@
 namespace pm::dialog {
 namespace {
 
-constexpr gfx::Rgb kBlue = 0x0050C8, kWhite = 0xFFFFFF, kBlack = 0x000000,
-                   kYellow = 0xF8D820, kRed = 0xD02020, kDark = 0x202020;
+constexpr gfx::Rgb kBlue = 0x0050C8, kWhite = 0xFFFFFF, kBlack = 0x000000, kYellow = 0xF8D820,
+                   kRed = 0xD02020, kDark = 0x202020;
 
 // Glyphs on a 32 x 32 grid, top row first: '#' takes the glyph colour.
 using Glyph = const char* [kSysIconSize];
 
-const Glyph kQuestion = {
-    "", "", "", "", "", "", "",
-    "            ######",
-    "          ##########",
-    "         ####    ####",
-    "         ###      ###",
-    "                  ###",
-    "                 ####",
-    "               #####",
-    "              ####",
-    "             ####",
-    "             ###",
-    "             ###",
-    "", "",
-    "             ###",
-    "             ###",
-    "             ###",
-    "", "", "", "", "", "", "", "", ""};
+const Glyph kQuestion = {"",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "            ######",
+                         "          ##########",
+                         "         ####    ####",
+                         "         ###      ###",
+                         "                  ###",
+                         "                 ####",
+                         "               #####",
+                         "              ####",
+                         "             ####",
+                         "             ###",
+                         "             ###",
+                         "",
+                         "",
+                         "             ###",
+                         "             ###",
+                         "             ###",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         "",
+                         ""};
 
-const Glyph kExclamation = {
-    "", "", "", "", "", "", "", "", "",
-    "              ####",
-    "              ####",
-    "              ####",
-    "              ####",
-    "              ####",
-    "               ##",
-    "               ##",
-    "               ##",
-    "               ##",
-    "", "",
-    "              ####",
-    "              ####",
-    "", "", "", "", "", "", "", "", "", ""};
+const Glyph kExclamation = {"",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "              ####",
+                            "              ####",
+                            "              ####",
+                            "              ####",
+                            "              ####",
+                            "               ##",
+                            "               ##",
+                            "               ##",
+                            "               ##",
+                            "",
+                            "",
+                            "              ####",
+                            "              ####",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            ""};
 
-const Glyph kInformation = {
-    "", "", "", "", "", "",
-    "              ###",
-    "              ###",
-    "              ###",
-    "", "",
-    "            #####",
-    "              ###",
-    "              ###",
-    "              ###",
-    "              ###",
-    "              ###",
-    "              ###",
-    "              ###",
-    "              ###",
-    "            #######",
-    "", "", "", "", "", "", "", "", "", "", ""};
+const Glyph kInformation = {"",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "",
+                            "",
+                            "            #####",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "              ###",
+                            "            #######",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            ""};
 
-const Glyph kHand = {
-    "", "", "", "", "", "", "", "", "", "", "", "", "",
-    "      ####################",
-    "      ####################",
-    "      ####################",
-    "      ####################",
-    "      ####################",
-    "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+const Glyph kHand = {"",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "      ####################",
+                     "      ####################",
+                     "      ####################",
+                     "      ####################",
+                     "      ####################",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     ""};
 
-void Dot(gfx::Canvas& c, int x, int y, gfx::Rgb colour) {
-    c.Fill(RECTL{x, y, x + 1, y + 1}, colour);
-}
+void Dot(gfx::Canvas& c, int x, int y, gfx::Rgb colour) { c.Fill(RECTL{x, y, x + 1, y + 1}, colour); }
 
 // Grid row r, column col (row 0 at the top) to canvas pixels.
 void Cell(gfx::Canvas& c, int x, int y, int col, int row, gfx::Rgb colour) {
@@ -99,9 +167,7 @@ void DrawShape(gfx::Canvas& c, int x, int y, gfx::Rgb fill, Inside inside) {
         }
 }
 
-bool InCircle(double px, double py, double inset) {
-    return std::hypot(px, py) <= 15.0 - inset;
-}
+bool InCircle(double px, double py, double inset) { return std::hypot(px, py) <= 15.0 - inset; }
 
 bool InTriangle(double px, double py, double inset) {
     // Apex at the top, base at the bottom; sides at slope 2 (half width 15).
@@ -120,24 +186,23 @@ bool InOctagon(double px, double py, double inset) {
 
 bool DrawSysIcon(gfx::Canvas& canvas, int x, int y, USHORT mbIcon) {
     switch (mbIcon) {
-    case MB_ICONQUESTION:
-        DrawShape(canvas, x, y, kBlue, InCircle);
-        DrawGlyph(canvas, x, y, kQuestion, kWhite);
-        return true;
-    case MB_ICONEXCLAMATION:
-        DrawShape(canvas, x, y, kYellow, InTriangle);
-        DrawGlyph(canvas, x, y, kExclamation, kBlack);
-        return true;
-    case MB_ICONASTERISK:
-        DrawShape(canvas, x, y, kBlue, InCircle);
-        DrawGlyph(canvas, x, y, kInformation, kWhite);
-        return true;
-    case MB_ICONHAND:
-        DrawShape(canvas, x, y, kRed, InOctagon);
-        DrawGlyph(canvas, x, y, kHand, kWhite);
-        return true;
-    default:
-        return false;
+        case MB_ICONQUESTION:
+            DrawShape(canvas, x, y, kBlue, InCircle);
+            DrawGlyph(canvas, x, y, kQuestion, kWhite);
+            return true;
+        case MB_ICONEXCLAMATION:
+            DrawShape(canvas, x, y, kYellow, InTriangle);
+            DrawGlyph(canvas, x, y, kExclamation, kBlack);
+            return true;
+        case MB_ICONASTERISK:
+            DrawShape(canvas, x, y, kBlue, InCircle);
+            DrawGlyph(canvas, x, y, kInformation, kWhite);
+            return true;
+        case MB_ICONHAND:
+            DrawShape(canvas, x, y, kRed, InOctagon);
+            DrawGlyph(canvas, x, y, kHand, kWhite);
+            return true;
+        default: return false;
     }
 }
 

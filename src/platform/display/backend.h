@@ -48,9 +48,9 @@ struct WindowRequest {
     int zoom = 0;               // PM_ZOOM; 0: none given
     int windowWidth = 0;        // the size the last run left the window at; 0: none
     int windowHeight = 0;
-    std::string instance;       // WM_CLASS instance: the program's name ("varnek")
-    std::string className;      // WM_CLASS class ("Varnek")
-    std::string title;          // code page 850
+    std::string instance;   // WM_CLASS instance: the program's name ("varnek")
+    std::string className;  // WM_CLASS class ("Varnek")
+    std::string title;      // code page 850
 };
 
 std::unique_ptr<Backend> OpenHeadless();

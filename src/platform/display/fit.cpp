@@ -30,10 +30,12 @@ Fit::Fit(int desktopWidth, int desktopHeight, int windowWidth, int windowHeight)
                static_cast<long long>(windowHeight) * desktopWidth_) {
         // Narrower than the desktop's aspect: the width limits.
         width_ = windowWidth;
-        height_ = std::max(1, static_cast<int>(static_cast<long long>(desktopHeight_) * windowWidth / desktopWidth_));
+        height_ = std::max(
+            1, static_cast<int>(static_cast<long long>(desktopHeight_) * windowWidth / desktopWidth_));
     } else {
         height_ = windowHeight;
-        width_ = std::max(1, static_cast<int>(static_cast<long long>(desktopWidth_) * windowHeight / desktopHeight_));
+        width_ = std::max(
+            1, static_cast<int>(static_cast<long long>(desktopWidth_) * windowHeight / desktopHeight_));
     }
     x_ = (windowWidth - width_) / 2;
     y_ = (windowHeight - height_) / 2;
@@ -60,7 +62,8 @@ gfx::Rect Fit::ToWindow(const gfx::Rect& desktop) const {
     // Desktop rows count up from the bottom; the window's from the top.
     const int top = desktopHeight_ - d.y1, bottom = desktopHeight_ - d.y0;
     return {x_ + FirstShowing(d.x0, desktopWidth_, width_), y_ + FirstShowing(top, desktopHeight_, height_),
-            x_ + FirstShowing(d.x1, desktopWidth_, width_), y_ + FirstShowing(bottom, desktopHeight_, height_)};
+            x_ + FirstShowing(d.x1, desktopWidth_, width_),
+            y_ + FirstShowing(bottom, desktopHeight_, height_)};
 }
 
 }  // namespace pm::display

@@ -22,7 +22,8 @@ Icon IconFromPointer(const unsigned char* resource, std::size_t size) {
     icon.argb.reserve(static_cast<std::size_t>(cx) * static_cast<std::size_t>(cy));
     for (int row = 0; row < cy; ++row) {
         for (int col = 0; col < cx; ++col) {
-            const std::size_t at = static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(col / 8);
+            const std::size_t at =
+                static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(col / 8);
             const unsigned bit = 0x80u >> (col % 8);
             const bool a = andMask[at] & bit, o = xorMask[at] & bit;
             icon.argb.push_back(!a ? (o ? kOpaqueWhite : kOpaqueBlack) : (o ? kOpaqueBlack : 0));

@@ -75,7 +75,8 @@ void Scaler::Draw(const gfx::Rgb* desktop, int desktopWidth, const gfx::Rect& on
             std::memcpy(out, rowAt(y - 1), bytes);
             continue;
         }
-        DrawRow(desktop + static_cast<std::size_t>(from) * static_cast<std::size_t>(desktopWidth), x0, x1, out);
+        DrawRow(desktop + static_cast<std::size_t>(from) * static_cast<std::size_t>(desktopWidth), x0, x1,
+                out);
     }
 }
 

@@ -1,7 +1,7 @@
 // The frame controls a frame makes for its creation flags.
-#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 namespace {
@@ -9,8 +9,8 @@ namespace {
 USHORT createError = 0;
 
 HWND Control(HWND frame, PCSZ cls, PCSZ text, ULONG style, USHORT id) {
-    return WinCreateWindow(frame, cls, text, style | WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, id,
-                           nullptr, nullptr);
+    return WinCreateWindow(frame, cls, text, style | WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, id, nullptr,
+                           nullptr);
 }
 
 bool Fail(USHORT error) {

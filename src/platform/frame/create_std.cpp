@@ -4,9 +4,9 @@
 #include <string>
 #include "errors/errors.h"
 #include "fail/fail.h"
-#include "trace/trace.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::frame {
 namespace {
@@ -23,8 +23,8 @@ void Trace(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ title
            HMODULE hmod, USHORT id, HWND result) {
     if (!trace::Enabled()) return;
     trace::Line("WinCreateStdWindow(" + trace::Hwnd(parent) + ", " + Hex8(flStyle) + ", " + Flags(flags) +
-                ", " + trace::Str(clientClass) + ", " + trace::Str(title) + ", " + Hex8(styleClient) +
-                ", " + std::to_string(hmod) + ", " + std::to_string(id) +
+                ", " + trace::Str(clientClass) + ", " + trace::Str(title) + ", " + Hex8(styleClient) + ", " +
+                std::to_string(hmod) + ", " + std::to_string(id) +
                 ") = " + (result ? trace::Hwnd(result) : std::string("0")));
 }
 
@@ -79,15 +79,15 @@ HWND Create(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ titl
     data.hmodResources = hmod;
     data.idResources = id;
     TakeCreateError();
-    HWND frame = WinCreateWindow(parent, WC_FRAME, title, FrameStyle(flStyle, flags), 0, 0, 0, 0, 0,
-                                 HWND_TOP, 0, &data, nullptr);
+    HWND frame = WinCreateWindow(parent, WC_FRAME, title, FrameStyle(flStyle, flags), 0, 0, 0, 0, 0, HWND_TOP,
+                                 0, &data, nullptr);
     if (!frame) {
         if (const USHORT e = TakeCreateError()) errors::Set(e);
         return 0;
     }
     if (clientClass && *clientClass) {
-        *client = WinCreateWindow(frame, clientClass, nullptr, styleClient | WS_VISIBLE, 0, 0, 0, 0,
-                                  frame, HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
+        *client = WinCreateWindow(frame, clientClass, nullptr, styleClient | WS_VISIBLE, 0, 0, 0, 0, frame,
+                                  HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
         if (!*client) {
             // Keep the reason the client could not be made.
             const ERRORID error = WinGetLastError(0);
@@ -99,8 +99,8 @@ HWND Create(HWND parent, ULONG flStyle, ULONG flags, PCSZ clientClass, PCSZ titl
     if (const FrameState* state = Frames::Find(frame)) {
         ULONG bytes = 0;
         const bool icon = state->iconSegment && DosSizeSeg(state->iconSegment, &bytes) == NO_ERROR;
-        win::NoteStdWindow(frame, icon ? static_cast<const unsigned char*>(MAKEP(state->iconSegment, 0)) : nullptr,
-                           bytes);
+        win::NoteStdWindow(
+            frame, icon ? static_cast<const unsigned char*>(MAKEP(state->iconSegment, 0)) : nullptr, bytes);
     }
     if (flags & FCF_SHELLPOSITION) ShellPosition(frame, parent);
     if (const FrameState* state = Frames::Find(frame)) LayoutFrame(frame, *state);
@@ -117,8 +117,8 @@ HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG flStyle, PULONG pflCreateFla
     const ULONG flags = pflCreateFlags ? *pflCreateFlags : 0;
     HWND client = 0;
     HWND frame = pm::trace::AsStandIn([&] {
-        return pm::frame::Create(parent, flStyle, flags, clientClass, title, styleClient, hmod,
-                                 idResources, &client);
+        return pm::frame::Create(parent, flStyle, flags, clientClass, title, styleClient, hmod, idResources,
+                                 &client);
     });
     if (phwndClient) *phwndClient = frame ? client : 0;
     pm::frame::Trace(parent, flStyle, flags, clientClass, title, styleClient, hmod, idResources, frame);

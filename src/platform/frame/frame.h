@@ -4,9 +4,9 @@
 #include <string>
 #include "gfx/surface.h"
 #include "gfx/sys_colour.h"
-#include "window/internal.h"
 #include "layout.h"
 #include "state.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 

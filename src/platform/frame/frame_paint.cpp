@@ -1,9 +1,9 @@
 // Painting a frame: its border in the live border colours and, for a frame
 // without a client (a dialog), its inside.
 #include <algorithm>
-#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 namespace {

@@ -18,10 +18,8 @@ bool PassedToClient(USHORT msg) {
         case WM_HELP:
         case WM_SYSCOLORCHANGE:
         case WM_VSCROLL:
-        case WM_HSCROLL:
-            return true;
-        default:
-            return msg >= WM_USER;
+        case WM_HSCROLL: return true;
+        default: return msg >= WM_USER;
     }
 }
 
@@ -64,9 +62,7 @@ MRESULT SysCommand(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
     USHORT fs = 0;
     switch (SHORT1FROMMP(mp1)) {
         case SC_MOVE:
-        case SC_SIZE:
-            StartTracking(frame, state, SHORT1FROMMP(mp1));
-            return 0;
+        case SC_SIZE: StartTracking(frame, state, SHORT1FROMMP(mp1)); return 0;
         case SC_CLOSE: {
             // A frame without a client (a dialog) closes itself, through any
             // subclass procedure it has.
@@ -87,8 +83,7 @@ MRESULT SysCommand(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
             if (menu) WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(FALSE), MPFROMSHORT(FALSE));
             return 0;
         }
-        default:
-            return WinDefWindowProc(frame, WM_SYSCOMMAND, mp1, mp2);
+        default: return WinDefWindowProc(frame, WM_SYSCOMMAND, mp1, mp2);
     }
     WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, fs);
     return 0;
@@ -121,8 +116,7 @@ MRESULT Char(HWND frame, FrameState& state, MPARAM mp1, MPARAM mp2) {
     MRESULT result = 0;
     if (FrameKey(frame, mp1, mp2, &result)) return result;
     HWND client = Client(frame);
-    if (client && WinQueryFocus(HWND_DESKTOP, FALSE) == frame)
-        return WinSendMsg(client, WM_CHAR, mp1, mp2);
+    if (client && WinQueryFocus(HWND_DESKTOP, FALSE) == frame) return WinSendMsg(client, WM_CHAR, mp1, mp2);
     return WinDefWindowProc(frame, WM_CHAR, mp1, mp2);
 }
 
@@ -143,16 +137,12 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
     FrameState* state = Frames::Find(frame);
     if (!state) return WinDefWindowProc(frame, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY:
-            Destroy(frame, *state);
-            return WinDefWindowProc(frame, msg, mp1, mp2);
+        case WM_DESTROY: Destroy(frame, *state); return WinDefWindowProc(frame, msg, mp1, mp2);
         case WM_SIZE:
             LayoutFrame(frame, *state);
             InvalidateBorder(frame, *state);
             return 0;
-        case WM_PAINT:
-            PaintFrame(frame, *state);
-            return 0;
+        case WM_PAINT: PaintFrame(frame, *state); return 0;
         case WM_SHOW:
             // What was laid out while the frame was hidden has not been
             // painted yet.
@@ -165,23 +155,19 @@ MRESULT EXPENTRY FrameProc(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_ADJUSTWINDOWPOS:
             AdjustPosition(frame, *state, static_cast<SWP*>(PVOIDFROMMP(mp1)), Client(frame));
             return 0;
-        case WM_SYSCOMMAND:
-            return SysCommand(frame, *state, mp1, mp2);
-        case WM_SETWINDOWPARAMS:
-            return SetWindowParams(frame, *state, mp1, mp2);
+        case WM_SYSCOMMAND: return SysCommand(frame, *state, mp1, mp2);
+        case WM_SETWINDOWPARAMS: return SetWindowParams(frame, *state, mp1, mp2);
         case WM_SYSVALUECHANGED: {
             const USHORT index = SHORT1FROMMP(mp1);
             if (index == SV_CXSIZEBORDER || index == SV_CYSIZEBORDER) BorderChanged(frame, *state);
             return 0;
         }
-        case WM_CLOSE:
-            return ToClientOrDefault(frame, msg, mp1, mp2);
+        case WM_CLOSE: return ToClientOrDefault(frame, msg, mp1, mp2);
         case WM_INITMENU:
             // The client may change the system menu further.
             if (SHORT1FROMMP(mp1) == SC_SYSMENU) InitSystemMenu(frame, HWNDFROMMP(mp2));
             return ToClientOrDefault(frame, msg, mp1, mp2);
-        case WM_CHAR:
-            return Char(frame, *state, mp1, mp2);
+        case WM_CHAR: return Char(frame, *state, mp1, mp2);
         case WM_SETFOCUS:
             if (!SHORT1FROMMP(mp2)) TrackingLostFocus(frame, *state);
             break;

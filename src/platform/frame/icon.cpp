@@ -6,21 +6,19 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 namespace {
 
 constexpr int kCellWidth = 72;  // the narrowest place in the row
 constexpr int kGap = 4;
-constexpr int kLabelMargin = 2;  // beside the label, within its place
+constexpr int kLabelMargin = 2;   // beside the label, within its place
 constexpr USHORT kMenuTimer = 1;  // a click waits on it for a second one
 
-int CellHeight() {
-    return WinQuerySysValue(HWND_DESKTOP, SV_CYICON) + 4 + DesktopText().lineHeight;
-}
+int CellHeight() { return WinQuerySysValue(HWND_DESKTOP, SV_CYICON) + 4 + DesktopText().lineHeight; }
 
 bool IsIcon(HWND hwnd) {
     char name[16] = {};
@@ -72,8 +70,7 @@ void Paint(HWND icon) {
         ULONG bytes = 0;
         if (state->iconSegment && DosSizeSeg(state->iconSegment, &bytes) == NO_ERROR)
             c->Icon(x, y, static_cast<const unsigned char*>(MAKEP(state->iconSegment, 0)), bytes);
-        else
-            PlainIcon(*c, x, y, size);
+        else PlainIcon(*c, x, y, size);
 
         const std::string title = TitleOf(frame);
         const int width = gfx::Canvas::TextWidth(title.data(), title.size());
@@ -124,9 +121,7 @@ MRESULT EXPENTRY IconProc(HWND icon, USHORT msg, MPARAM mp1, MPARAM mp2) {
     HWND frame = WinQueryWindow(icon, QW_OWNER, FALSE);
     FrameState* state = Frames::Find(frame);
     switch (msg) {
-        case WM_PAINT:
-            Paint(icon);
-            return 0;
+        case WM_PAINT: Paint(icon); return 0;
         case WM_BUTTON1DOWN:
             if (!state) break;
             state->iconPressed = true;
@@ -141,7 +136,8 @@ MRESULT EXPENTRY IconProc(HWND icon, USHORT msg, MPARAM mp1, MPARAM mp2) {
             RECTL r{};
             WinQueryWindowRect(icon, &r);
             if (Contains(r, MousePoint(mp1)))
-                WinStartTimer(0, icon, kMenuTimer, static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)));
+                WinStartTimer(0, icon, kMenuTimer,
+                              static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)));
             return MRFROMSHORT(TRUE);
         }
         case WM_TIMER:
@@ -154,8 +150,7 @@ MRESULT EXPENTRY IconProc(HWND icon, USHORT msg, MPARAM mp1, MPARAM mp2) {
             // Posted: restoring the frame destroys this window.
             WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
             return MRFROMSHORT(TRUE);
-        default:
-            break;
+        default: break;
     }
     return WinDefWindowProc(icon, msg, mp1, mp2);
 }

@@ -46,8 +46,7 @@ Metrics QueryMetrics(Border border) {
             m.borderX = Sys(SV_CXBORDER);
             m.borderY = Sys(SV_CYBORDER);
             break;
-        case Border::None:
-            break;
+        case Border::None: break;
     }
     m.borderX = std::max(m.borderX, 0);
     m.borderY = std::max(m.borderY, 0);

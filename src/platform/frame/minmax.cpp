@@ -1,9 +1,9 @@
 // WC_MINMAX: the minimise and maximise buttons (restore while maximised) at
 // the right of the title bar.  A click sends the frame its system command.
 #include <vector>
-#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 namespace {
@@ -14,8 +14,7 @@ std::vector<USHORT> Buttons(HWND frame, const FrameState& state) {
     const bool both = ButtonCount(state.createFlags) == 0;
     if (both || (state.createFlags & FCF_MINBUTTON)) buttons.push_back(SC_MINIMIZE);
     if (both || (state.createFlags & FCF_MAXBUTTON))
-        buttons.push_back((WinQueryWindowULong(frame, QWL_STYLE) & WS_MAXIMIZED) ? SC_RESTORE
-                                                                                 : SC_MAXIMIZE);
+        buttons.push_back((WinQueryWindowULong(frame, QWL_STYLE) & WS_MAXIMIZED) ? SC_RESTORE : SC_MAXIMIZE);
     return buttons;
 }
 
@@ -99,7 +98,8 @@ void Track(HWND control, POINTL at) {
     if (!state || !state->pressedButton) return;
     const std::vector<USHORT> buttons = Buttons(frame, *state);
     const int i = HeldIndex(buttons, state->pressedButton);
-    const bool inside = i >= 0 && Contains(ButtonRect(control, static_cast<std::size_t>(i), buttons.size()), at);
+    const bool inside =
+        i >= 0 && Contains(ButtonRect(control, static_cast<std::size_t>(i), buttons.size()), at);
     if (inside != state->pressedInside) {
         state->pressedInside = inside;
         WinInvalidateRect(control, nullptr, FALSE);
@@ -124,21 +124,14 @@ void Release(HWND control, POINTL at) {
 
 MRESULT EXPENTRY MinMaxProc(HWND control, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT:
-            Paint(control);
-            return 0;
+        case WM_PAINT: Paint(control); return 0;
         case WM_BUTTON1DOWN:
         case WM_BUTTON1DBLCLK:  // a quick second click is a click too
             Press(control, MousePoint(mp1));
             return MRFROMSHORT(TRUE);
-        case WM_MOUSEMOVE:
-            Track(control, MousePoint(mp1));
-            return WinDefWindowProc(control, msg, mp1, mp2);
-        case WM_BUTTON1UP:
-            Release(control, MousePoint(mp1));
-            return MRFROMSHORT(TRUE);
-        default:
-            return WinDefWindowProc(control, msg, mp1, mp2);
+        case WM_MOUSEMOVE: Track(control, MousePoint(mp1)); return WinDefWindowProc(control, msg, mp1, mp2);
+        case WM_BUTTON1UP: Release(control, MousePoint(mp1)); return MRFROMSHORT(TRUE);
+        default: return WinDefWindowProc(control, msg, mp1, mp2);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "window/internal.h"
 #include "frame.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 

@@ -24,10 +24,10 @@ struct FrameState {
     Border border = Border::None;
     bool active = false;
 
-    SEL iconSegment = 0;  // the FCF_ICON pointer resource, 0 for none
-    HWND iconWindow = 0;  // shown while minimised
+    SEL iconSegment = 0;       // the FCF_ICON pointer resource, 0 for none
+    HWND iconWindow = 0;       // shown while minimised
     bool iconPressed = false;  // button 1 went down on the icon and is not up yet
-    HACCEL accelTable = 0;  // loaded for FCF_ACCELTABLE, destroyed with the frame
+    HACCEL accelTable = 0;     // loaded for FCF_ACCELTABLE, destroyed with the frame
 
     Geometry restore;  // where SWP_RESTORE goes back to
     bool maximizedBeforeMinimize = false;

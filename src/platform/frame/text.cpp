@@ -1,7 +1,7 @@
 // Window titles and the desktop font's metrics, as the frame classes draw them.
 #include <algorithm>
-#include "gfx/canvas.h"
 #include "frame.h"
+#include "gfx/canvas.h"
 #include "pm_gpi.h"
 
 namespace pm::frame {

@@ -1,8 +1,8 @@
 // WC_TITLEBAR: the frame's title in the active or inactive title colours;
 // dragging it moves the frame, a double click maximises or restores it.
-#include "window/internal.h"
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/internal.h"
 
 namespace pm::frame {
 namespace {
@@ -83,10 +83,8 @@ void ToggleMaximized(HWND bar) {
     if (!state) return;
     const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
     USHORT cmd = 0;
-    if (style & (WS_MAXIMIZED | WS_MINIMIZED))
-        cmd = SC_RESTORE;
-    else if (state->createFlags & FCF_MAXBUTTON)
-        cmd = SC_MAXIMIZE;
+    if (style & (WS_MAXIMIZED | WS_MINIMIZED)) cmd = SC_RESTORE;
+    else if (state->createFlags & FCF_MAXBUTTON) cmd = SC_MAXIMIZE;
     if (cmd) WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(cmd), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
 }
 
@@ -94,9 +92,7 @@ void ToggleMaximized(HWND bar) {
 
 MRESULT EXPENTRY TitleBarProc(HWND bar, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT:
-            Paint(bar);
-            return 0;
+        case WM_PAINT: Paint(bar); return 0;
         case WM_SETWINDOWPARAMS: {
             MRESULT result = WinDefWindowProc(bar, msg, mp1, mp2);
             WinInvalidateRect(bar, nullptr, FALSE);
@@ -115,8 +111,7 @@ MRESULT EXPENTRY TitleBarProc(HWND bar, USHORT msg, MPARAM mp1, MPARAM mp2) {
             EndMove(bar);
             ToggleMaximized(bar);
             return MRFROMSHORT(TRUE);
-        default:
-            break;
+        default: break;
     }
     return WinDefWindowProc(bar, msg, mp1, mp2);
 }

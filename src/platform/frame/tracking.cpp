@@ -77,7 +77,8 @@ bool TrackPointer(HWND frame, FrameState& state, POINTL at) {
     const POINTL now = InFrameParent(frame, frame, at);
     // The first report only says where the pointer is; the frame follows
     // it from there.
-    if (state.trackPointerSeen) Shift(frame, state, now.x - state.trackPointer.x, now.y - state.trackPointer.y);
+    if (state.trackPointerSeen)
+        Shift(frame, state, now.x - state.trackPointer.x, now.y - state.trackPointer.y);
     state.trackPointerSeen = true;
     state.trackPointer = now;
     return true;

@@ -27,9 +27,7 @@ void Canvas::HLine(int x0, int x1, int y, Rgb c) { Fill(RECTL{x0, y, x1, y + 1},
 
 void Canvas::VLine(int x, int y0, int y1, Rgb c) { Fill(RECTL{x, y0, x + 1, y1}, c); }
 
-void Canvas::Frame(const RECTL& r, Rgb c, int thickness) {
-    Bevel(r, c, c, thickness);
-}
+void Canvas::Frame(const RECTL& r, Rgb c, int thickness) { Bevel(r, c, c, thickness); }
 
 void Canvas::DottedFrame(const RECTL& r, Rgb c) {
     for (LONG x = r.xLeft; x < r.xRight; x += 2) {
@@ -55,8 +53,7 @@ void Canvas::Bevel(const RECTL& r, Rgb topLeft, Rgb bottomRight, int thickness) 
 }
 
 int Canvas::Text(int x, int baselineY, const char* s, std::size_t n, Rgb c) {
-    return Font::Desktop().Draw(surface_, clip_, originX_ + x, originY_ + baselineY, s, n, c) -
-           originX_;
+    return Font::Desktop().Draw(surface_, clip_, originX_ + x, originY_ + baselineY, s, n, c) - originX_;
 }
 
 int Canvas::TextWidth(const char* s, std::size_t n) { return Font::Desktop().TextWidth(s, n); }
@@ -72,7 +69,8 @@ int Canvas::MnemonicText(int x, int baselineY, const char* s, std::size_t n, Rgb
 
 int Canvas::MnemonicTextWidth(const char* s, std::size_t n) {
     int width = 0;
-    ForEachShown({s, n}, [&](char ch, bool) { width += Font::Desktop().Width(static_cast<unsigned char>(ch)); });
+    ForEachShown({s, n},
+                 [&](char ch, bool) { width += Font::Desktop().Width(static_cast<unsigned char>(ch)); });
     return width;
 }
 
@@ -93,10 +91,8 @@ void Canvas::Icon(int x, int y, const unsigned char* resource, std::size_t size)
             const std::size_t at = static_cast<std::size_t>(row) * rowBytes + col / 8;
             const unsigned bit = 0x80u >> (col % 8);
             const bool a = andMask[at] & bit, o = xorMask[at] & bit;
-            if (!a)
-                surface_.SetPixel(sx, sy, o ? 0xFFFFFF : 0x000000);
-            else if (o)
-                surface_.SetPixel(sx, sy, ~surface_.Pixel(sx, sy) & 0xFFFFFF);
+            if (!a) surface_.SetPixel(sx, sy, o ? 0xFFFFFF : 0x000000);
+            else if (o) surface_.SetPixel(sx, sy, ~surface_.Pixel(sx, sy) & 0xFFFFFF);
         }
     }
 }

@@ -134,7 +134,8 @@ void RowDeflater::AddToAdler() {
 // like the one above finds eight bytes at a time.  The sums hold any row's:
 // a row would need hundreds of megabytes to reach 2^63.
 void RowDeflater::SumRow(const std::uint8_t* row, const std::uint8_t* above) {
-    std::int64_t sum = 0, weighted = 0;  // of the changes, and of each times how many bytes from it to the end
+    std::int64_t sum = 0,
+                 weighted = 0;  // of the changes, and of each times how many bytes from it to the end
     const auto change = [&](std::size_t i) {
         const std::int64_t by = above ? row[i] - above[i] : row[i];
         sum += by;
@@ -150,7 +151,8 @@ void RowDeflater::SumRow(const std::uint8_t* row, const std::uint8_t* above) {
     }
     for (; i < rowBytes_; ++i) change(i);
     const auto add = [](std::uint64_t base, std::int64_t by) {
-        const std::int64_t total = (static_cast<std::int64_t>(base) + by) % static_cast<std::int64_t>(kAdlerBase);
+        const std::int64_t total =
+            (static_cast<std::int64_t>(base) + by) % static_cast<std::int64_t>(kAdlerBase);
         return static_cast<std::uint64_t>(total < 0 ? total + static_cast<std::int64_t>(kAdlerBase) : total);
     };
     lastSum_ = add(above ? lastSum_ : 0, sum);
@@ -186,7 +188,8 @@ void RowDeflater::Add(const std::uint8_t* row, const std::uint8_t* above) {
 
 std::string RowDeflater::Finish() {
     Put(FixedLiteral(256));
-    for (; pendingCount_ > 0; pendingCount_ -= 8, pending_ >>= 8) out_.push_back(static_cast<char>(pending_ & 0xFF));
+    for (; pendingCount_ > 0; pendingCount_ -= 8, pending_ >>= 8)
+        out_.push_back(static_cast<char>(pending_ & 0xFF));
     pending_ = 0;
     pendingCount_ = 0;
     PutBigEndian(out_, static_cast<std::uint32_t>(adlerB_ << 16 | adlerA_));

@@ -39,9 +39,7 @@ int Font::TextWidth(const char* s, std::size_t n) const {
     return width;
 }
 
-int Font::CentredBaseline(int y0, int y1) const {
-    return y0 + (y1 - y0 - BaselineExt()) / 2 + Descender();
-}
+int Font::CentredBaseline(int y0, int y1) const { return y0 + (y1 - y0 - BaselineExt()) / 2 + Descender(); }
 
 int Font::Draw(Surface& s, const Rect& clip, int x, int baselineY, const char* text, std::size_t n,
                Rgb colour) const {

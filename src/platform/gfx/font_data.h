@@ -6,12 +6,12 @@
 namespace pm::gfx::fontdata {
 
 struct Glyph {
-    std::int16_t left;     // bitmap's left edge, from the pen position
-    std::int16_t top;      // bitmap's top row, above the baseline
-    std::uint16_t width;   // bitmap size in pixels
+    std::int16_t left;    // bitmap's left edge, from the pen position
+    std::int16_t top;     // bitmap's top row, above the baseline
+    std::uint16_t width;  // bitmap size in pixels
     std::uint16_t height;
-    std::uint16_t advance; // pen movement
-    std::uint32_t offset;  // first coverage byte, rows top-down
+    std::uint16_t advance;  // pen movement
+    std::uint32_t offset;   // first coverage byte, rows top-down
 };
 
 extern const int kBaselineExt;

@@ -99,7 +99,8 @@ private:
 // Most rows of a desktop repeat the one above, and so do their bytes in
 // the file.
 bool SameRow(RowPair<Rgb>& pixels, int y, int width) {
-    return y > 0 && std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(width) * sizeof(Rgb)) == 0;
+    return y > 0 &&
+           std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(width) * sizeof(Rgb)) == 0;
 }
 
 // The compressed rows, as indices into `index` while the picture has no

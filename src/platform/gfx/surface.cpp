@@ -21,8 +21,8 @@ Rect Rect::Union(const Rect& o) const {
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<Rgb*>(std::calloc(std::max<std::size_t>(static_cast<std::size_t>(width_) * height_, 1),
-                                            sizeof(Rgb)))),
+      pixels_(static_cast<Rgb*>(
+          std::calloc(std::max<std::size_t>(static_cast<std::size_t>(width_) * height_, 1), sizeof(Rgb)))),
       changed_(Bounds()) {
     if (!pixels_) throw std::bad_alloc();
 }

@@ -31,9 +31,9 @@ public:
     int Height() const { return height_; }
     Rect Bounds() const { return {0, 0, width_, height_}; }
 
-    Rgb Pixel(int x, int y) const;        // 0 outside
-    void SetPixel(int x, int y, Rgb c);   // ignored outside
-    void Fill(const Rect& r, Rgb c);      // clipped to the surface
+    Rgb Pixel(int x, int y) const;       // 0 outside
+    void SetPixel(int x, int y, Rgb c);  // ignored outside
+    void Fill(const Rect& r, Rgb c);     // clipped to the surface
     // Moves the pixels of `r` by (dx, dy), clipped to `clip`.
     void Move(const Rect& r, int dx, int dy, const Rect& clip);
     // Rows from the top of the screen down, `Width()` pixels each.
@@ -51,9 +51,7 @@ public:
 
 private:
     // The pixel (x, y); the caller has checked that it is on the surface.
-    Rgb* At(int x, int y) {
-        return pixels_.get() + static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
-    }
+    Rgb* At(int x, int y) { return pixels_.get() + static_cast<std::size_t>(height_ - 1 - y) * width_ + x; }
     const Rgb* At(int x, int y) const { return const_cast<Surface*>(this)->At(x, y); }
 
     // Zeroed by calloc, which maps a large block as fresh zero pages instead

@@ -12,15 +12,14 @@ extern "C" {
 #define DID_CANCEL 2
 #define DID_ERROR 0xFFFF
 
-USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod,
-                          USHORT idDlg, PVOID createParams);
-HWND APIENTRY WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod,
-                         USHORT idDlg, PVOID createParams);
+USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, USHORT idDlg,
+                          PVOID createParams);
+HWND APIENTRY WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE hmod, USHORT idDlg,
+                         PVOID createParams);
 USHORT APIENTRY WinProcessDlg(HWND hwndDlg);
 BOOL APIENTRY WinDismissDlg(HWND hwndDlg, USHORT result);
 MRESULT APIENTRY WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);
-MRESULT APIENTRY WinSendDlgItemMsg(HWND hwndDlg, USHORT id, USHORT msg, MPARAM mp1,
-                                   MPARAM mp2);
+MRESULT APIENTRY WinSendDlgItemMsg(HWND hwndDlg, USHORT id, USHORT msg, MPARAM mp1, MPARAM mp2);
 BOOL APIENTRY WinSetDlgItemText(HWND hwndDlg, USHORT id, PCSZ text);
 USHORT APIENTRY WinQueryDlgItemText(HWND hwndDlg, USHORT id, SHORT cchBufferMax, PSZ buffer);
 
@@ -58,8 +57,8 @@ USHORT APIENTRY WinQueryDlgItemText(HWND hwndDlg, USHORT id, SHORT cchBufferMax,
 #define MBID_ENTER 9
 #define MBID_ERROR 0xFFFF
 
-USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
-                              USHORT idWindow, USHORT style);
+USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, USHORT idWindow,
+                              USHORT style);
 
 /* Static controls: text, a group box, an icon resource, a system icon. */
 #define SS_TEXT 0x0001L
@@ -146,12 +145,12 @@ USHORT APIENTRY WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption,
    FALSE and the list box draws it; the list box draws the cursor's mark
    over it either way. */
 typedef struct _OWNERITEM {
-    HWND hwnd;        /* the list box */
-    HPS hps;          /* its presentation space */
-    USHORT fsState;   /* TRUE when the item is selected */
-    RECTL rclItem;    /* in the list box's coordinates */
-    SHORT idItem;     /* the item's index */
-    ULONG hItem;      /* the item's handle (LM_SETITEMHANDLE) */
+    HWND hwnd;      /* the list box */
+    HPS hps;        /* its presentation space */
+    USHORT fsState; /* TRUE when the item is selected */
+    RECTL rclItem;  /* in the list box's coordinates */
+    SHORT idItem;   /* the item's index */
+    ULONG hItem;    /* the item's handle (LM_SETITEMHANDLE) */
 } OWNERITEM;
 typedef OWNERITEM* POWNERITEM;
 
@@ -164,18 +163,18 @@ typedef OWNERITEM* POWNERITEM;
 #define LIT_MEMERROR (-2)
 
 #define LM_QUERYITEMCOUNT 0x0160
-#define LM_INSERTITEM 0x0161      /* mp1: position or LIT_END; mp2: text */
+#define LM_INSERTITEM 0x0161 /* mp1: position or LIT_END; mp2: text */
 #define LM_SETTOPINDEX 0x0162
 #define LM_DELETEITEM 0x0163
-#define LM_SELECTITEM 0x0164      /* mp1: index; mp2: TRUE to select */
-#define LM_QUERYSELECTION 0x0165  /* mp1: start after this index (LIT_FIRST) */
+#define LM_SELECTITEM 0x0164     /* mp1: index; mp2: TRUE to select */
+#define LM_QUERYSELECTION 0x0165 /* mp1: start after this index (LIT_FIRST) */
 #define LM_SETITEMTEXT 0x0166
 #define LM_QUERYITEMTEXTLENGTH 0x0167
 #define LM_QUERYITEMTEXT 0x0168   /* mp1: index, buffer size; mp2: buffer */
-#define LM_SETITEMHANDLE 0x0169    /* mp1: index; mp2: handle; TRUE when set */
-#define LM_QUERYITEMHANDLE 0x016A  /* mp1: index; the handle, 0 for no item */
+#define LM_SETITEMHANDLE 0x0169   /* mp1: index; mp2: handle; TRUE when set */
+#define LM_QUERYITEMHANDLE 0x016A /* mp1: index; the handle, 0 for no item */
 #define LM_SEARCHSTRING 0x016B
-#define LM_SETITEMHEIGHT 0x016C    /* mp1: pixels for every item; TRUE when set */
+#define LM_SETITEMHEIGHT 0x016C /* mp1: pixels for every item; TRUE when set */
 #define LM_QUERYTOPINDEX 0x016D
 #define LM_DELETEALL 0x016E
 

@@ -80,8 +80,8 @@ typedef struct _FONTMETRICS {
 
 BOOL APIENTRY GpiQueryFontMetrics(HPS hps, LONG cbMetrics, PFONTMETRICS metrics);
 BOOL APIENTRY GpiQueryWidthTable(HPS hps, LONG firstChar, LONG count, PLONG widths);
-BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start,
-                                     LONG count, PLONG table);
+BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count,
+                                     PLONG table);
 BOOL APIENTRY GpiSetColor(HPS hps, LONG colour);
 LONG APIENTRY GpiQueryColor(HPS hps);
 BOOL APIENTRY GpiSetBackColor(HPS hps, LONG colour);

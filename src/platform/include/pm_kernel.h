@@ -64,8 +64,8 @@ USHORT APIENTRY DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL 
 #define SEARCH_PATH 0
 #define SEARCH_CUR_DIRECTORY 1
 #define SEARCH_ENVIRONMENT 2
-USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
-                              PBYTE result, USHORT resultLength);
+USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result,
+                              USHORT resultLength);
 
 /* Where a program saves the file that DosSearchPath with the same
    arguments looks for: the stand-in's own call, no OS/2 counterpart.  The
@@ -76,8 +76,8 @@ USHORT APIENTRY DosSearchPath(USHORT control, PCSZ pathOrVariable, PCSZ fileName
    be made).  Otherwise it is the file the search finds, else `fileName`
    itself, in the current directory.  NO_ERROR, or ERROR_BUFFER_OVERFLOW
    when the path does not fit in `resultLength` bytes. */
-USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName,
-                                PBYTE result, USHORT resultLength);
+USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileName, PBYTE result,
+                                USHORT resultLength);
 
 /* Folders of the program's own state: the stand-in's own calls, with no PM
    counterpart.  PmQueryStateFolder gives the folder named `pszName` in the
@@ -114,8 +114,7 @@ USHORT APIENTRY PmQuerySavePath(USHORT control, PCSZ pathOrVariable, PCSZ fileNa
 #define STATE_FOLDER_OPEN 0 /* only when it is there */
 #define STATE_FOLDER_MAKE 1 /* made when missing */
 USHORT APIENTRY PmQueryStateFolder(PCSZ pszName, PSZ pszPath, USHORT cbPath);
-USHORT APIENTRY PmOpenStateFolder(PCSZ pszPath, USHORT fsOptions, int *phDir, PSZ pszWhy,
-                                  USHORT cbWhy);
+USHORT APIENTRY PmOpenStateFolder(PCSZ pszPath, USHORT fsOptions, int* phDir, PSZ pszWhy, USHORT cbWhy);
 
 #define EXIT_THREAD 0
 #define EXIT_PROCESS 1

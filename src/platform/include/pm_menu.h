@@ -42,7 +42,7 @@ extern "C" {
 #define MM_STARTMENUMODE 0x0185 /* mp1: show the pull-down; mp2: resume */
 #define MM_ENDMENUMODE 0x0186
 #define MM_REMOVEITEM 0x0188
-#define MM_SELECTITEM 0x0189    /* mp1: id, include submenus; mp2: dismiss */
+#define MM_SELECTITEM 0x0189 /* mp1: id, include submenus; mp2: dismiss */
 #define MM_QUERYSELITEMID 0x018A
 #define MM_QUERYITEMTEXT 0x018B
 #define MM_QUERYITEMTEXTLENGTH 0x018C

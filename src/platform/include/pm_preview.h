@@ -20,7 +20,7 @@ typedef struct _SCHEMEPREVIEW {
 /* Draws the picture into `prcl` of the presentation space's window (its
    lower-left origin), clipped as the space is.  FALSE for an unknown space
    or a missing argument. */
-BOOL APIENTRY PmDrawSchemePreview(HPS hps, PRECTL prcl, const SCHEMEPREVIEW *scheme);
+BOOL APIENTRY PmDrawSchemePreview(HPS hps, PRECTL prcl, const SCHEMEPREVIEW* scheme);
 
 #ifdef __cplusplus
 }

@@ -12,11 +12,11 @@ extern "C" {
 #endif
 
 typedef struct _SCHEMEREAD {
-    CHAR szName[100];  /* code page 850 */
-    LONG lLine;        /* the line of the file where it begins */
-    LONG alColor[32];  /* 0x00RRGGBB, SYSCLR_BUTTONLIGHT (-41) first */
-    BOOL fValues;      /* a preference file's: alValue holds its six values */
-    LONG alValue[6];   /* BorderWidth, Beep, CursorBlinkRate, DoubleClickSpeed,
+    CHAR szName[100];     /* code page 850 */
+    LONG lLine;           /* the line of the file where it begins */
+    LONG alColor[32];     /* 0x00RRGGBB, SYSCLR_BUTTONLIGHT (-41) first */
+    BOOL fValues;         /* a preference file's: alValue holds its six values */
+    LONG alValue[6];      /* BorderWidth, Beep, CursorBlinkRate, DoubleClickSpeed,
                           SwapMouseButtons, TaskListMouseAccess */
     CHAR szMessage[1024]; /* FALSE: why, one line ready for stderr in the
                              locale's character set ("FILE:LINE: fault");

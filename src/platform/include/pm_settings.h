@@ -17,13 +17,13 @@ extern "C" {
 #define CSETTINGS 38 /* rows: the 32 colours from SYSCLR_BUTTONLIGHT on, then the six values */
 
 typedef struct _SETTINGKEY {
-    CHAR szKey[22];  /* "ButtonLight" ... "TaskListMouseAccess" */
-    SHORT fsKind;    /* SETTING_COLOR or SETTING_VALUE */
-    LONG lIndex;     /* the SYSCLR_ or SV_ index; BorderWidth is SV_CXSIZEBORDER */
-    LONG lDefault;   /* 0x00RRGGBB, or the value */
-    LONG lMinimum;   /* accepted values: 0 to 0xFFFFFF for a colour */
+    CHAR szKey[22]; /* "ButtonLight" ... "TaskListMouseAccess" */
+    SHORT fsKind;   /* SETTING_COLOR or SETTING_VALUE */
+    LONG lIndex;    /* the SYSCLR_ or SV_ index; BorderWidth is SV_CXSIZEBORDER */
+    LONG lDefault;  /* 0x00RRGGBB, or the value */
+    LONG lMinimum;  /* accepted values: 0 to 0xFFFFFF for a colour */
     LONG lMaximum;
-    USHORT usSince;  /* the first system version that has it (0x0A0A: 10.10), as DosGetVersion gives it */
+    USHORT usSince; /* the first system version that has it (0x0A0A: 10.10), as DosGetVersion gives it */
 } SETTINGKEY, *PSETTINGKEY;
 
 /* Fills `key` with row `row` (0 to CSETTINGS - 1); FALSE for no such row. */

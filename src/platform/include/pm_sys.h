@@ -80,8 +80,8 @@ extern "C" {
 
 COLOR APIENTRY WinQuerySysColor(HWND hwndDesktop, COLOR clr, LONG reserved);
 /* Sets cclr colours from clrFirst on; format LCOLF_CONSECRGB (pm_gpi.h). */
-BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat,
-                              LONG clrFirst, ULONG cclr, PLONG pclr);
+BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat, LONG clrFirst, ULONG cclr,
+                              PLONG pclr);
 LONG APIENTRY WinQuerySysValue(HWND hwndDesktop, SHORT iSysValue);
 BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue);
 /* The stand-in's own: the colour and value changes a process makes between
@@ -108,8 +108,8 @@ BOOL APIENTRY PmCommitProfile(HAB hab);
    Copies at most cchMax - 1 bytes and a NUL into pszText; answers the
    length copied, 0 (an empty text) when nothing failed. */
 ULONG APIENTRY PmQueryStoreFailure(HAB hab, ULONG cchMax, PSZ pszText);
-USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultValue,
-                                      PSZ buffer, USHORT bufferLength);
+USHORT APIENTRY WinQueryProfileString(HAB hab, PCSZ app, PCSZ key, PCSZ defaultValue, PSZ buffer,
+                                      USHORT bufferLength);
 
 /* Errors: severity in the high 16 bits, the code in the low 16. */
 #define SEVERITY_NOERROR 0x0000

@@ -26,18 +26,18 @@ typedef int32_t LONG;
 typedef USHORT BOOL;
 typedef USHORT SEL;
 
-typedef UCHAR *PUCHAR;
-typedef BYTE *PBYTE;
-typedef CHAR *PCH;
-typedef CHAR *PSZ;
-typedef const CHAR *PCSZ;
-typedef USHORT *PUSHORT;
-typedef SHORT *PSHORT;
-typedef ULONG *PULONG;
-typedef LONG *PLONG;
-typedef BOOL *PBOOL;
-typedef SEL *PSEL;
-typedef void *PVOID;
+typedef UCHAR* PUCHAR;
+typedef BYTE* PBYTE;
+typedef CHAR* PCH;
+typedef CHAR* PSZ;
+typedef const CHAR* PCSZ;
+typedef USHORT* PUSHORT;
+typedef SHORT* PSHORT;
+typedef ULONG* PULONG;
+typedef LONG* PLONG;
+typedef BOOL* PBOOL;
+typedef SEL* PSEL;
+typedef void* PVOID;
 
 #define TRUE 1
 #define FALSE 0
@@ -57,25 +57,23 @@ typedef LHANDLE HSWITCH;
 typedef LHANDLE HRGN;
 typedef LHANDLE HPROGRAM;
 typedef USHORT HMODULE;
-typedef HWND *PHWND;
+typedef HWND* PHWND;
 
 typedef LONG COLOR;
 typedef ULONG ERRORID;
 
 /* Message parameters and results. */
-typedef void *MPARAM;
-typedef void *MRESULT;
+typedef void* MPARAM;
+typedef void* MRESULT;
 
 #define MPVOID ((MPARAM)0)
 #define MPFROMP(p) ((MPARAM)(p))
 #define MPFROMHWND(h) ((MPARAM)(uintptr_t)(ULONG)(h))
 #define MPFROMCHAR(c) ((MPARAM)(uintptr_t)(USHORT)(UCHAR)(c))
 #define MPFROMSHORT(s) ((MPARAM)(uintptr_t)(USHORT)(s))
-#define MPFROM2SHORT(a, b) \
-    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(a)) | ((ULONG)(USHORT)(b) << 16)))
+#define MPFROM2SHORT(a, b) ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(a)) | ((ULONG)(USHORT)(b) << 16)))
 #define MPFROMSH2CH(s, c1, c2) \
-    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(s)) | ((ULONG)(UCHAR)(c1) << 16) | \
-                         ((ULONG)(UCHAR)(c2) << 24)))
+    ((MPARAM)(uintptr_t)(((ULONG)(USHORT)(s)) | ((ULONG)(UCHAR)(c1) << 16) | ((ULONG)(UCHAR)(c2) << 24)))
 #define MPFROMLONG(l) ((MPARAM)(uintptr_t)(ULONG)(l))
 
 #define PVOIDFROMMP(mp) ((PVOID)(mp))
@@ -90,8 +88,7 @@ typedef void *MRESULT;
 
 #define MRFROMP(p) ((MRESULT)(p))
 #define MRFROMSHORT(s) ((MRESULT)(uintptr_t)(USHORT)(s))
-#define MRFROM2SHORT(a, b) \
-    ((MRESULT)(uintptr_t)(((ULONG)(USHORT)(a)) | ((ULONG)(USHORT)(b) << 16)))
+#define MRFROM2SHORT(a, b) ((MRESULT)(uintptr_t)(((ULONG)(USHORT)(a)) | ((ULONG)(USHORT)(b) << 16)))
 #define MRFROMLONG(l) ((MRESULT)(uintptr_t)(ULONG)(l))
 #define PVOIDFROMMR(mr) ((PVOID)(mr))
 #define SHORT1FROMMR(mr) ((USHORT)((ULONG)(uintptr_t)(mr)))
@@ -119,8 +116,8 @@ typedef struct _RECTL {
 } RECTL, *PRECTL;
 
 /* Window procedure: window, message, two parameters. */
-typedef MRESULT(EXPENTRY *PFNWP)(HWND, USHORT, MPARAM, MPARAM);
-typedef void(EXPENTRY *PFN)(void);
+typedef MRESULT(EXPENTRY* PFNWP)(HWND, USHORT, MPARAM, MPARAM);
+typedef void(EXPENTRY* PFN)(void);
 
 #ifdef __cplusplus
 }

@@ -52,27 +52,27 @@ extern "C" {
 #define WM_CALCVALIDRECTS 0x0009
 #define WM_SETWINDOWPARAMS 0x000A
 #define WM_QUERYWINDOWPARAMS 0x000B
-#define WM_HITTEST 0x000C       /* mp1: the point; answers an HT_ value */
-#define WM_ACTIVATE 0x000D      /* mp1: TRUE when activated */
-#define WM_SETFOCUS 0x000F      /* mp1: other window, mp2: TRUE when gaining */
+#define WM_HITTEST 0x000C  /* mp1: the point; answers an HT_ value */
+#define WM_ACTIVATE 0x000D /* mp1: TRUE when activated */
+#define WM_SETFOCUS 0x000F /* mp1: other window, mp2: TRUE when gaining */
 #define WM_SETSELECTION 0x0010
-#define WM_COMMAND 0x0020       /* mp1: command id; mp2: source, pointer flag */
+#define WM_COMMAND 0x0020 /* mp1: command id; mp2: source, pointer flag */
 #define WM_SYSCOMMAND 0x0021
 #define WM_HELP 0x0022
 #define WM_PAINT 0x0023
-#define WM_TIMER 0x0024         /* mp1: timer id */
+#define WM_TIMER 0x0024 /* mp1: timer id */
 #define WM_CLOSE 0x0029
 #define WM_QUIT 0x002A
 #define WM_SYSCOLORCHANGE 0x002B
 #define WM_SYSVALUECHANGED 0x002D /* mp1, mp2: the system-value index */
-#define WM_CONTROL 0x0030       /* mp1: id, notification code; mp2: data */
-#define WM_VSCROLL 0x0031       /* mp1: id; mp2: slider position, command */
+#define WM_CONTROL 0x0030         /* mp1: id, notification code; mp2: data */
+#define WM_VSCROLL 0x0031         /* mp1: id; mp2: slider position, command */
 #define WM_HSCROLL 0x0032
-#define WM_INITMENU 0x0033      /* mp1: menu id; mp2: menu window */
+#define WM_INITMENU 0x0033 /* mp1: menu id; mp2: menu window */
 #define WM_MENUSELECT 0x0034
 #define WM_MENUEND 0x0035
-#define WM_DRAWITEM 0x0036     /* mp1: control id; mp2: POWNERITEM; TRUE when drawn */
-#define WM_MEASUREITEM 0x0037  /* mp1: control id; mp2: item; answers its height */
+#define WM_DRAWITEM 0x0036    /* mp1: control id; mp2: POWNERITEM; TRUE when drawn */
+#define WM_MEASUREITEM 0x0037 /* mp1: control id; mp2: item; answers its height */
 #define WM_INITDLG 0x003B
 #define WM_CONTROLPOINTER 0x003C
 #define WM_MOUSEMOVE 0x0070
@@ -291,15 +291,13 @@ HMQ APIENTRY WinCreateMsgQueue(HAB hab, SHORT queueSize);
 BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq);
 
 /* Classes and windows. */
-BOOL APIENTRY WinRegisterClass(HAB hab, PCSZ className, PFNWP proc, ULONG style,
-                               USHORT cbWindowData);
-HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style,
-                              SHORT x, SHORT y, SHORT cx, SHORT cy, HWND owner,
-                              HWND insertBehind, USHORT id, PVOID ctlData,
+BOOL APIENTRY WinRegisterClass(HAB hab, PCSZ className, PFNWP proc, ULONG style, USHORT cbWindowData);
+HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, SHORT x, SHORT y, SHORT cx,
+                              SHORT cy, HWND owner, HWND insertBehind, USHORT id, PVOID ctlData,
                               PVOID presParams);
-HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG flStyle, PULONG pflCreateFlags,
-                                 PCSZ clientClass, PCSZ title, ULONG styleClient,
-                                 HMODULE hmod, USHORT idResources, PHWND phwndClient);
+HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG flStyle, PULONG pflCreateFlags, PCSZ clientClass,
+                                 PCSZ title, ULONG styleClient, HMODULE hmod, USHORT idResources,
+                                 PHWND phwndClient);
 BOOL APIENTRY WinDestroyWindow(HWND hwnd);
 BOOL APIENTRY WinIsWindow(HAB hab, HWND hwnd);
 BOOL APIENTRY WinShowWindow(HWND hwnd, BOOL show);
@@ -325,8 +323,7 @@ PFNWP APIENTRY WinSubclassWindow(HWND hwnd, PFNWP proc);
 
 /* Position and size.  Coordinates are relative to the parent, origin at
    its lower-left corner, y growing upward. */
-BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y,
-                              SHORT cx, SHORT cy, USHORT fs);
+BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs);
 BOOL APIENTRY WinQueryWindowPos(HWND hwnd, PSWP pswp);
 BOOL APIENTRY WinQueryWindowRect(HWND hwnd, PRECTL rect);
 BOOL APIENTRY WinMapWindowPoints(HWND from, HWND to, PPOINTL points, SHORT count);
@@ -339,8 +336,7 @@ BOOL APIENTRY WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 BOOL APIENTRY WinGetMsg(HAB hab, PQMSG pqmsg, HWND filter, USHORT first, USHORT last);
 #define PM_REMOVE 0x0001
 #define PM_NOREMOVE 0x0000
-BOOL APIENTRY WinPeekMsg(HAB hab, PQMSG pqmsg, HWND filter, USHORT first, USHORT last,
-                         USHORT fs);
+BOOL APIENTRY WinPeekMsg(HAB hab, PQMSG pqmsg, HWND filter, USHORT first, USHORT last, USHORT fs);
 MRESULT APIENTRY WinDispatchMsg(HAB hab, PQMSG pqmsg);
 
 /* The stand-in's own extension, with no PM counterpart.  When the desktop
@@ -350,8 +346,8 @@ MRESULT APIENTRY WinDispatchMsg(HAB hab, PQMSG pqmsg);
    failed.  PmQueryEndRequest then says why: TRUE and the request, FALSE
    when the loop ended on the program's own WM_QUIT. */
 typedef struct _ENDREQUEST {
-    LONG lExitCode;     /* what the process should end with: 128 + the signal number, or 1 */
-    CHAR szReason[96];  /* "ended by SIGTERM", "the display :3 was lost" */
+    LONG lExitCode;    /* what the process should end with: 128 + the signal number, or 1 */
+    CHAR szReason[96]; /* "ended by SIGTERM", "the display :3 was lost" */
 } ENDREQUEST, *PENDREQUEST;
 BOOL APIENTRY PmQueryEndRequest(HAB hab, PENDREQUEST pend);
 /* The one way every program on the desktop says how the desktop ended it:
@@ -394,8 +390,8 @@ BOOL APIENTRY WinQueryUpdateRect(HWND hwnd, PRECTL rect);
 BOOL APIENTRY WinUpdateWindow(HWND hwnd);
 #define SW_SCROLLCHILDREN 0x0001
 #define SW_INVALIDATERGN 0x0002
-SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip,
-                               HRGN hrgnUpdate, PRECTL update, USHORT flags);
+SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip, HRGN hrgnUpdate,
+                               PRECTL update, USHORT flags);
 BOOL APIENTRY WinFillRect(HPS hps, PRECTL rect, LONG colour);
 
 /* Pointers. */
@@ -416,8 +412,7 @@ HPOINTER APIENTRY WinQueryPointer(HWND hwndDesktop);
 #define HLPM_FRAME (-1)
 #define HLPM_WINDOW (-2)
 #define HLPM_MENU (-3)
-typedef BOOL(EXPENTRY *PFNHELPHOOK)(HAB hab, SHORT mode, SHORT topic, SHORT subtopic,
-                                    PRECTL position);
+typedef BOOL(EXPENTRY* PFNHELPHOOK)(HAB hab, SHORT mode, SHORT topic, SHORT subtopic, PRECTL position);
 BOOL APIENTRY WinSetHook(HAB hab, HMQ hmq, SHORT hookType, PFN hook, HMODULE hmod);
 BOOL APIENTRY WinReleaseHook(HAB hab, HMQ hmq, SHORT hookType, PFN hook, HMODULE hmod);
 

@@ -7,7 +7,7 @@
 namespace pm::input {
 
 enum class Kind {
-    KeyDown,     // a key pressed (repeats arrive as further KeyDowns)
+    KeyDown,  // a key pressed (repeats arrive as further KeyDowns)
     KeyUp,
     MouseMove,   // pointer at (x, y)
     ButtonDown,  // button 1, 2 or 3 (middle) at (x, y), before SV_SWAPBUTTON is applied

@@ -17,7 +17,7 @@ struct NamedKey {
 // The key of that name (letters compared without case), or null.
 const NamedKey* FindNamedKey(std::string_view name);
 const NamedKey* NamedKeyOf(USHORT vk);  // the named key with that virtual key, or null
-bool IsModifier(USHORT vk);  // VK_SHIFT, VK_CTRL, VK_ALT
+bool IsModifier(USHORT vk);             // VK_SHIFT, VK_CTRL, VK_ALT
 
 struct CharKey {
     UCHAR scan = 0;        // 0 for a character no key gives

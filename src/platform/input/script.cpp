@@ -345,8 +345,7 @@ bool Line::Mouse(const MouseCommand& command, std::string_view args) {
 bool Line::Wait(std::string_view args) {
     const std::string usage = "wait MS, a whole number of milliseconds from 0 to 4294967295";
     const std::vector<std::string_view> words = Words(args);
-    if (words.size() != 1)
-        return Fail("wait takes 1 number, got " + std::to_string(words.size()), usage);
+    if (words.size() != 1) return Fail("wait takes 1 number, got " + std::to_string(words.size()), usage);
     ULONG ms = 0;
     const std::string_view w = words[0];
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), ms);
@@ -363,8 +362,8 @@ bool Line::Screenshot(std::string_view file) {
 
 }  // namespace
 
-bool Script::Parse(const std::string& text, std::deque<Event>* events, std::string* error,
-                   int screenWidth, int screenHeight) {
+bool Script::Parse(const std::string& text, std::deque<Event>* events, std::string* error, int screenWidth,
+                   int screenHeight) {
     std::deque<Event> parsed;
     Line line{&parsed, screenWidth, screenHeight, {}, {}};
     std::size_t start = 0;
@@ -393,8 +392,8 @@ bool Script::Parse(const std::string& text, std::deque<Event>* events, std::stri
         else line.Fail("unknown command " + Quoted(command), kCommands);
         if (!ok) {
             if (error)
-                *error = "line " + std::to_string(number) + ": " + line.problem + "; expected " +
-                         line.expected;
+                *error =
+                    "line " + std::to_string(number) + ": " + line.problem + "; expected " + line.expected;
             return false;
         }
     }

@@ -100,7 +100,7 @@ USHORT APIENTRY DosAllocSeg(USHORT size, PSEL pSel, USHORT flags) {
     }
     if (trace::Enabled()) {
         trace::Line("DosAllocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ", " +
-              std::to_string(flags) + ") = " + std::to_string(rc));
+                    std::to_string(flags) + ") = " + std::to_string(rc));
     }
     return rc;
 }
@@ -118,8 +118,8 @@ USHORT APIENTRY DosReallocSeg(USHORT size, SEL sel) {
         else seg->Resize(kernel::Bytes(size));
     }
     if (trace::Enabled()) {
-        trace::Line("DosReallocSeg(" + std::to_string(size) + ", " + std::to_string(sel) + ") = " +
-              std::to_string(rc));
+        trace::Line("DosReallocSeg(" + std::to_string(size) + ", " + std::to_string(sel) +
+                    ") = " + std::to_string(rc));
     }
     return rc;
 }

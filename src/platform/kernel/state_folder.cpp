@@ -17,7 +17,7 @@ extern "C" USHORT APIENTRY PmQueryStateFolder(PCSZ pszName, PSZ pszPath, USHORT 
     return NO_ERROR;
 }
 
-extern "C" USHORT APIENTRY PmOpenStateFolder(PCSZ pszPath, USHORT fsOptions, int *phDir, PSZ pszWhy,
+extern "C" USHORT APIENTRY PmOpenStateFolder(PCSZ pszPath, USHORT fsOptions, int* phDir, PSZ pszWhy,
                                              USHORT cbWhy) {
     if (!pszPath || !phDir || !pszWhy || cbWhy == 0) return ERROR_INVALID_PARAMETER;
     std::string why;

@@ -55,8 +55,7 @@ HACCEL Load(HMODULE hmod, USHORT id) {
     bool ok = bytes && ParseAccelTable(bytes, size, &table, &error);
     DosFreeSeg(sel);
     if (!ok) {
-        std::fprintf(stderr, "WinLoadAccelTable: accelerator table %u is damaged: %s\n", id,
-                     error.c_str());
+        std::fprintf(stderr, "WinLoadAccelTable: accelerator table %u is damaged: %s\n", id, error.c_str());
         errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
@@ -89,8 +88,8 @@ bool CommandDisabled(HWND frame, USHORT cmd) {
 }  // namespace pm::menu
 
 using pm::menu::Reg;
-using pm::menu::WindowAccels;
 using pm::menu::WindowAccel;
+using pm::menu::WindowAccels;
 
 HACCEL APIENTRY WinLoadAccelTable(HAB, HMODULE hmod, USHORT idAccelTable) {
     HACCEL h = pm::trace::AsStandIn([&] { return pm::menu::Load(hmod, idAccelTable); });
@@ -117,10 +116,8 @@ BOOL APIENTRY WinSetAccelTable(HAB, HACCEL haccel, HWND frame) {
         pm::errors::Set(PMERR_INVALID_HWND);
         return FALSE;
     }
-    if (haccel == 0)
-        WindowAccels::Drop(frame);
-    else
-        WindowAccels::Make(frame)->table = haccel;
+    if (haccel == 0) WindowAccels::Drop(frame);
+    else WindowAccels::Make(frame)->table = haccel;
     return TRUE;
 }
 
@@ -135,8 +132,7 @@ BOOL APIENTRY WinTranslateAccel(HAB hab, HWND frame, HACCEL haccel, PQMSG pqmsg)
     // Asking the menu whether the command is enabled is the stand-in's work.
     pm::trace::StandIn side;
     if (!pqmsg || pqmsg->msg != WM_CHAR) return FALSE;
-    const pm::menu::AccelTable* table =
-        pm::menu::Find(haccel ? haccel : WinQueryAccelTable(hab, frame));
+    const pm::menu::AccelTable* table = pm::menu::Find(haccel ? haccel : WinQueryAccelTable(hab, frame));
     if (!table) return FALSE;
     const ACCEL* a = pm::menu::MatchAccel(*table, pqmsg->mp1, pqmsg->mp2);
     if (!a) return FALSE;

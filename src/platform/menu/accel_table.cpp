@@ -25,8 +25,7 @@ bool Matches(const ACCEL& a, USHORT flags, USHORT ch, USHORT vk, UCHAR scan) {
 
 }  // namespace
 
-bool ParseAccelTable(const std::uint8_t* data, std::size_t size, AccelTable* table,
-                     std::string* error) {
+bool ParseAccelTable(const std::uint8_t* data, std::size_t size, AccelTable* table, std::string* error) {
     if (size < 4) {
         *error = "header truncated";
         return false;
@@ -34,8 +33,7 @@ bool ParseAccelTable(const std::uint8_t* data, std::size_t size, AccelTable* tab
     USHORT count = U16(data);
     table->codePage = U16(data + 2);
     if (size - 4 < static_cast<std::size_t>(count) * 6) {
-        *error = std::to_string(count) + " entries announced, room for " +
-                 std::to_string((size - 4) / 6);
+        *error = std::to_string(count) + " entries announced, room for " + std::to_string((size - 4) / 6);
         return false;
     }
     table->entries.clear();

@@ -14,8 +14,7 @@ struct AccelTable {
 };
 
 // False with `error` set when the table is truncated.
-bool ParseAccelTable(const std::uint8_t* data, std::size_t size, AccelTable* table,
-                     std::string* error);
+bool ParseAccelTable(const std::uint8_t* data, std::size_t size, AccelTable* table, std::string* error);
 
 // The first entry a WM_CHAR (its mp1 and mp2) matches, or nullptr.  Shift,
 // Ctrl and Alt must be exactly as the entry asks; letters match in either

@@ -27,8 +27,7 @@ bool ReadMenu(HMODULE hmod, USHORT id, std::vector<ItemSpec>* items) {
     bool ok = bytes && ParseMenu(bytes, size, items, &error);
     DosFreeSeg(sel);
     if (!ok) {
-        std::fprintf(stderr, "WinLoadMenu: menu resource %u is damaged: %s\n", id,
-                     error.c_str());
+        std::fprintf(stderr, "WinLoadMenu: menu resource %u is damaged: %s\n", id, error.c_str());
         errors::Set(PMERR_INVALID_PARAMETER);
     }
     return ok;
@@ -57,7 +56,7 @@ HWND Load(HWND frame, HMODULE hmod, USHORT id) {
 HWND APIENTRY WinLoadMenu(HWND frame, HMODULE hmod, USHORT idMenu) {
     HWND bar = pm::trace::AsStandIn([&] { return pm::menu::Load(frame, hmod, idMenu); });
     if (pm::trace::Enabled())
-        pm::trace::Line("WinLoadMenu(" + pm::trace::Hwnd(frame) + ", " + std::to_string(hmod) +
-                        ", " + std::to_string(idMenu) + ") = " + pm::trace::Hwnd(bar));
+        pm::trace::Line("WinLoadMenu(" + pm::trace::Hwnd(frame) + ", " + std::to_string(hmod) + ", " +
+                        std::to_string(idMenu) + ") = " + pm::trace::Hwnd(bar));
     return bar;
 }

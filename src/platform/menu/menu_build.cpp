@@ -2,10 +2,9 @@
 
 namespace pm::menu {
 
-HWND BuildMenu(HWND parent, HWND owner, ULONG style, USHORT id,
-               const std::vector<ItemSpec>& items) {
-    HWND menu = WinCreateWindow(parent, WC_MENU, "", style, 0, 0, 0, 0, owner, HWND_TOP, id,
-                                nullptr, nullptr);
+HWND BuildMenu(HWND parent, HWND owner, ULONG style, USHORT id, const std::vector<ItemSpec>& items) {
+    HWND menu =
+        WinCreateWindow(parent, WC_MENU, "", style, 0, 0, 0, 0, owner, HWND_TOP, id, nullptr, nullptr);
     if (!menu) return 0;
     for (const ItemSpec& spec : items) {
         MENUITEM mi{};

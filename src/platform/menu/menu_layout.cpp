@@ -11,7 +11,7 @@ constexpr int kBarPad = 7;        // each side of an action-bar text
 constexpr int kCheckColumn = 14;  // left of pull-down texts, room for a check mark
 constexpr int kKeyGap = 18;       // between an item text and its key text
 constexpr int kRightPad = 8;
-constexpr int kRowExtra = 4;      // added to the font height for a text row
+constexpr int kRowExtra = 4;  // added to the font height for a text row
 constexpr int kSeparatorRow = 6;
 
 int Width(const std::string& s) { return gfx::Canvas::MnemonicTextWidth(s.data(), s.size()); }
@@ -32,8 +32,7 @@ std::vector<Span> BarSpans(const Items& items) {
 int BarItemAt(const Items& items, int x) {
     std::vector<Span> spans = BarSpans(items);
     for (std::size_t i = 0; i < spans.size(); ++i)
-        if (x >= spans[i].x0 && x < spans[i].x1 && items[i].Selectable())
-            return static_cast<int>(i);
+        if (x >= spans[i].x0 && x < spans[i].x1 && items[i].Selectable()) return static_cast<int>(i);
     return -1;
 }
 
@@ -67,8 +66,7 @@ PulldownLayout LayoutPulldown(const Items& items) {
 int RowAt(const PulldownLayout& layout, int x, int y) {
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         const RECTL& r = layout.rows[i];
-        if (x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop)
-            return static_cast<int>(i);
+        if (x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop) return static_cast<int>(i);
     }
     return -1;
 }

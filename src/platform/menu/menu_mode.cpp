@@ -22,8 +22,7 @@ bool TitleButton(HWND root) { return (WinQueryWindowULong(root, QWL_STYLE) & MS_
 // The shown pull-down of the root, 0 when none.
 HWND OpenSubmenu(HWND root) {
     MenuData* d = DataOf(root);
-    if (!d || !d->mode.open || d->hilite < 0 || d->hilite >= static_cast<int>(d->items.size()))
-        return 0;
+    if (!d || !d->mode.open || d->hilite < 0 || d->hilite >= static_cast<int>(d->items.size())) return 0;
     HWND sub = d->items[d->hilite].submenu;
     return DataOf(sub) ? sub : 0;
 }
@@ -115,22 +114,17 @@ void Choose(HWND root, HWND menu, int index, bool byMouse) {
 
 // A root item picked: a submenu opens, a command item is chosen.
 void PickRootItem(HWND root, int index, bool fromKeyboard) {
-    if (DataOf(root)->items[index].submenu)
-        OpenPulldown(root, index, fromKeyboard);
-    else if (fromKeyboard)
-        Choose(root, root, index, false);
-    else
-        HighlightRoot(root, index);
+    if (DataOf(root)->items[index].submenu) OpenPulldown(root, index, fromKeyboard);
+    else if (fromKeyboard) Choose(root, root, index, false);
+    else HighlightRoot(root, index);
 }
 
 void MoveOnRoot(HWND root, int step) {
     MenuData* d = DataOf(root);
     int next = NextSelectable(d->items, d->hilite, step);
     if (next < 0 || next == d->hilite) return;
-    if (d->mode.open && d->items[next].submenu)
-        OpenPulldown(root, next, true);
-    else
-        HighlightRoot(root, next);
+    if (d->mode.open && d->items[next].submenu) OpenPulldown(root, next, true);
+    else HighlightRoot(root, next);
 }
 
 void MoveInPulldown(HWND root, HWND sub, int step) {
@@ -151,10 +145,8 @@ void RequestHelp(HWND root) {
 }
 
 void ToggleMode(HWND root) {
-    if (DataOf(root)->mode.active)
-        EndMode(root, true);
-    else
-        StartMode(root, false);
+    if (DataOf(root)->mode.active) EndMode(root, true);
+    else StartMode(root, false);
 }
 
 MRESULT SystemMenuKey(HWND root, MPARAM mp1, MPARAM mp2) {
@@ -194,37 +186,29 @@ void VirtualKeyInMenuMode(HWND root, USHORT vk) {
     MenuData* d = DataOf(root);
     HWND sub = OpenSubmenu(root);
     switch (vk) {
-    case VK_ESC:
-        if (d->mode.open)
-            ClosePulldown(root);
-        else
-            EndMode(root, true);
-        break;
-    case VK_F1:
-        RequestHelp(root);
-        break;
-    case VK_LEFT:
-    case VK_RIGHT:
-        MoveOnRoot(root, vk == VK_LEFT ? -1 : 1);
-        break;
-    case VK_UP:
-    case VK_DOWN:
-        if (sub)
-            MoveInPulldown(root, sub, vk == VK_UP ? -1 : 1);
-        else if (vk == VK_DOWN && d->hilite >= 0 && d->items[d->hilite].submenu)
-            OpenPulldown(root, d->hilite, true);
-        break;
-    case VK_ENTER:
-    case VK_NEWLINE:
-        if (sub) {
-            int i = DataOf(sub)->hilite;
-            if (i >= 0) Choose(root, sub, i, false);
-        } else if (d->hilite >= 0) {
-            PickRootItem(root, d->hilite, true);
-        }
-        break;
-    default:
-        break;
+        case VK_ESC:
+            if (d->mode.open) ClosePulldown(root);
+            else EndMode(root, true);
+            break;
+        case VK_F1: RequestHelp(root); break;
+        case VK_LEFT:
+        case VK_RIGHT: MoveOnRoot(root, vk == VK_LEFT ? -1 : 1); break;
+        case VK_UP:
+        case VK_DOWN:
+            if (sub) MoveInPulldown(root, sub, vk == VK_UP ? -1 : 1);
+            else if (vk == VK_DOWN && d->hilite >= 0 && d->items[d->hilite].submenu)
+                OpenPulldown(root, d->hilite, true);
+            break;
+        case VK_ENTER:
+        case VK_NEWLINE:
+            if (sub) {
+                int i = DataOf(sub)->hilite;
+                if (i >= 0) Choose(root, sub, i, false);
+            } else if (d->hilite >= 0) {
+                PickRootItem(root, d->hilite, true);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -247,8 +231,7 @@ Hit HitTest(HWND root, POINTL pt) {
     WinMapWindowPoints(HWND_DESKTOP, root, &local, 1);
     RECTL r{};
     WinQueryWindowRect(root, &r);
-    if (local.x < r.xLeft || local.x >= r.xRight || local.y < r.yBottom || local.y >= r.yTop)
-        return {};
+    if (local.x < r.xLeft || local.x >= r.xRight || local.y < r.yBottom || local.y >= r.yTop) return {};
     if (TitleButton(root)) return {Area::Root, 0};
     return {Area::Root, BarItemAt(DataOf(root)->items, local.x)};
 }
@@ -278,18 +261,13 @@ MRESULT Press(HWND root, USHORT msg, const Hit& hit) {
     }
     d->mode.buttonDown = true;
     switch (hit.area) {
-    case Area::Root:
-        if (hit.index < 0 || (d->mode.open && hit.index == d->hilite))
-            EndMode(root, true);  // a click on the open title folds it away
-        else
-            PickRootItem(root, hit.index, false);
-        break;
-    case Area::Pulldown:
-        HighlightRow(OpenSubmenu(root), hit.index);
-        break;
-    case Area::Outside:
-        EndMode(root, true);
-        break;
+        case Area::Root:
+            if (hit.index < 0 || (d->mode.open && hit.index == d->hilite))
+                EndMode(root, true);  // a click on the open title folds it away
+            else PickRootItem(root, hit.index, false);
+            break;
+        case Area::Pulldown: HighlightRow(OpenSubmenu(root), hit.index); break;
+        case Area::Outside: EndMode(root, true); break;
     }
     return MRFROMSHORT(TRUE);
 }
@@ -297,17 +275,17 @@ MRESULT Press(HWND root, USHORT msg, const Hit& hit) {
 MRESULT Move(HWND root, const Hit& hit) {
     MenuData* d = DataOf(root);
     switch (hit.area) {
-    case Area::Root:
-        if (hit.index >= 0 && hit.index != d->hilite && (d->mode.open || d->mode.buttonDown))
-            PickRootItem(root, hit.index, false);
-        break;
-    case Area::Pulldown:
-        if (hit.index >= 0) HighlightRow(OpenSubmenu(root), hit.index);
-        break;
-    case Area::Outside:
-        if (d->mode.buttonDown)
-            if (HWND sub = OpenSubmenu(root)) HighlightRow(sub, -1);
-        break;
+        case Area::Root:
+            if (hit.index >= 0 && hit.index != d->hilite && (d->mode.open || d->mode.buttonDown))
+                PickRootItem(root, hit.index, false);
+            break;
+        case Area::Pulldown:
+            if (hit.index >= 0) HighlightRow(OpenSubmenu(root), hit.index);
+            break;
+        case Area::Outside:
+            if (d->mode.buttonDown)
+                if (HWND sub = OpenSubmenu(root)) HighlightRow(sub, -1);
+            break;
     }
     return MRFROMSHORT(TRUE);
 }
@@ -395,10 +373,8 @@ MRESULT ModeChar(HWND root, MPARAM mp1, MPARAM mp2) {
         return MRFROMSHORT(TRUE);
     }
     if (!d->mode.active) return MRFROMSHORT(FALSE);
-    if (vk != 0 && vk != VK_SPACE)
-        VirtualKeyInMenuMode(root, vk);
-    else if (ch > ' ')
-        CharInMenuMode(root, static_cast<unsigned char>(ch));
+    if (vk != 0 && vk != VK_SPACE) VirtualKeyInMenuMode(root, vk);
+    else if (ch > ' ') CharInMenuMode(root, static_cast<unsigned char>(ch));
     return MRFROMSHORT(TRUE);
 }
 
@@ -409,16 +385,13 @@ MRESULT ModeMouse(HWND root, USHORT msg, POINTL pt) {
     d->mode.lastPointer = pt;
     Hit hit = HitTest(root, pt);
     switch (msg) {
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-        return Press(root, msg, hit);
-    case WM_MOUSEMOVE:
-        if (!d->mode.active) return MRFROMSHORT(FALSE);
-        return moved ? Move(root, hit) : MRFROMSHORT(TRUE);
-    case WM_BUTTON1UP:
-        return d->mode.active ? Release(root, hit) : MRFROMSHORT(FALSE);
-    default:
-        return MRFROMSHORT(FALSE);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK: return Press(root, msg, hit);
+        case WM_MOUSEMOVE:
+            if (!d->mode.active) return MRFROMSHORT(FALSE);
+            return moved ? Move(root, hit) : MRFROMSHORT(TRUE);
+        case WM_BUTTON1UP: return d->mode.active ? Release(root, hit) : MRFROMSHORT(FALSE);
+        default: return MRFROMSHORT(FALSE);
     }
 }
 

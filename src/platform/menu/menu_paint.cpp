@@ -29,7 +29,8 @@ void DrawText(gfx::Canvas& c, int x, int baseline, const std::string& s, gfx::Rg
 void CheckMark(gfx::Canvas& c, int x, int baseline, gfx::Rgb colour) {
     // A small tick: two strokes two pixels thick.
     for (int i = 0; i < 3; ++i) c.Fill(RECTL{x + i, baseline + 3 - i, x + i + 2, baseline + 5 - i}, colour);
-    for (int i = 0; i < 5; ++i) c.Fill(RECTL{x + 3 + i, baseline + 1 + i, x + 5 + i, baseline + 3 + i}, colour);
+    for (int i = 0; i < 5; ++i)
+        c.Fill(RECTL{x + 3 + i, baseline + 1 + i, x + 5 + i, baseline + 3 + i}, colour);
 }
 
 void PaintBar(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
@@ -79,10 +80,8 @@ void PaintPulldown(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
 void PaintTitleButton(gfx::Canvas& c, const MenuData& data, const RECTL& all) {
     bool down = data.mode.active;
     c.Fill(all, gfx::SysColour(down ? SYSCLR_HILITEBACKGROUND : SYSCLR_BUTTONMIDDLE));
-    if (down)
-        c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
-    else
-        c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
+    if (down) c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
+    else c.Bevel(all, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
     int w = all.xRight - all.xLeft, h = all.yTop - all.yBottom;
     int barW = w / 2 > 4 ? w / 2 : 4;
     int x0 = all.xLeft + (w - barW) / 2, y0 = all.yBottom + (h - 3) / 2;
@@ -102,12 +101,9 @@ void Paint(HWND menu) {
         RECTL all{};
         WinQueryWindowRect(menu, &all);
         ULONG style = WinQueryWindowULong(menu, QWL_STYLE);
-        if (style & MS_TITLEBUTTON)
-            PaintTitleButton(*canvas, *data, all);
-        else if (style & MS_ACTIONBAR)
-            PaintBar(*canvas, *data, all);
-        else
-            PaintPulldown(*canvas, *data, all);
+        if (style & MS_TITLEBUTTON) PaintTitleButton(*canvas, *data, all);
+        else if (style & MS_ACTIONBAR) PaintBar(*canvas, *data, all);
+        else PaintPulldown(*canvas, *data, all);
     }
     if (hps) WinEndPaint(hps);
 }

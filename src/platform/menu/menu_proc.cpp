@@ -1,7 +1,7 @@
 // The WC_MENU window procedure: item messages here, painting and menu mode
 // in their own files.
-#include "menu_window.h"
 #include "common/copy_terminated.h"
+#include "menu_window.h"
 
 namespace pm::menu {
 
@@ -48,10 +48,8 @@ void SetAttribute(const Place& p, USHORT mask, USHORT value) {
     USHORT kept = static_cast<USHORT>(mask & ~MIA_HILITED);
     item.attribute = static_cast<USHORT>((item.attribute & ~kept) | (value & kept));
     if (mask & MIA_HILITED) {
-        if (value & MIA_HILITED)
-            data->hilite = p.index;
-        else if (data->hilite == p.index)
-            data->hilite = -1;
+        if (value & MIA_HILITED) data->hilite = p.index;
+        else if (data->hilite == p.index) data->hilite = -1;
     }
     Redraw(p.menu);
 }
@@ -91,10 +89,8 @@ MRESULT Remove(HWND menu, MPARAM mp1, bool destroySubmenu) {
     MenuData* data = DataOf(p.menu);
     HWND sub = data->items[p.index].submenu;
     data->items.erase(data->items.begin() + p.index);
-    if (data->hilite == p.index)
-        data->hilite = -1;
-    else if (data->hilite > p.index)
-        --data->hilite;
+    if (data->hilite == p.index) data->hilite = -1;
+    else if (data->hilite > p.index) --data->hilite;
     if (destroySubmenu && sub) WinDestroyWindow(sub);
     Redraw(p.menu);
     return MRFROMSHORT(static_cast<USHORT>(data->items.size()));
@@ -105,8 +101,8 @@ MRESULT QueryText(HWND menu, MPARAM mp1, MPARAM mp2) {
     char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
     SHORT max = static_cast<SHORT>(SHORT2FROMMP(mp1));
     if (!p.Found() || !buffer || max <= 0) return MRFROMSHORT(0);
-    return MRFROMSHORT(static_cast<USHORT>(
-        CopyTerminated(ItemAt(p).text, buffer, static_cast<std::size_t>(max))));
+    return MRFROMSHORT(
+        static_cast<USHORT>(CopyTerminated(ItemAt(p).text, buffer, static_cast<std::size_t>(max))));
 }
 
 // The id of the highlighted item, looking into an open submenu when asked.
@@ -174,105 +170,91 @@ void Redraw(HWND menu) { WinInvalidateRect(menu, nullptr, FALSE); }
 
 MRESULT EXPENTRY MenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_CREATE:
-        return MRFROMSHORT(Menus::Make(hwnd) == nullptr);
-    case WM_DESTROY:
-        Destroy(hwnd);
-        return 0;
-    case WM_PAINT:
-        Paint(hwnd);
-        return 0;
-    case MM_INSERTITEM:
-        return Insert(hwnd, static_cast<const MENUITEM*>(PVOIDFROMMP(mp1)),
-                      static_cast<const char*>(PVOIDFROMMP(mp2)));
-    case MM_DELETEITEM:
-        return Remove(hwnd, mp1, true);
-    case MM_REMOVEITEM:
-        return Remove(hwnd, mp1, false);
-    case MM_QUERYITEM: {
-        Place p = LocateFrom(hwnd, mp1);
-        PMENUITEM out = static_cast<PMENUITEM>(PVOIDFROMMP(mp2));
-        if (!p.Found() || !out) return MRFROMSHORT(FALSE);
-        FillItem(p, out);
-        return MRFROMSHORT(TRUE);
-    }
-    case MM_SETITEM: {
-        const MENUITEM* in = static_cast<const MENUITEM*>(PVOIDFROMMP(mp2));
-        Place p = in ? Locate(hwnd, in->id, SHORT2FROMMP(mp1) != FALSE) : Place{};
-        if (!p.Found()) return MRFROMSHORT(FALSE);
-        Item& item = ItemAt(p);
-        item.style = in->afStyle;
-        item.submenu = (in->afStyle & MIS_SUBMENU) ? in->hwndSubMenu : 0;
-        SetAttribute(p, static_cast<USHORT>(~0u), in->afAttribute);
-        return MRFROMSHORT(TRUE);
-    }
-    case MM_QUERYITEMCOUNT: {
-        MenuData* data = DataOf(hwnd);
-        return MRFROMSHORT(data ? static_cast<USHORT>(data->items.size()) : 0);
-    }
-    case MM_ITEMIDFROMPOSITION: {
-        MenuData* data = DataOf(hwnd);
-        SHORT at = static_cast<SHORT>(SHORT1FROMMP(mp1));
-        if (!data || at < 0 || at >= static_cast<SHORT>(data->items.size()))
-            return MRFROMSHORT(MIT_ERROR);
-        return MRFROMSHORT(data->items[at].id);
-    }
-    case MM_ITEMPOSITIONFROMID: {
-        Place p = LocateFrom(hwnd, mp1);
-        return MRFROMSHORT(p.Found() ? p.index : MIT_NONE);
-    }
-    case MM_QUERYITEMATTR: {
-        Place p = LocateFrom(hwnd, mp1);
-        return MRFROMSHORT(p.Found() ? AttributeOf(p) & SHORT1FROMMP(mp2) : 0);
-    }
-    case MM_SETITEMATTR: {
-        Place p = LocateFrom(hwnd, mp1);
-        if (!p.Found()) return MRFROMSHORT(FALSE);
-        SetAttribute(p, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
-        return MRFROMSHORT(TRUE);
-    }
-    case MM_ISITEMVALID:
-        return MRFROMSHORT(Valid(LocateFrom(hwnd, mp1)));
-    case MM_QUERYITEMTEXT:
-        return QueryText(hwnd, mp1, mp2);
-    case MM_QUERYITEMTEXTLENGTH: {
-        Place p = Locate(hwnd, SHORT1FROMMP(mp1), true);
-        return MRFROMSHORT(p.Found() ? static_cast<USHORT>(ItemAt(p).text.size()) : 0);
-    }
-    case MM_SETITEMTEXT: {
-        Place p = Locate(hwnd, SHORT1FROMMP(mp1), true);
-        const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
-        if (!p.Found()) return MRFROMSHORT(FALSE);
-        ItemAt(p).text = text ? text : "";
-        Redraw(p.menu);
-        return MRFROMSHORT(TRUE);
-    }
-    case MM_SELECTITEM:
-        return Select(hwnd, mp1);
-    case MM_QUERYSELITEMID:
-        return SelectedId(hwnd, SHORT2FROMMP(mp1) != FALSE);
-    case MM_STARTMENUMODE:
-        if (!IsRoot(hwnd)) return MRFROMSHORT(FALSE);
-        StartMode(hwnd, SHORT1FROMMP(mp1) != FALSE);
-        return MRFROMSHORT(TRUE);
-    case MM_ENDMENUMODE:
-        EndMode(RootOf(hwnd), true);
-        return MRFROMSHORT(TRUE);
-    case WM_CHAR:
-        // Never passed on: the owner frame sends menu keys here, and an
-        // unused key must not travel back to it.
-        return ModeChar(RootOf(hwnd), mp1, mp2);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1UP:
-    case WM_BUTTON1DBLCLK:
-    case WM_MOUSEMOVE:
-        // Pull-downs hand the mouse to their root, which holds menu mode.
-        return ModeMouse(RootOf(hwnd), msg, DesktopPoint(hwnd, mp1));
-    case WM_SETFOCUS:
-        if (IsRoot(hwnd)) ModeFocusChange(hwnd, HWNDFROMMP(mp1), SHORT1FROMMP(mp2) != FALSE);
-        return 0;
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_CREATE: return MRFROMSHORT(Menus::Make(hwnd) == nullptr);
+        case WM_DESTROY: Destroy(hwnd); return 0;
+        case WM_PAINT: Paint(hwnd); return 0;
+        case MM_INSERTITEM:
+            return Insert(hwnd, static_cast<const MENUITEM*>(PVOIDFROMMP(mp1)),
+                          static_cast<const char*>(PVOIDFROMMP(mp2)));
+        case MM_DELETEITEM: return Remove(hwnd, mp1, true);
+        case MM_REMOVEITEM: return Remove(hwnd, mp1, false);
+        case MM_QUERYITEM: {
+            Place p = LocateFrom(hwnd, mp1);
+            PMENUITEM out = static_cast<PMENUITEM>(PVOIDFROMMP(mp2));
+            if (!p.Found() || !out) return MRFROMSHORT(FALSE);
+            FillItem(p, out);
+            return MRFROMSHORT(TRUE);
+        }
+        case MM_SETITEM: {
+            const MENUITEM* in = static_cast<const MENUITEM*>(PVOIDFROMMP(mp2));
+            Place p = in ? Locate(hwnd, in->id, SHORT2FROMMP(mp1) != FALSE) : Place{};
+            if (!p.Found()) return MRFROMSHORT(FALSE);
+            Item& item = ItemAt(p);
+            item.style = in->afStyle;
+            item.submenu = (in->afStyle & MIS_SUBMENU) ? in->hwndSubMenu : 0;
+            SetAttribute(p, static_cast<USHORT>(~0u), in->afAttribute);
+            return MRFROMSHORT(TRUE);
+        }
+        case MM_QUERYITEMCOUNT: {
+            MenuData* data = DataOf(hwnd);
+            return MRFROMSHORT(data ? static_cast<USHORT>(data->items.size()) : 0);
+        }
+        case MM_ITEMIDFROMPOSITION: {
+            MenuData* data = DataOf(hwnd);
+            SHORT at = static_cast<SHORT>(SHORT1FROMMP(mp1));
+            if (!data || at < 0 || at >= static_cast<SHORT>(data->items.size()))
+                return MRFROMSHORT(MIT_ERROR);
+            return MRFROMSHORT(data->items[at].id);
+        }
+        case MM_ITEMPOSITIONFROMID: {
+            Place p = LocateFrom(hwnd, mp1);
+            return MRFROMSHORT(p.Found() ? p.index : MIT_NONE);
+        }
+        case MM_QUERYITEMATTR: {
+            Place p = LocateFrom(hwnd, mp1);
+            return MRFROMSHORT(p.Found() ? AttributeOf(p) & SHORT1FROMMP(mp2) : 0);
+        }
+        case MM_SETITEMATTR: {
+            Place p = LocateFrom(hwnd, mp1);
+            if (!p.Found()) return MRFROMSHORT(FALSE);
+            SetAttribute(p, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+            return MRFROMSHORT(TRUE);
+        }
+        case MM_ISITEMVALID: return MRFROMSHORT(Valid(LocateFrom(hwnd, mp1)));
+        case MM_QUERYITEMTEXT: return QueryText(hwnd, mp1, mp2);
+        case MM_QUERYITEMTEXTLENGTH: {
+            Place p = Locate(hwnd, SHORT1FROMMP(mp1), true);
+            return MRFROMSHORT(p.Found() ? static_cast<USHORT>(ItemAt(p).text.size()) : 0);
+        }
+        case MM_SETITEMTEXT: {
+            Place p = Locate(hwnd, SHORT1FROMMP(mp1), true);
+            const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
+            if (!p.Found()) return MRFROMSHORT(FALSE);
+            ItemAt(p).text = text ? text : "";
+            Redraw(p.menu);
+            return MRFROMSHORT(TRUE);
+        }
+        case MM_SELECTITEM: return Select(hwnd, mp1);
+        case MM_QUERYSELITEMID: return SelectedId(hwnd, SHORT2FROMMP(mp1) != FALSE);
+        case MM_STARTMENUMODE:
+            if (!IsRoot(hwnd)) return MRFROMSHORT(FALSE);
+            StartMode(hwnd, SHORT1FROMMP(mp1) != FALSE);
+            return MRFROMSHORT(TRUE);
+        case MM_ENDMENUMODE: EndMode(RootOf(hwnd), true); return MRFROMSHORT(TRUE);
+        case WM_CHAR:
+            // Never passed on: the owner frame sends menu keys here, and an
+            // unused key must not travel back to it.
+            return ModeChar(RootOf(hwnd), mp1, mp2);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1UP:
+        case WM_BUTTON1DBLCLK:
+        case WM_MOUSEMOVE:
+            // Pull-downs hand the mouse to their root, which holds menu mode.
+            return ModeMouse(RootOf(hwnd), msg, DesktopPoint(hwnd, mp1));
+        case WM_SETFOCUS:
+            if (IsRoot(hwnd)) ModeFocusChange(hwnd, HWNDFROMMP(mp1), SHORT1FROMMP(mp2) != FALSE);
+            return 0;
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

@@ -45,14 +45,13 @@ bool ParseLevel(Reader& in, int depth, std::vector<ItemSpec>* items, std::string
         ItemSpec spec;
         USHORT id = 0, length = 0;
         std::size_t at = in.Pos();
-        if (!in.U16(&spec.item.style) || !in.U16(&spec.item.attribute) || !in.U16(&id) ||
-            !in.U16(&length) || !in.Bytes(length, &spec.item.text)) {
+        if (!in.U16(&spec.item.style) || !in.U16(&spec.item.attribute) || !in.U16(&id) || !in.U16(&length) ||
+            !in.Bytes(length, &spec.item.text)) {
             *error = "item truncated at byte " + std::to_string(at);
             return false;
         }
         spec.item.id = id;
-        if ((spec.item.style & MIS_SUBMENU) &&
-            !ParseLevel(in, depth + 1, &spec.children, error))
+        if ((spec.item.style & MIS_SUBMENU) && !ParseLevel(in, depth + 1, &spec.children, error))
             return false;
         items->push_back(std::move(spec));
     }
@@ -61,8 +60,7 @@ bool ParseLevel(Reader& in, int depth, std::vector<ItemSpec>* items, std::string
 
 }  // namespace
 
-bool ParseMenu(const std::uint8_t* data, std::size_t size, std::vector<ItemSpec>* items,
-               std::string* error) {
+bool ParseMenu(const std::uint8_t* data, std::size_t size, std::vector<ItemSpec>* items, std::string* error) {
     Reader in(data, size);
     items->clear();
     return ParseLevel(in, 0, items, error);

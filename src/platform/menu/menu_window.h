@@ -10,9 +10,9 @@ namespace pm::menu {
 // (system menu).  Its pull-downs are hidden top-level windows it owns.
 struct Mode {
     bool active = false;
-    bool open = false;        // the pull-down of the highlighted root item is shown
-    bool buttonDown = false;  // mouse button 1 held since a press in menu mode
-    HWND savedFocus = 0;      // given back when menu mode ends
+    bool open = false;                   // the pull-down of the highlighted root item is shown
+    bool buttonDown = false;             // mouse button 1 held since a press in menu mode
+    HWND savedFocus = 0;                 // given back when menu mode ends
     POINTL lastPointer{-32768, -32768};  // desktop point of the latest mouse message
 };
 

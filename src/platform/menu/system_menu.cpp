@@ -27,9 +27,9 @@ HWND CreateSystemMenu(HWND frame) {
     ItemSpec button;
     button.item.style = MIS_TEXT | MIS_SUBMENU;
     button.item.id = SC_SYSMENU;
-    button.children = {Command(SC_RESTORE, "~Restore"), Command(SC_MOVE, "~Move"),
-                       Command(SC_SIZE, "~Size"),       Command(SC_MINIMIZE, "Mi~nimize"),
-                       Command(SC_MAXIMIZE, "Ma~ximize"), Separator(),
+    button.children = {Command(SC_RESTORE, "~Restore"),    Command(SC_MOVE, "~Move"),
+                       Command(SC_SIZE, "~Size"),          Command(SC_MINIMIZE, "Mi~nimize"),
+                       Command(SC_MAXIMIZE, "Ma~ximize"),  Separator(),
                        Command(SC_CLOSE, "~Close\tAlt+F4")};
     return BuildMenu(frame, frame, WS_VISIBLE | MS_TITLEBUTTON, FID_SYSMENU, {button});
 }

@@ -10,12 +10,12 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-int Show();                                    // SYSCLR and SV lines
-int ShowIni(const std::string& argument);      // one preference-file section
-int ShowKeys();                                // the keys `set` takes
-int Profile();                                 // the user profile's entries
-int Reset();                                   // ends the session
-int Set(const std::vector<std::string>& args); // KEY VALUE... as one change
+int Show();                                         // SYSCLR and SV lines
+int ShowIni(const std::string& argument);           // one preference-file section
+int ShowKeys();                                     // the keys `set` takes
+int Profile();                                      // the user profile's entries
+int Reset();                                        // ends the session
+int Set(const std::vector<std::string>& args);      // KEY VALUE... as one change
 int Preview(const std::vector<std::string>& args);  // a picture of a scheme
 int Gallery(const std::vector<std::string>& args);  // pictures of a file's schemes and a page
 int Import(const std::vector<std::string>& args);   // a scheme file's schemes

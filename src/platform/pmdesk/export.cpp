@@ -63,8 +63,8 @@ int Export(const std::vector<std::string>& in) {
     if (!pm::settings::SessionOpened()) return kFailed;
     const std::string text = pm::schemes::WriteScheme(*format, name, QueryLive().colours);
     if (!NameKept(*format, text, name)) {
-        std::fprintf(stderr, "pmdesk: the name \"%s\" would not read back from a %s file\n",
-                     shown.c_str(), std::string(pm::schemes::FormatName(*format)).c_str());
+        std::fprintf(stderr, "pmdesk: the name \"%s\" would not read back from a %s file\n", shown.c_str(),
+                     std::string(pm::schemes::FormatName(*format)).c_str());
         return kBadUsage;
     }
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -92,7 +92,8 @@ std::string BaseName(const std::string& path) {
 
 int Fill(const PictureArgs& args, const pm::schemes::SchemeFile& file) {
     const std::vector<std::string> pictures = PictureNames(file.schemes);
-    const std::string page = IndexPage("Schemes of " + BaseName(args.words[0]), file.schemes, pictures, args.size);
+    const std::string page =
+        IndexPage("Schemes of " + BaseName(args.words[0]), file.schemes, pictures, args.size);
     Staged staged(args.out);
     std::string error;
     // The page's file is made first: a folder that cannot be written is
@@ -102,7 +103,8 @@ int Fill(const PictureArgs& args, const pm::schemes::SchemeFile& file) {
         return Failed(error);
     PictureWriter writer(args.size);
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (!writer.Write(Drawable(file.schemes[i]), staged.TempFor(pictures[i]), &error)) return Failed(error);
+        if (!writer.Write(Drawable(file.schemes[i]), staged.TempFor(pictures[i]), &error))
+            return Failed(error);
     if (!staged.RenameAll(&error) || !index.Commit(page, false, nullptr, &error)) return Failed(error);
     std::printf("%s\n", staged.Path("index.html").c_str());
     return std::fflush(stdout) == 0 ? kDone : kFailed;

@@ -16,10 +16,8 @@ std::string Stem(const std::string& cp850) {
     for (unsigned char c : cp850) {
         if (stem.size() == kLongestStem) break;
         const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (letter || (c >= 'A' && c <= 'Z'))
-            stem += static_cast<char>(letter ? c : c + 0x20);
-        else if (!stem.empty() && stem.back() != '-')
-            stem += '-';
+        if (letter || (c >= 'A' && c <= 'Z')) stem += static_cast<char>(letter ? c : c + 0x20);
+        else if (!stem.empty() && stem.back() != '-') stem += '-';
     }
     while (!stem.empty() && stem.back() == '-') stem.pop_back();
     return stem.empty() ? "scheme" : stem;
@@ -84,12 +82,13 @@ std::string IndexPage(const std::string& title, const std::vector<pm::schemes::S
     for (std::size_t i = 0; i < schemes.size(); ++i) {
         const std::string name = HtmlEscaped(pm::text::FromCp850(schemes[i].name, "UTF-8").text);
         const std::string picture = HtmlEscaped(pictures[i]);
-        page += "<li><figure><a href=\"" + picture + "\"><img src=\"" + picture + "\"" + dimensions + " alt=\"" +
-                name + "\"></a>\n<figcaption><div class=\"name\">" + name + "</div><div class=\"colours\">";
+        page += "<li><figure><a href=\"" + picture + "\"><img src=\"" + picture + "\"" + dimensions +
+                " alt=\"" + name + "\"></a>\n<figcaption><div class=\"name\">" + name +
+                "</div><div class=\"colours\">";
         for (const KeyColour& key : kKeyColours) {
             const std::string hex = Hex(schemes[i].colours[key.index - SYSCLR_BUTTONLIGHT]);
-            page += "<span class=\"swatch\" style=\"background:" + hex + "\" title=\"" + key.label + "\"></span>" +
-                    hex + " ";
+            page += "<span class=\"swatch\" style=\"background:" + hex + "\" title=\"" + key.label +
+                    "\"></span>" + hex + " ";
         }
         page.pop_back();
         page += "</div></figcaption></figure></li>\n";

@@ -83,8 +83,8 @@ std::optional<std::vector<Change>> Changes(const Scheme& scheme, const std::stri
         if (!scheme.hasValues) continue;
         const LONG value = scheme.values[row - pm::schemes::kColours];
         if (value < key.lMinimum || value > key.lMaximum) {
-            Refuse(pm::Echo(path) + ":" + std::to_string(scheme.line) + ": " + Shown(pm::Echo(scheme.name)) + ": " +
-                   key.szKey + " " + std::to_string(value) + " is outside " +
+            Refuse(pm::Echo(path) + ":" + std::to_string(scheme.line) + ": " + Shown(pm::Echo(scheme.name)) +
+                   ": " + key.szKey + " " + std::to_string(value) + " is outside " +
                    std::to_string(key.lMinimum) + " to " + std::to_string(key.lMaximum));
             return std::nullopt;
         }

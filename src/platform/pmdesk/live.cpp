@@ -10,8 +10,7 @@ LiveSettings QueryLive() {
     LiveSettings live{};
     SETTINGKEY key;
     for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row) {
-        if (key.fsKind == SETTING_COLOR)
-            live.colours[row] = WinQuerySysColor(HWND_DESKTOP, key.lIndex, 0);
+        if (key.fsKind == SETTING_COLOR) live.colours[row] = WinQuerySysColor(HWND_DESKTOP, key.lIndex, 0);
         else
             live.values[row - live.colours.size()] =
                 WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(key.lIndex));

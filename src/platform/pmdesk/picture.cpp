@@ -78,7 +78,8 @@ std::string ParsePictureArgs(const std::vector<std::string>& args, bool takesFil
 pm::preview::Scheme LiveScheme() {
     pm::preview::Scheme scheme;
     for (LONG i = 0; i < pm::preview::kColours; ++i)
-        scheme.colours[i] = static_cast<pm::gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT + i, 0));
+        scheme.colours[i] =
+            static_cast<pm::gfx::Rgb>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT + i, 0));
     scheme.borderWidth = static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER));
     return scheme;
 }
@@ -87,21 +88,23 @@ PictureWriter::PictureWriter(PictureSize size) : size_(size), band_(size.width, 
 
 bool PictureWriter::Write(const pm::preview::Scheme& scheme, const std::string& path, std::string* error) {
     const RECTL whole{0, 0, size_.width, size_.height};
-    int drawn = -1;  // the band on the surface, counted from the top
-    LONG bottom = 0; // the picture's row at the surface's lowest
+    int drawn = -1;   // the band on the surface, counted from the top
+    LONG bottom = 0;  // the picture's row at the surface's lowest
     pm::gfx::PngRows rows{size_.width, size_.height, [&](int fromTop, pm::gfx::Rgb* out) {
-        if (fromTop / kBandRows != drawn) {
-            // The whole picture drawn clipped to the band: the same pixels
-            // a whole surface would hold there.
-            drawn = fromTop / kBandRows;
-            bottom = std::max(0, size_.height - (drawn + 1) * kBandRows);
-            pm::gfx::Canvas canvas(band_, 0, static_cast<int>(-bottom), band_.Bounds());
-            pm::preview::Draw(canvas, whole, scheme);
-        }
-        const int y = size_.height - 1 - fromTop - static_cast<int>(bottom);  // on the surface, from below
-        const pm::gfx::Rgb* row = band_.TopRow() + static_cast<std::size_t>(kBandRows - 1 - y) * size_.width;
-        std::copy(row, row + size_.width, out);
-    }};
+                              if (fromTop / kBandRows != drawn) {
+                                  // The whole picture drawn clipped to the band: the same pixels
+                                  // a whole surface would hold there.
+                                  drawn = fromTop / kBandRows;
+                                  bottom = std::max(0, size_.height - (drawn + 1) * kBandRows);
+                                  pm::gfx::Canvas canvas(band_, 0, static_cast<int>(-bottom), band_.Bounds());
+                                  pm::preview::Draw(canvas, whole, scheme);
+                              }
+                              const int y = size_.height - 1 - fromTop -
+                                            static_cast<int>(bottom);  // on the surface, from below
+                              const pm::gfx::Rgb* row =
+                                  band_.TopRow() + static_cast<std::size_t>(kBandRows - 1 - y) * size_.width;
+                              std::copy(row, row + size_.width, out);
+                          }};
     return pm::gfx::WritePng(rows, path, error);
 }
 

@@ -24,8 +24,8 @@ std::string Parse(const std::vector<std::string>& args, PictureArgs* parsed) {
     const std::string wrong = ParsePictureArgs(args, true, parsed);
     if (!wrong.empty()) return wrong;
     if (parsed->words.size() > 1)
-        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" + pm::Echo(parsed->words[1]) +
-               "\"";
+        return "takes one " + std::string(parsed->file ? "SCHEME" : "NAME") + ", not also \"" +
+               pm::Echo(parsed->words[1]) + "\"";
     if (parsed->out.empty()) return "needs -o OUT.png, the picture to write";
     return {};
 }
@@ -63,9 +63,10 @@ Chosen FromPreferenceFile(const std::string& name) {
     if (!cp850) return {{}, kBadUsage};
     const std::optional<std::string> path = PreferenceFilePath();
     if (!path)
-        return {{}, Bad("\"" + pm::Echo(name) +
-                        "\" is not in any preference file: there is no varnek.ini in the current "
-                        "folder or along DPATH")};
+        return {{},
+                Bad("\"" + pm::Echo(name) +
+                    "\" is not in any preference file: there is no varnek.ini in the current "
+                    "folder or along DPATH")};
     const std::optional<pm::schemes::SchemeFile> file = Read(*path, pm::schemes::Format::Varnek);
     if (!file) return {{}, kBadUsage};
     const pm::schemes::Scheme* found = pm::schemes::FindScheme(*file, *cp850);

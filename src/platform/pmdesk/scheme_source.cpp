@@ -11,16 +11,20 @@ namespace {
 int DefaultBorderWidth() {
     SETTINGKEY key;
     for (USHORT row = 0; PmQuerySettingKey(row, &key); ++row)
-        if (key.fsKind == SETTING_VALUE && key.lIndex == SV_CXSIZEBORDER) return static_cast<int>(key.lDefault);
+        if (key.fsKind == SETTING_VALUE && key.lIndex == SV_CXSIZEBORDER)
+            return static_cast<int>(key.lDefault);
     return 4;
 }
 
 }  // namespace
 
 const KeyColour kKeyColours[7] = {
-    {SYSCLR_BACKGROUND, "Desktop"},         {SYSCLR_ACTIVETITLE, "Active title"},
-    {SYSCLR_WINDOW, "Window"},              {SYSCLR_WINDOWTEXT, "Window text"},
-    {SYSCLR_HILITEBACKGROUND, "Highlight"}, {SYSCLR_BUTTONMIDDLE, "Button face"},
+    {SYSCLR_BACKGROUND, "Desktop"},
+    {SYSCLR_ACTIVETITLE, "Active title"},
+    {SYSCLR_WINDOW, "Window"},
+    {SYSCLR_WINDOWTEXT, "Window text"},
+    {SYSCLR_HILITEBACKGROUND, "Highlight"},
+    {SYSCLR_BUTTONMIDDLE, "Button face"},
     {SYSCLR_HELPBACKGROUND, "Help background"},
 };
 

@@ -14,8 +14,8 @@ namespace pmdesk {
 namespace {
 
 bool Report(const char* call) {
-    std::fprintf(stderr, "pmdesk: %s failed with error 0x%04X; the session may not have the change\n",
-                 call, static_cast<unsigned>(ERRORIDERROR(WinGetLastError(0))));
+    std::fprintf(stderr, "pmdesk: %s failed with error 0x%04X; the session may not have the change\n", call,
+                 static_cast<unsigned>(ERRORIDERROR(WinGetLastError(0))));
     return false;
 }
 

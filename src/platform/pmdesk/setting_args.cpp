@@ -62,8 +62,7 @@ std::string KeysAccepted() {
 }
 
 // KEY at words[at]: a key name, or SYSCLR/SV and an index.
-std::optional<Target> ReadKey(const std::vector<std::string>& words, std::size_t& at,
-                              std::string& error) {
+std::optional<Target> ReadKey(const std::vector<std::string>& words, std::size_t& at, std::string& error) {
     const std::string& word = words[at++];
     const bool sysclr = SameIgnoringCase(word, "SYSCLR"), sv = SameIgnoringCase(word, "SV");
     std::optional<SETTINGKEY> key;
@@ -122,8 +121,7 @@ std::optional<LONG> ReadColour(const std::vector<std::string>& words, std::size_
 std::string Given(const std::vector<std::string>& words, std::size_t at, std::size_t count) {
     if (at >= words.size()) return "nothing";
     std::string text;
-    for (std::size_t i = at; i < words.size() && i < at + count; ++i)
-        text += (i > at ? " " : "") + words[i];
+    for (std::size_t i = at; i < words.size() && i < at + count; ++i) text += (i > at ? " " : "") + words[i];
     return "\"" + pm::Echo(text) + "\"";
 }
 
@@ -158,8 +156,8 @@ ParsedChanges ParseChanges(const std::vector<std::string>& args) {
             std::optional<LONG> v = at < words.size() ? Integer(words[at]) : std::nullopt;
             if (!v || *v < target->key.lMinimum || *v > target->key.lMaximum) {
                 out.error = "bad value for " + name + ": " + Given(words, valueAt, 1) +
-                            "; it is an integer from " + std::to_string(target->key.lMinimum) +
-                            " to " + std::to_string(target->key.lMaximum);
+                            "; it is an integer from " + std::to_string(target->key.lMinimum) + " to " +
+                            std::to_string(target->key.lMaximum);
                 return out;
             }
             ++at;

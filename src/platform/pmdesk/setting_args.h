@@ -10,9 +10,9 @@
 namespace pmdesk {
 
 struct Change {
-    bool colour = false;  // a system colour, else a system value
-    LONG index = 0;       // SYSCLR_ or SV_ index
-    LONG value = 0;       // 0x00RRGGBB or the value
+    bool colour = false;       // a system colour, else a system value
+    LONG index = 0;            // SYSCLR_ or SV_ index
+    LONG value = 0;            // 0x00RRGGBB or the value
     bool bothBorders = false;  // BorderWidth (SV 4): the height follows the width
 };
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "commands.h"
+#include "common/echo.h"
 #include "live.h"
 #include "pm_settings.h"
 #include "pm_sys.h"
 #include "pm_win.h"
-#include "common/echo.h"
 #include "settings/preference_section.h"
 #include "settings/settings.h"
 #include "settings/system_keys.h"

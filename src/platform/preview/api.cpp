@@ -12,7 +12,8 @@ BOOL APIENTRY PmDrawSchemePreview(HPS hps, PRECTL prcl, const SCHEMEPREVIEW* sch
         return FALSE;
     }
     pm::preview::Scheme drawn;
-    for (int i = 0; i < pm::preview::kColours; ++i) drawn.colours[i] = static_cast<pm::gfx::Rgb>(scheme->alColor[i]);
+    for (int i = 0; i < pm::preview::kColours; ++i)
+        drawn.colours[i] = static_cast<pm::gfx::Rgb>(scheme->alColor[i]);
     drawn.borderWidth = static_cast<int>(scheme->lBorderWidth);
     pm::preview::Draw(ps->canvas, *prcl, drawn);
     return TRUE;

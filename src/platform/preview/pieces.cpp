@@ -26,7 +26,8 @@ RECTL Painter::Frame(const RECTL& box, bool active, std::string_view title) {
     Fill(box, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER);
     c_.Frame(box, s_.Colour(SYSCLR_WINDOWFRAME));
     const RECTL in{box.xLeft + border, box.yBottom + border, box.xRight - border, box.yTop - border};
-    if (border >= 2) c_.Frame({in.xLeft - 1, in.yBottom - 1, in.xRight + 1, in.yTop + 1}, s_.Colour(SYSCLR_WINDOWFRAME));
+    if (border >= 2)
+        c_.Frame({in.xLeft - 1, in.yBottom - 1, in.xRight + 1, in.yTop + 1}, s_.Colour(SYSCLR_WINDOWFRAME));
     const RECTL bar{in.xLeft, in.yTop - m_.title, in.xRight, in.yTop};
     const LONG barIndex = active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE;
     Fill(bar, barIndex);

@@ -8,11 +8,11 @@
 namespace pm::preview {
 
 struct Metrics {
-    int title;    // title bar height
-    int menu;     // menu bar height
-    int line;     // one line of text
-    int bar;      // scroll bar width and arrow height
-    int margin;   // room kept round the windows
+    int title;   // title bar height
+    int menu;    // menu bar height
+    int line;    // one line of text
+    int bar;     // scroll bar width and arrow height
+    int margin;  // room kept round the windows
 };
 
 // The desktop's own sizes for a picture of 320 x 240 and more, smaller

@@ -16,13 +16,10 @@ double Linear(int channel) {
 }
 
 double Luminance(LONG rgb) {
-    return 0.2126 * Linear(rgb >> 16 & 0xFF) + 0.7152 * Linear(rgb >> 8 & 0xFF) +
-           0.0722 * Linear(rgb & 0xFF);
+    return 0.2126 * Linear(rgb >> 16 & 0xFF) + 0.7152 * Linear(rgb >> 8 & 0xFF) + 0.0722 * Linear(rgb & 0xFF);
 }
 
-LONG BlackOrWhite(LONG paper) {
-    return Contrast(kBlack, paper) >= Contrast(kWhite, paper) ? kBlack : kWhite;
-}
+LONG BlackOrWhite(LONG paper) { return Contrast(kBlack, paper) >= Contrast(kWhite, paper) ? kBlack : kWhite; }
 
 }  // namespace
 
@@ -31,16 +28,13 @@ double Contrast(LONG a, LONG b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-LONG Readable(LONG ink, LONG paper) {
-    return Contrast(ink, paper) >= kReadable ? ink : BlackOrWhite(paper);
-}
+LONG Readable(LONG ink, LONG paper) { return Contrast(ink, paper) >= kReadable ? ink : BlackOrWhite(paper); }
 
 LONG Mix(LONG a, LONG b, int percent) {
     LONG mixed = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const int from = a >> shift & 0xFF, to = b >> shift & 0xFF;
-        mixed |= static_cast<LONG>(from + ((to - from) * percent + (to >= from ? 50 : -50)) / 100)
-                 << shift;
+        mixed |= static_cast<LONG>(from + ((to - from) * percent + (to >= from ? 50 : -50)) / 100) << shift;
     }
     return mixed;
 }
@@ -83,17 +77,16 @@ std::array<LONG, kColours> Imported::Derive() const {
     derive(SYSCLR_ICONTEXT, BlackOrWhite(at(SYSCLR_BACKGROUND)));
     derive(SYSCLR_OUTPUTTEXT, Readable(at(SYSCLR_WINDOWTEXT), at(SYSCLR_WINDOW)));
     derive(SYSCLR_WINDOWSTATICTEXT, Readable(at(SYSCLR_WINDOWTEXT), at(SYSCLR_DIALOGBACKGROUND)));
-    derive(SYSCLR_BUTTONDEFAULT, Readable(buttonText_.value_or(at(SYSCLR_WINDOWTEXT)),
-                                          at(SYSCLR_DIALOGBACKGROUND)));
+    derive(SYSCLR_BUTTONDEFAULT,
+           Readable(buttonText_.value_or(at(SYSCLR_WINDOWTEXT)), at(SYSCLR_DIALOGBACKGROUND)));
     // Help reads like a window: its text, and the highlight or else the
     // active title's colour for the emphasis where either reads.
     derive(SYSCLR_HELPBACKGROUND, at(SYSCLR_WINDOW));
     const LONG help = at(SYSCLR_HELPBACKGROUND);
     derive(SYSCLR_HELPTEXT, Readable(at(SYSCLR_WINDOWTEXT), help));
     const LONG hilite = at(SYSCLR_HILITEBACKGROUND);
-    derive(SYSCLR_HELPHILITE, Contrast(hilite, help) >= kReadable
-                                  ? hilite
-                                  : Readable(at(SYSCLR_ACTIVETITLE), help));
+    derive(SYSCLR_HELPHILITE,
+           Contrast(hilite, help) >= kReadable ? hilite : Readable(at(SYSCLR_ACTIVETITLE), help));
     return c;
 }
 

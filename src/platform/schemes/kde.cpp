@@ -117,9 +117,9 @@ void ReadKde(const std::vector<Line>& lines, Reading& reading) {
         return;
     }
     KdeColours(scheme);
-    std::optional<std::string> name =
-        named && !named->text.empty() ? reading.Name(named->number, named->text, kCharset)
-                                      : reading.Name(first, reading.stem, "IBM850");
+    std::optional<std::string> name = named && !named->text.empty()
+                                          ? reading.Name(named->number, named->text, kCharset)
+                                          : reading.Name(first, reading.stem, "IBM850");
     if (name) reading.Add(named ? named->number : first, std::move(*name), scheme);
 }
 

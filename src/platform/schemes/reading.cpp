@@ -146,8 +146,8 @@ std::vector<std::string_view> Split(std::string_view text, char by) {
 std::optional<LONG> Channels(const std::vector<std::string_view>& parts, std::string_view form,
                              std::string& why) {
     if (parts.size() != 3) {
-        why = std::to_string(parts.size()) + (parts.size() == 1 ? " value" : " values") +
-              ": a colour is " + std::string(form);
+        why = std::to_string(parts.size()) + (parts.size() == 1 ? " value" : " values") + ": a colour is " +
+              std::string(form);
         return std::nullopt;
     }
     int rgb[3];

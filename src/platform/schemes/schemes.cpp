@@ -15,7 +15,7 @@ struct Named {
     std::string_view name;
 };
 constexpr Named kFormats[] = {
-    {Format::Win3, "win3"}, {Format::WinColors, "wincolors"}, {Format::Kde, "kde"},
+    {Format::Win3, "win3"},     {Format::WinColors, "wincolors"},   {Format::Kde, "kde"},
     {Format::Varnek, "varnek"}, {Format::XResources, "xresources"},
 };
 
@@ -77,9 +77,7 @@ SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path, Form
                              "Panel\\Colors], KDE [WM] or [Colors:...] section, nor a preference "
                              "file's key line");
                 break;
-            case Format::XResources:
-                reading.Fail(1, "X resources are written, not read");
-                break;
+            case Format::XResources: reading.Fail(1, "X resources are written, not read"); break;
         }
     }
     file.format = format;
@@ -116,24 +114,24 @@ const Scheme* ChooseScheme(const SchemeFile& file, const std::string& path,
         names += (names.empty() ? "" : ", ") + text::ToLocale(Echo(s.name)).text;
     if (name) {
         if (const Scheme* s = FindScheme(file, *name)) return s;
-        *why = Echo(path) + " holds no scheme \"" + text::ToLocale(Echo(*name)).text + "\"; it holds " +
-               names;
+        *why =
+            Echo(path) + " holds no scheme \"" + text::ToLocale(Echo(*name)).text + "\"; it holds " + names;
         return nullptr;
     }
     if (file.schemes.size() == 1) return &file.schemes[0];
-    *why = Echo(path) + " holds " + std::to_string(file.schemes.size()) +
-           " schemes; name one of them: " + names;
+    *why =
+        Echo(path) + " holds " + std::to_string(file.schemes.size()) + " schemes; name one of them: " + names;
     return nullptr;
 }
 
-std::string WriteScheme(Format format, std::string_view name,
-                        const std::array<LONG, kColours>& colours) {
+std::string WriteScheme(Format format, std::string_view name, const std::array<LONG, kColours>& colours) {
     switch (format) {
         case Format::Win3: return WriteWin3(name, colours);
         case Format::WinColors: return WriteWinColors(name, colours);
         case Format::Kde: return WriteKde(name, colours);
         case Format::XResources: return WriteXResources(name, colours);
-        case Format::Guess: case Format::Varnek: break;
+        case Format::Guess:
+        case Format::Varnek: break;
     }
     return {};
 }

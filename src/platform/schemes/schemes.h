@@ -50,8 +50,8 @@ struct Scheme {
     std::array<LONG, kColours> colours{};  // 0x00RRGGBB, all 32 filled
     bool hasValues = false;                // only a varnek file carries the six values
     std::array<LONG, kValues> values{};
-    int line = 0;                          // where the scheme begins in the file
-    std::string warning;                   // its line of `warnings`, if any
+    int line = 0;         // where the scheme begins in the file
+    std::string warning;  // its line of `warnings`, if any
 };
 
 struct SchemeFile {
@@ -68,8 +68,7 @@ SchemeFile ReadSchemeFile(const std::string& path, Format format = Format::Guess
 // The same for bytes already in hand; `path` names them in messages, and
 // its last component without extension names a scheme the file leaves
 // unnamed (wincolors, kde).
-SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path,
-                           Format format = Format::Guess);
+SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path, Format format = Format::Guess);
 
 // The first scheme whose name equals `name` without regard to the letter
 // case of A to Z (as Varnek matches preference names), or nullptr.
@@ -84,7 +83,6 @@ const Scheme* ChooseScheme(const SchemeFile& file, const std::string& path,
 // `colours` (by slot) as a file of `format` (not Guess, not Varnek) holding
 // one scheme named `name` (code page 850), in the format's own character
 // set and line ends.
-std::string WriteScheme(Format format, std::string_view name,
-                        const std::array<LONG, kColours>& colours);
+std::string WriteScheme(Format format, std::string_view name, const std::array<LONG, kColours>& colours);
 
 }  // namespace pm::schemes

@@ -7,7 +7,7 @@
 namespace pm::schemes {
 namespace {
 
-constexpr std::size_t kPiece = 255;     // a line is read in pieces of this many, its LF counted
+constexpr std::size_t kPiece = 255;  // a line is read in pieces of this many, its LF counted
 constexpr std::size_t kNameKept = 99;
 
 bool White(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -124,8 +124,7 @@ bool HasVarnekKey(std::string_view bytes) {
         const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
         const std::string_view line = bytes.substr(at, end - at);
         const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && SettingRow(TrimWhite(line.substr(0, colon))) >= 0)
-            return true;
+        if (colon != std::string_view::npos && SettingRow(TrimWhite(line.substr(0, colon))) >= 0) return true;
         at = end + 1;
     }
     return false;
@@ -150,8 +149,9 @@ void ReadVarnek(std::string_view bytes, Reading& reading) {
     // Varnek would read any text; a file without one setting in a section
     // is taken for something else.
     if (reading.schemes.empty() || reader.Settings() == 0)
-        reading.Fail(1, "no setting such as \"Background: 0 0 128\" under a [name] header: not a "
-                        "preference file");
+        reading.Fail(1,
+                     "no setting such as \"Background: 0 0 128\" under a [name] header: not a "
+                     "preference file");
 }
 
 }  // namespace pm::schemes

@@ -84,14 +84,13 @@ bool ReadLine(const Line& line, Reading& reading) {
         return reading.Fail(line.number, "not a scheme line Name=value,value,...");
     const std::vector<std::string_view> values = Split(line.text.substr(equals + 1), ',');
     if (values.size() != kShortForm && values.size() != kFullForm && values.size() != kLongForm)
-        return reading.Fail(line.number, std::to_string(values.size()) +
-                                             " values: a scheme has 13, 21 or 23");
+        return reading.Fail(line.number,
+                            std::to_string(values.size()) + " values: a scheme has 13, 21 or 23");
     Imported scheme;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::optional<LONG> bgr = Value(values[i]);
-        const std::string which = "value " + std::to_string(i + 1) + " (" +
-                                  std::string(kLine[i].key) + ") \"" + Echo(values[i]) +
-                                  "\"";
+        const std::string which = "value " + std::to_string(i + 1) + " (" + std::string(kLine[i].key) +
+                                  ") \"" + Echo(values[i]) + "\"";
         if (!bgr) return reading.Fail(line.number, which + " is not a hexadecimal number");
         if (*bgr == kBeyond) return reading.Fail(line.number, which + " is beyond FFFFFF");
         scheme.Set(kLine[i], FromBgr(*bgr));

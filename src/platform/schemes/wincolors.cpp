@@ -41,16 +41,26 @@ struct Standard {
     LONG colour, rgb;
 };
 constexpr Standard kStandard[] = {
-    {SYSCLR_ACTIVEBORDER, 0xC0C0C0},   {SYSCLR_ACTIVETITLE, 0x000080},
-    {SYSCLR_APPWORKSPACE, 0x808080},   {SYSCLR_BACKGROUND, 0x008080},
-    {SYSCLR_BUTTONMIDDLE, 0xC0C0C0},   {SYSCLR_BUTTONDARK, 0x808080},
-    {SYSCLR_BUTTONLIGHT, 0xFFFFFF},    {SYSCLR_HILITEBACKGROUND, 0x000080},
-    {SYSCLR_HILITEFOREGROUND, 0xFFFFFF}, {SYSCLR_INACTIVEBORDER, 0xC0C0C0},
-    {SYSCLR_INACTIVETITLE, 0x808080},  {SYSCLR_INACTIVETITLETEXT, 0xC0C0C0},
-    {SYSCLR_MENU, 0xC0C0C0},           {SYSCLR_MENUTEXT, 0x000000},
-    {SYSCLR_SCROLLBAR, 0xC0C0C0},      {SYSCLR_TITLETEXT, 0xFFFFFF},
-    {SYSCLR_ACTIVETITLETEXT, 0xFFFFFF}, {SYSCLR_WINDOW, 0xFFFFFF},
-    {SYSCLR_WINDOWFRAME, 0x000000},    {SYSCLR_WINDOWTEXT, 0x000000},
+    {SYSCLR_ACTIVEBORDER, 0xC0C0C0},
+    {SYSCLR_ACTIVETITLE, 0x000080},
+    {SYSCLR_APPWORKSPACE, 0x808080},
+    {SYSCLR_BACKGROUND, 0x008080},
+    {SYSCLR_BUTTONMIDDLE, 0xC0C0C0},
+    {SYSCLR_BUTTONDARK, 0x808080},
+    {SYSCLR_BUTTONLIGHT, 0xFFFFFF},
+    {SYSCLR_HILITEBACKGROUND, 0x000080},
+    {SYSCLR_HILITEFOREGROUND, 0xFFFFFF},
+    {SYSCLR_INACTIVEBORDER, 0xC0C0C0},
+    {SYSCLR_INACTIVETITLE, 0x808080},
+    {SYSCLR_INACTIVETITLETEXT, 0xC0C0C0},
+    {SYSCLR_MENU, 0xC0C0C0},
+    {SYSCLR_MENUTEXT, 0x000000},
+    {SYSCLR_SCROLLBAR, 0xC0C0C0},
+    {SYSCLR_TITLETEXT, 0xFFFFFF},
+    {SYSCLR_ACTIVETITLETEXT, 0xFFFFFF},
+    {SYSCLR_WINDOW, 0xFFFFFF},
+    {SYSCLR_WINDOWFRAME, 0x000000},
+    {SYSCLR_WINDOWTEXT, 0x000000},
 };
 
 const KeyMap* Key(std::string_view name) {
@@ -136,9 +146,9 @@ void ReadWinColors(const std::vector<Line>& lines, Reading& reading) {
     for (const Standard& s : kStandard) scheme.Fallback(s.colour, s.rgb);
     // Windows from 95 on draws dialogs in the face colour of its buttons.
     scheme.FallbackFrom(SYSCLR_DIALOGBACKGROUND, SYSCLR_BUTTONMIDDLE);
-    std::optional<std::string> name =
-        named && !named->text.empty() ? reading.Name(named->number, named->text, kCharset)
-                                      : reading.Name(section->number, reading.stem, "IBM850");
+    std::optional<std::string> name = named && !named->text.empty()
+                                          ? reading.Name(named->number, named->text, kCharset)
+                                          : reading.Name(section->number, reading.stem, "IBM850");
     if (name) reading.Add(section->number, std::move(*name), scheme);
 }
 

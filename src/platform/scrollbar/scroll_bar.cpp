@@ -27,23 +27,23 @@ void Report(HWND hwnd, SHORT pos, USHORT cmd) {
 
 USHORT CommandOf(ScrollPart part) {
     switch (part) {
-    case ScrollPart::LineUp: return SB_LINEUP;
-    case ScrollPart::LineDown: return SB_LINEDOWN;
-    case ScrollPart::PageUp: return SB_PAGEUP;
-    case ScrollPart::PageDown: return SB_PAGEDOWN;
-    default: return 0;
+        case ScrollPart::LineUp: return SB_LINEUP;
+        case ScrollPart::LineDown: return SB_LINEDOWN;
+        case ScrollPart::PageUp: return SB_PAGEUP;
+        case ScrollPart::PageDown: return SB_PAGEDOWN;
+        default: return 0;
     }
 }
 
 USHORT CommandOfKey(USHORT vk, bool horizontal) {
     switch (vk) {
-    case VK_UP: return horizontal ? 0 : SB_LINEUP;
-    case VK_DOWN: return horizontal ? 0 : SB_LINEDOWN;
-    case VK_LEFT: return horizontal ? SB_LINELEFT : 0;
-    case VK_RIGHT: return horizontal ? SB_LINERIGHT : 0;
-    case VK_PAGEUP: return SB_PAGEUP;
-    case VK_PAGEDOWN: return SB_PAGEDOWN;
-    default: return 0;
+        case VK_UP: return horizontal ? 0 : SB_LINEUP;
+        case VK_DOWN: return horizontal ? 0 : SB_LINEDOWN;
+        case VK_LEFT: return horizontal ? SB_LINELEFT : 0;
+        case VK_RIGHT: return horizontal ? SB_LINERIGHT : 0;
+        case VK_PAGEUP: return SB_PAGEUP;
+        case VK_PAGEDOWN: return SB_PAGEDOWN;
+        default: return 0;
     }
 }
 
@@ -121,10 +121,8 @@ MRESULT Release(HWND hwnd) {
     WinStopTimer(0, hwnd, kRepeatTimer);
     if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd) WinSetCapture(HWND_DESKTOP, 0);
     WinInvalidateRect(hwnd, nullptr, FALSE);
-    if (held == ScrollPart::Slider)
-        Report(hwnd, d->trackPos, SB_SLIDERPOSITION);
-    else
-        Report(hwnd, d->range.pos, SB_ENDSCROLL);
+    if (held == ScrollPart::Slider) Report(hwnd, d->trackPos, SB_SLIDERPOSITION);
+    else Report(hwnd, d->range.pos, SB_ENDSCROLL);
     return MRFROMSHORT(TRUE);
 }
 
@@ -171,58 +169,47 @@ MRESULT EXPENTRY ScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     ScrollData* d = DataOf(hwnd);
     if (!d && msg != WM_CREATE) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_CREATE:
-        return MRFROMSHORT(Bars::Make(hwnd) == nullptr);
-    case WM_DESTROY:
-        WinStopTimer(0, hwnd, kRepeatTimer);
-        if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd) WinSetCapture(HWND_DESKTOP, 0);
-        return 0;
-    case SBM_SETSCROLLBAR:
-        return SetRange(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)),
-                        static_cast<SHORT>(SHORT1FROMMP(mp2)), static_cast<SHORT>(SHORT2FROMMP(mp2)));
-    case SBM_SETPOS: {
-        SHORT pos = d->range.Clamp(static_cast<SHORT>(SHORT1FROMMP(mp1)));
-        if (pos != d->range.pos) {
-            d->range.pos = pos;
+        case WM_CREATE: return MRFROMSHORT(Bars::Make(hwnd) == nullptr);
+        case WM_DESTROY:
+            WinStopTimer(0, hwnd, kRepeatTimer);
+            if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd) WinSetCapture(HWND_DESKTOP, 0);
+            return 0;
+        case SBM_SETSCROLLBAR:
+            return SetRange(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)),
+                            static_cast<SHORT>(SHORT1FROMMP(mp2)), static_cast<SHORT>(SHORT2FROMMP(mp2)));
+        case SBM_SETPOS: {
+            SHORT pos = d->range.Clamp(static_cast<SHORT>(SHORT1FROMMP(mp1)));
+            if (pos != d->range.pos) {
+                d->range.pos = pos;
+                WinInvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return MRFROMSHORT(TRUE);
+        }
+        case SBM_QUERYPOS: return MRFROMSHORT(d->range.pos);
+        case SBM_QUERYRANGE: return MRFROM2SHORT(d->range.first, d->range.last);
+        case WM_ENABLE:
+            if (!SHORT1FROMMP(mp1) && d->held != ScrollPart::None) Release(hwnd);
             WinInvalidateRect(hwnd, nullptr, FALSE);
-        }
-        return MRFROMSHORT(TRUE);
-    }
-    case SBM_QUERYPOS:
-        return MRFROMSHORT(d->range.pos);
-    case SBM_QUERYRANGE:
-        return MRFROM2SHORT(d->range.first, d->range.last);
-    case WM_ENABLE:
-        if (!SHORT1FROMMP(mp1) && d->held != ScrollPart::None) Release(hwnd);
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_PAINT:
-        PaintScrollBar(hwnd, *d);
-        return 0;
-    case WM_SETFOCUS:  // the focus mark comes or goes
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_CHAR:
-        return Key(hwnd, mp1, mp2);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-        return Press(hwnd, mp1);
-    case WM_MOUSEMOVE:
-        return Drag(hwnd, mp1);
-    case WM_BUTTON1UP:
-        return Release(hwnd);
-    case kWheelMessage:
-        return Wheel(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)));
-    case WM_TIMER:
-        if (SHORT1FROMMP(mp1) != kRepeatTimer) break;
-        if (d->held != ScrollPart::None && d->held != ScrollPart::Slider) {
-            Repeat(hwnd);
-            WinStartTimer(0, hwnd, kRepeatTimer,
-                          static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_SCROLLRATE)));
-        }
-        return 0;
-    default:
-        break;
+            return 0;
+        case WM_PAINT: PaintScrollBar(hwnd, *d); return 0;
+        case WM_SETFOCUS:  // the focus mark comes or goes
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_CHAR: return Key(hwnd, mp1, mp2);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK: return Press(hwnd, mp1);
+        case WM_MOUSEMOVE: return Drag(hwnd, mp1);
+        case WM_BUTTON1UP: return Release(hwnd);
+        case kWheelMessage: return Wheel(hwnd, static_cast<SHORT>(SHORT1FROMMP(mp1)));
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kRepeatTimer) break;
+            if (d->held != ScrollPart::None && d->held != ScrollPart::Slider) {
+                Repeat(hwnd);
+                WinStartTimer(0, hwnd, kRepeatTimer,
+                              static_cast<USHORT>(WinQuerySysValue(HWND_DESKTOP, SV_SCROLLRATE)));
+            }
+            return 0;
+        default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

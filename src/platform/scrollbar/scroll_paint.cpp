@@ -16,10 +16,8 @@ namespace {
 void Button(gfx::Canvas& c, const RECTL& r, bool pressed) {
     c.Fill(r, gfx::SysColour(SYSCLR_BUTTONMIDDLE));
     RECTL inner{r.xLeft + 1, r.yBottom + 1, r.xRight - 1, r.yTop - 1};
-    if (pressed)
-        c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
-    else
-        c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
+    if (pressed) c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONDARK), gfx::SysColour(SYSCLR_BUTTONLIGHT));
+    else c.Bevel(inner, gfx::SysColour(SYSCLR_BUTTONLIGHT), gfx::SysColour(SYSCLR_BUTTONDARK));
     c.Frame(r, gfx::SysColour(SYSCLR_WINDOWFRAME));
 }
 
@@ -38,10 +36,10 @@ void Arrow(gfx::Canvas& c, const RECTL& r, Pointing to, gfx::Rgb colour) {
     int cx = r.xLeft + w / 2, cy = r.yBottom + h / 2;
     for (int row = 0; row < half; ++row) {
         switch (to) {
-        case Pointing::Up: c.HLine(cx - row - 1, cx + row + 1, cy + half / 2 - row, colour); break;
-        case Pointing::Down: c.HLine(cx - row - 1, cx + row + 1, cy - half / 2 + row, colour); break;
-        case Pointing::Left: c.VLine(cx - half / 2 + row, cy - row - 1, cy + row + 1, colour); break;
-        case Pointing::Right: c.VLine(cx + half / 2 - row, cy - row - 1, cy + row + 1, colour); break;
+            case Pointing::Up: c.HLine(cx - row - 1, cx + row + 1, cy + half / 2 - row, colour); break;
+            case Pointing::Down: c.HLine(cx - row - 1, cx + row + 1, cy - half / 2 + row, colour); break;
+            case Pointing::Left: c.VLine(cx - half / 2 + row, cy - row - 1, cy + row + 1, colour); break;
+            case Pointing::Right: c.VLine(cx + half / 2 - row, cy - row - 1, cy + row + 1, colour); break;
         }
     }
 }

@@ -107,8 +107,8 @@ std::string FormatLive(const LiveState& live) {
         out += line;
     }
     for (int i = 0; i < kLiveCount; ++i) {
-        std::snprintf(line, sizeof line, "SV %d %d %u\n", kLiveIndices[i],
-                      static_cast<int>(live.values[i]), static_cast<unsigned>(live.valueSerials[i]));
+        std::snprintf(line, sizeof line, "SV %d %d %u\n", kLiveIndices[i], static_cast<int>(live.values[i]),
+                      static_cast<unsigned>(live.valueSerials[i]));
         out += line;
     }
     return out;
@@ -157,7 +157,9 @@ bool ParseLive(std::string_view text, LiveState* live, std::string* error) {
             return false;
         }
     }
-    const auto all = [](const auto& have) { return std::all_of(have.begin(), have.end(), [](bool b) { return b; }); };
+    const auto all = [](const auto& have) {
+        return std::all_of(have.begin(), have.end(), [](bool b) { return b; });
+    };
     if (!haveSerial || !all(haveColour) || !all(haveValue)) {
         *error = "settings are missing";
         return false;
@@ -167,11 +169,9 @@ bool ParseLive(std::string_view text, LiveState* live, std::string* error) {
 }
 
 void AddChanges(const LiveState& before, const LiveState& after, Changes* changes) {
-    if (before.colourSerial != after.colourSerial || before.colours != after.colours)
-        changes->colours = true;
+    if (before.colourSerial != after.colourSerial || before.colours != after.colours) changes->colours = true;
     for (int i = 0; i < kLiveCount; ++i) {
-        if (before.values[i] == after.values[i] && before.valueSerials[i] == after.valueSerials[i])
-            continue;
+        if (before.values[i] == after.values[i] && before.valueSerials[i] == after.valueSerials[i]) continue;
         if (std::find(changes->values.begin(), changes->values.end(), kLiveIndices[i]) ==
             changes->values.end())
             changes->values.push_back(kLiveIndices[i]);

@@ -1,7 +1,7 @@
 // WinWriteProfileString and WinQueryProfileString over the user profile.
 #include <algorithm>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "common/copy_terminated.h"
 #include "errors/errors.h"

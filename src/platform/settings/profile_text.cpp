@@ -104,9 +104,8 @@ void ProfileText::Set(std::string_view app, std::string_view key, std::string_vi
 }
 
 void ProfileText::Remove(std::string_view app, std::string_view key) {
-    std::erase_if(lines_, [&](const Line& l) {
-        return l.kind == Kind::Entry && l.app == app && l.key == key;
-    });
+    std::erase_if(lines_,
+                  [&](const Line& l) { return l.kind == Kind::Entry && l.app == app && l.key == key; });
 }
 
 void ProfileText::RemoveApp(std::string_view app) {

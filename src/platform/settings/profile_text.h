@@ -38,11 +38,11 @@ private:
     enum class Kind { Header, Entry, Other };
     struct Line {
         Kind kind;
-        std::string raw;   // as read, without its line end
-        std::string eol;   // "\n", "\r\n", or "" for a last line without one
-        std::string app;   // Header and Entry: the section
-        std::string key;   // Entry
-        std::string value; // Entry
+        std::string raw;    // as read, without its line end
+        std::string eol;    // "\n", "\r\n", or "" for a last line without one
+        std::string app;    // Header and Entry: the section
+        std::string key;    // Entry
+        std::string value;  // Entry
     };
     std::string NewEol() const;
 

@@ -152,8 +152,8 @@ bool BeginBurst(StagedFile* staged, std::string* error) {
     return Folder(error) && staged->Begin(FilePath(), 0600, kRoom, error);
 }
 
-bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveState* before,
-                 LiveState* after, FileStamp* stamp, std::string* error) {
+bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveState* before, LiveState* after,
+                 FileStamp* stamp, std::string* error) {
     Lock lock;
     if (!lock.Take(error)) {
         staged->Abandon();

@@ -26,8 +26,8 @@ bool BeginBurst(StagedFile* staged, std::string* error);
 // Under the lock, replays `changes` over what the store holds now and
 // replaces it.  `before` receives what it held (a system start's settings
 // if it held nothing), `after` what it holds now.
-bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveState* before,
-                 LiveState* after, FileStamp* stamp, std::string* error);
+bool CommitBurst(StagedFile* staged, const std::vector<Change>& changes, LiveState* before, LiveState* after,
+                 FileStamp* stamp, std::string* error);
 
 // The stamp of the session file: one stat.
 FileStamp Stamp();

@@ -46,9 +46,10 @@ std::string SessionFile() { return Echo(config::Get().sessionDir + "/settings");
 void SayInMemory(State& s, const std::string& error) {
     NoteStoreFailure("the desktop session " + SessionFile() + " cannot be written", error);
     if (!s.inMemory)
-        std::fprintf(stderr, "%s: the desktop session cannot be kept in %s (%s); its settings "
-                     "cannot be changed\n", program_invocation_short_name,
-                     Echo(config::Get().sessionDir).c_str(), error.c_str());
+        std::fprintf(stderr,
+                     "%s: the desktop session cannot be kept in %s (%s); its settings "
+                     "cannot be changed\n",
+                     program_invocation_short_name, Echo(config::Get().sessionDir).c_str(), error.c_str());
     s.inMemory = true;
 }
 
@@ -224,8 +225,8 @@ bool Reset() {
     std::string error;
     CommitLocked(s);
     if (!session::Remove(&error)) {
-        std::fprintf(stderr, "%s: the desktop session cannot be ended: %s\n",
-                     program_invocation_short_name, error.c_str());
+        std::fprintf(stderr, "%s: the desktop session cannot be ended: %s\n", program_invocation_short_name,
+                     error.c_str());
         return false;
     }
     s.loaded = false;  // the next use is a system start

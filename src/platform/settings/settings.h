@@ -40,8 +40,8 @@ using Listener = void (*)(const Changes&);
 void SetLocalChangeListener(Listener listener);
 
 // Live values, as WinQuerySysColor and WinQuerySysValue report them.
-LONG Colour(LONG index);   // -41 .. -10
-LONG Value(SHORT index);   // 0, 1, 4, 5, 6, 9, 67 and the fixed metrics
+LONG Colour(LONG index);  // -41 .. -10
+LONG Value(SHORT index);  // 0, 1, 4, 5, 6, 9, 67 and the fixed metrics
 
 // Ends the session: the next start is a system start (pmdesk reset).
 bool Reset();

@@ -67,14 +67,13 @@ COLOR APIENTRY WinQuerySysColor(HWND, COLOR clr, LONG) {
     return settings::Colour(clr);
 }
 
-BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat, LONG clrFirst,
-                              ULONG cclr, PLONG pclr) {
+BOOL APIENTRY WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat, LONG clrFirst, ULONG cclr,
+                              PLONG pclr) {
     const bool ok = SetColours(hwndDesktop, flOptions, flFormat, clrFirst, cclr, pclr);
     if (trace::Enabled())
-        trace::Line("WinSetSysColors(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(flOptions) +
-                    ", " + Format(flFormat) + ", " + std::to_string(clrFirst) + ", " +
-                    std::to_string(cclr) + ", " + Shown(pclr, cclr) +
-                    ") = " + std::to_string(ok));
+        trace::Line("WinSetSysColors(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(flOptions) + ", " +
+                    Format(flFormat) + ", " + std::to_string(clrFirst) + ", " + std::to_string(cclr) + ", " +
+                    Shown(pclr, cclr) + ") = " + std::to_string(ok));
     return ok ? TRUE : FALSE;
 }
 
@@ -89,8 +88,8 @@ LONG APIENTRY WinQuerySysValue(HWND, SHORT iSysValue) {
 BOOL APIENTRY WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue) {
     const bool ok = SetValue(hwndDesktop, iSysValue, lValue);
     if (trace::Enabled())
-        trace::Line("WinSetSysValue(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(iSysValue) +
-                    ", " + std::to_string(lValue) + ") = " + std::to_string(ok));
+        trace::Line("WinSetSysValue(" + trace::Hwnd(hwndDesktop) + ", " + std::to_string(iSysValue) + ", " +
+                    std::to_string(lValue) + ") = " + std::to_string(ok));
     return ok ? TRUE : FALSE;
 }
 

@@ -24,8 +24,8 @@ enum class SettingKind { Colour, Value };
 struct SettingRow {
     std::string_view key;  // under "PM_Colors" or "PM_ControlPanel"
     SettingKind kind;
-    SHORT index;      // SYSCLR_ or SV_ index
-    SHORT alsoIndex;  // a second system value it sets (BorderWidth: both sizing borders); -1 for none
+    SHORT index;        // SYSCLR_ or SV_ index
+    SHORT alsoIndex;    // a second system value it sets (BorderWidth: both sizing borders); -1 for none
     LONG defaultValue;  // 0x00RRGGBB for a colour
     LONG minimum, maximum;
     USHORT since;  // the first system version that has it, as DosGetVersion gives it
@@ -84,7 +84,8 @@ inline constexpr std::array<SettingRow, CSETTINGS> kSettings = {{
     rows::Value("CursorBlinkRate", SV_CURSORRATE, -1, 700, 0, 5000, rows::k1010),
     rows::Value("DoubleClickSpeed", SV_DBLCLKTIME, -1, 500, 100, 5000, rows::k1010),
     rows::Value("SwapMouseButtons", SV_SWAPBUTTON, -1, 0, 0, 1, rows::k1010),
-    rows::Value("TaskListMouseAccess", SV_TASKLISTMOUSEACCESS, -1, WM_BUTTON2DOWN, WM_BUTTON1DOWN, WM_BUTTON2DBLCLK, rows::k1020),
+    rows::Value("TaskListMouseAccess", SV_TASKLISTMOUSEACCESS, -1, WM_BUTTON2DOWN, WM_BUTTON1DOWN,
+                WM_BUTTON2DBLCLK, rows::k1020),
 }};
 
 struct ColourKey {
@@ -94,7 +95,7 @@ struct ColourKey {
 struct ValueKey {
     std::string_view key;  // under "PM_ControlPanel"
     SHORT index;
-    SHORT alsoIndex;       // BorderWidth sets both sizing borders; -1 otherwise
+    SHORT alsoIndex;  // BorderWidth sets both sizing borders; -1 otherwise
 };
 
 namespace rows {
@@ -108,7 +109,8 @@ static_assert(Count(SettingKind::Colour) == kColourCount);
 
 constexpr std::array<ColourKey, kColourCount> ColourKeys() {
     std::array<ColourKey, kColourCount> out{};
-    for (int slot = 0; slot < kColourCount; ++slot) out[slot] = {kSettings[slot].key, kSettings[slot].defaultValue};
+    for (int slot = 0; slot < kColourCount; ++slot)
+        out[slot] = {kSettings[slot].key, kSettings[slot].defaultValue};
     return out;
 }
 constexpr std::array<ValueKey, kValueCount> ValueKeys() {
@@ -139,7 +141,8 @@ constexpr std::array<std::pair<SHORT, LONG>, LiveCount()> Live() {
 }
 constexpr bool ColoursInIndexOrder() {
     for (int slot = 0; slot < kColourCount; ++slot)
-        if (kSettings[slot].kind != SettingKind::Colour || kSettings[slot].index != kFirstColour + slot) return false;
+        if (kSettings[slot].kind != SettingKind::Colour || kSettings[slot].index != kFirstColour + slot)
+            return false;
     return true;
 }
 static_assert(ColoursInIndexOrder(), "the colour rows come first, from SYSCLR_BUTTONLIGHT on");

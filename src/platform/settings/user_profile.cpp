@@ -13,10 +13,10 @@
 #include "common/echo.h"
 #include "common/folder_of.h"
 #include "common/regular_file.h"
-#include "settings/store_failure.h"
 #include "common/state_folder.h"
 #include "config/config.h"
 #include "settings/atomic_file.h"
+#include "settings/store_failure.h"
 
 namespace pm::settings::profile {
 namespace {
@@ -43,7 +43,7 @@ struct State {
     std::vector<Change> unsaved;  // writes the file could not take
     std::vector<Change> burst;    // writes since the process last waited for input
     StagedFile staged;
-    std::string target;           // the file the burst replaces
+    std::string target;  // the file the burst replaces
     bool told = false;
 };
 
@@ -81,7 +81,8 @@ void Refresh(State& s) {
     s.refused = outcome == ReadOutcome::Refused || outcome == ReadOutcome::Failed;
     s.unreadable = outcome == ReadOutcome::Failed;
     if (outcome == ReadOutcome::Refused)
-        Say(Echo(Path()).c_str(), " cannot be used: " + error + "; the built-in defaults are used and it is never written");
+        Say(Echo(Path()).c_str(),
+            " cannot be used: " + error + "; the built-in defaults are used and it is never written");
     if (outcome == ReadOutcome::Failed)
         Say(Echo(Path()).c_str(), " cannot be read: " + error + "; it is left as it is");
     if (outcome != ReadOutcome::Read) return;
@@ -176,8 +177,10 @@ void Tell(State& s, const std::string& error) {
     NoteStoreFailure("the user profile " + Echo(Path()) + " was not written", error);
     if (s.told) return;
     s.told = true;
-    std::fprintf(stderr, "%s: the user profile cannot be written (%s); changes are kept "
-                 "in this process only\n", program_invocation_short_name, error.c_str());
+    std::fprintf(stderr,
+                 "%s: the user profile cannot be written (%s); changes are kept "
+                 "in this process only\n",
+                 program_invocation_short_name, error.c_str());
 }
 
 void CommitAtExit() { CommitBurst(); }

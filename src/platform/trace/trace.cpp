@@ -26,7 +26,8 @@ struct File {
 // A regular file, a terminal or /dev/null; opening never blocks (a FIFO
 // without a reader fails at once).  -1 with `why` for anything else.
 int OpenTraceFile(const std::string& path, std::string* why) {
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         *why = std::strerror(errno);
         return -1;

@@ -49,11 +49,11 @@ auto AsStandIn(Body&& body) {
 }
 
 // Formatting of arguments the way the trace shows them.
-std::string Str(const char* s);                 // "..." with \" \\ \xHH; NULL as NULL
-std::string Str(const char* s, std::size_t n);  // the first n bytes
-std::string Hwnd(HWND h);                       // HWND_DESKTOP, HWND_TOP, hwnd:N
-std::string Rgb(LONG colour);                   // 0xRRGGBB
-std::string Hex4(ULONG value);                  // 0x0A14
+std::string Str(const char* s);                   // "..." with \" \\ \xHH; NULL as NULL
+std::string Str(const char* s, std::size_t n);    // the first n bytes
+std::string Hwnd(HWND h);                         // HWND_DESKTOP, HWND_TOP, hwnd:N
+std::string Rgb(LONG colour);                     // 0xRRGGBB
+std::string Hex4(ULONG value);                    // 0x0A14
 std::string Table(const LONG* colours, ULONG n);  // [0xRRGGBB 0xRRGGBB ...]
 
 }  // namespace pm::trace

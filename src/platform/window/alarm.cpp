@@ -1,7 +1,7 @@
 // The alarm: a beep, when the user has not turned it off (SV_ALARM).
-#include "settings/settings.h"
 #include "core.h"
 #include "pm_sys.h"
+#include "settings/settings.h"
 
 using namespace pm::win;
 

@@ -1,12 +1,12 @@
 // The anchor block and the queue: bringing the desktop up and down.
 #include <memory>
 #include "config/config.h"
+#include "core.h"
 #include "ending/ending.h"
 #include "errors/errors.h"
-#include "trace/trace.h"
-#include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {

@@ -1,9 +1,9 @@
 // Visibility, enabled state and text of a window.
 #include <algorithm>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 
@@ -22,10 +22,8 @@ void SetVisibility(HWND hwnd, bool show) {
         w->style &= ~WS_VISIBLE;
         // A minimised window stays active; any other hands the activation on.
         if (TheDesktop().active == hwnd) {
-            if (w->style & WS_MINIMIZED)
-                KeepKeyboardWhileMinimized(hwnd);
-            else
-                ActivateAnother(hwnd);
+            if (w->style & WS_MINIMIZED) KeepKeyboardWhileMinimized(hwnd);
+            else ActivateAnother(hwnd);
         }
     }
     if (IsTopLevel(*w)) MarkWindowArea(*w);
@@ -68,8 +66,7 @@ BOOL APIENTRY WinIsWindowEnabled(HWND hwnd) {
 
 BOOL APIENTRY WinSetWindowText(HWND hwnd, PCSZ text) {
     if (pm::trace::Enabled()) {
-        pm::trace::Line("WinSetWindowText(" + pm::trace::Hwnd(hwnd) + ", " + pm::trace::Str(text) +
-                        ")");
+        pm::trace::Line("WinSetWindowText(" + pm::trace::Hwnd(hwnd) + ", " + pm::trace::Str(text) + ")");
     }
     Window* w = Checked(hwnd);
     if (!w) return FALSE;

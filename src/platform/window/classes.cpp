@@ -1,9 +1,9 @@
 // Window classes: registration, names and subclassing.
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "internal.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 
@@ -13,8 +13,7 @@ void OwnProcedure(PFNWP proc) { TheDesktop().standInProcs.insert(proc); }
 
 using namespace pm::win;
 
-BOOL APIENTRY WinRegisterClass(HAB /*hab*/, PCSZ className, PFNWP proc, ULONG style,
-                               USHORT cbWindowData) {
+BOOL APIENTRY WinRegisterClass(HAB /*hab*/, PCSZ className, PFNWP proc, ULONG style, USHORT cbWindowData) {
     if (!className || !*className || !proc) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;

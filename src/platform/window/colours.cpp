@@ -1,8 +1,8 @@
 // Colour indices: system colours, the default colours and the logical
 // colour table of a presentation space.
-#include "settings/settings.h"
 #include "pm_sys.h"
 #include "ps.h"
+#include "settings/settings.h"
 
 namespace pm::win {
 namespace {

@@ -28,13 +28,13 @@ HWND NextToPaint(HWND filter);  // 0 when nothing waits for WM_PAINT
 void PaintNow(HWND hwnd);       // WM_PAINT to it and its children that need it
 
 // surfaces.cpp
-void AttachSurface(Window& w);               // when it becomes top-level
-void ResizeSurface(Window& w);               // after its size changed
+void AttachSurface(Window& w);  // when it becomes top-level
+void ResizeSurface(Window& w);  // after its size changed
 // Areas of the screen (screen pixels) to compose again: windows came, went
 // or moved there.  What is drawn on a top-level surface needs no mark.
 void MarkScreenDirty(const gfx::Rect& area);
-void MarkScreenDirty();                  // all of it
-void MarkWindowArea(const Window& w);    // where the window is now
+void MarkScreenDirty();                // all of it
+void MarkWindowArea(const Window& w);  // where the window is now
 // The screen with every change composed in.
 const gfx::Surface& ComposedScreen();
 // The screen a row at a time, as composition makes it, straight from the

@@ -1,7 +1,7 @@
 // Focus, activation and mouse capture.
 #include <algorithm>
-#include "errors/errors.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
 
 namespace pm::win {

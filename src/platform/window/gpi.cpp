@@ -1,11 +1,11 @@
 // Drawing through a presentation space: colours, erasing, filling, text.
 #include <cstring>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_gpi.h"
 #include "pm_sys.h"
 #include "ps.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -23,8 +23,7 @@ const char* FormatName(LONG format) {
     }
 }
 
-BOOL LoadTable(PresentationSpace& ps, ULONG options, LONG format, LONG start, LONG count,
-               const LONG* table) {
+BOOL LoadTable(PresentationSpace& ps, ULONG options, LONG format, LONG start, LONG count, const LONG* table) {
     if (count < 0 || (count > 0 && !table) || !FormatName(format)) {
         errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
@@ -60,11 +59,8 @@ BOOL LoadTable(PresentationSpace& ps, ULONG options, LONG format, LONG start, LO
             }
             ps.rgb = false;
             return TRUE;
-        case LCOLF_RGB:
-            ps.rgb = true;
-            return TRUE;
-        default:
-            return TRUE;
+        case LCOLF_RGB: ps.rgb = true; return TRUE;
+        default: return TRUE;
     }
 }
 
@@ -74,18 +70,18 @@ BOOL LoadTable(PresentationSpace& ps, ULONG options, LONG format, LONG start, LO
 using namespace pm::win;
 namespace gfx = pm::gfx;
 
-BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start,
-                                     LONG count, PLONG table) {
+BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count,
+                                     PLONG table) {
     PresentationSpace* ps = FindPS(hps);
     BOOL ok = ps ? LoadTable(*ps, options, format, start, count, table) : FALSE;
     if (pm::trace::Enabled()) {
         const char* name = FormatName(format);
-        pm::trace::Line("GpiCreateLogColorTable(" + HpsText(hps) + ", " + std::to_string(options) +
-                        ", " + (name ? name : std::to_string(format)) + ", " +
-                        std::to_string(start) + ", " + std::to_string(count) + ", " +
-                        (table && count > 0 ? pm::trace::Table(table, static_cast<ULONG>(count))
-                                            : std::string("[]")) +
-                        ") = " + std::to_string(ok));
+        pm::trace::Line(
+            "GpiCreateLogColorTable(" + HpsText(hps) + ", " + std::to_string(options) + ", " +
+            (name ? name : std::to_string(format)) + ", " + std::to_string(start) + ", " +
+            std::to_string(count) + ", " +
+            (table && count > 0 ? pm::trace::Table(table, static_cast<ULONG>(count)) : std::string("[]")) +
+            ") = " + std::to_string(ok));
     }
     return ok;
 }
@@ -148,8 +144,7 @@ LONG DrawText(PresentationSpace* ps, POINTL at, LONG count, const char* chars) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return GPI_ERROR;
     }
-    int end = ps->canvas.Text(at.x, at.y, chars, static_cast<std::size_t>(count),
-                              Resolve(*ps, ps->colour));
+    int end = ps->canvas.Text(at.x, at.y, chars, static_cast<std::size_t>(count), Resolve(*ps, ps->colour));
     ps->position = POINTL{end, at.y};
     return GPI_OK;
 }
@@ -165,13 +160,12 @@ LONG APIENTRY GpiCharStringAt(HPS hps, PPOINTL point, LONG count, PCH chars) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
     }
     if (pm::trace::Enabled()) {
-        std::string at = point ? std::to_string(point->x) + ", " + std::to_string(point->y)
-                               : std::string("NULL");
-        std::string text = chars && count > 0
-                               ? pm::trace::Str(chars, static_cast<std::size_t>(count))
-                               : pm::trace::Str("");
-        pm::trace::Line("GpiCharStringAt(" + HpsText(hps) + ", " + at + ", " + text + ") = " +
-                        std::to_string(result));
+        std::string at =
+            point ? std::to_string(point->x) + ", " + std::to_string(point->y) : std::string("NULL");
+        std::string text =
+            chars && count > 0 ? pm::trace::Str(chars, static_cast<std::size_t>(count)) : pm::trace::Str("");
+        pm::trace::Line("GpiCharStringAt(" + HpsText(hps) + ", " + at + ", " + text +
+                        ") = " + std::to_string(result));
     }
     return result;
 }

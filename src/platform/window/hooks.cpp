@@ -1,10 +1,10 @@
 // The help hook of the queue.
 #include <algorithm>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "internal.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 
@@ -46,8 +46,7 @@ BOOL APIENTRY WinSetHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE
     return TRUE;
 }
 
-BOOL APIENTRY WinReleaseHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook,
-                             HMODULE /*hmod*/) {
+BOOL APIENTRY WinReleaseHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE /*hmod*/) {
     if (!Acceptable(hmq, hookType, hook)) return FALSE;
     auto& hooks = TheDesktop().helpHooks;
     auto it = std::find(hooks.begin(), hooks.end(), reinterpret_cast<PFNHELPHOOK>(hook));

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include "config/config.h"
+#include "core.h"
 #include "display/icon.h"
 #include "host_size.h"
-#include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
 
@@ -60,7 +60,8 @@ void OpenHostWindow() {
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
-        request.className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
+        request.className[0] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
     request.title = d.hostTitle = Title();
     d.backend = display::OpenWindow(request);
     d.backend->SetIcon(ProgramIcon());

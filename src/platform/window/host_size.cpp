@@ -5,19 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/state_folder.h"
 #include "config/config.h"
 
-
 namespace pm::win {
 namespace {
 
-constexpr int kLargest = 32767;      // no X window is larger either way
+constexpr int kLargest = 32767;         // no X window is larger either way
 constexpr std::size_t kMostBytes = 64;  // the file's text is far shorter
 
 std::string FileName(const std::string& program) { return program + ".window"; }
@@ -30,7 +29,8 @@ int OpenFolder(bool make) {
     if (!home.starts_with('/')) return -1;
     std::string why;
     const int dir = OpenStateFolder(home + "/varnek", make ? FolderUse::Make : FolderUse::IfThere, &why);
-    if (dir < 0 && make && !why.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    if (dir < 0 && make && !why.empty())
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
     return dir;
 }
 
@@ -46,7 +46,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height) + "\n"; }
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height) + "\n";
+}
 
 bool ParseSize(const std::string& text, int* width, int* height) {
     const char* p = text.data();

@@ -1,11 +1,11 @@
 // Keyboard and mouse input turned into PM messages, and the translation
 // of keys as the queue hands them out.
 #include <cstdlib>
-#include "settings/settings.h"
 #include "core.h"
 #include "internal.h"
 #include "pm_menu.h"
 #include "pm_sys.h"
+#include "settings/settings.h"
 
 namespace pm::win {
 namespace {
@@ -32,16 +32,14 @@ void Key(const input::Event& e) {
     }
     HWND target = d.focus ? d.focus : d.active;
     if (!target) return;
-    Post(target, WM_CHAR, MPFROM2SHORT(flags, MAKEUSHORT(1, e.scan)), MPFROM2SHORT(e.ch, e.vk),
-         true);
+    Post(target, WM_CHAR, MPFROM2SHORT(flags, MAKEUSHORT(1, e.scan)), MPFROM2SHORT(e.ch, e.vk), true);
 }
 
 bool IsDoubleClick(const Click& c, HWND hwnd, int button, int x, int y) {
     if (!c.armed || c.hwnd != hwnd || c.button != button) return false;
     ULONG interval = static_cast<ULONG>(settings::Value(SV_DBLCLKTIME));
     LONG cx = settings::Value(SV_CXDBLCLK), cy = settings::Value(SV_CYDBLCLK);
-    return Now() - c.time <= interval && std::abs(x - c.x) * 2 <= cx &&
-           std::abs(y - c.y) * 2 <= cy;
+    return Now() - c.time <= interval && std::abs(x - c.x) * 2 <= cx && std::abs(y - c.y) * 2 <= cy;
 }
 
 // The messages of a button: down, up, double click.
@@ -148,14 +146,13 @@ bool TranslateInput(PQMSG q) {
     }
     if (!press) return true;
     if (vk == VK_F4 && (flags & KC_ALT) && frame) {
-        *q = QMSG{frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
-                  MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
+        *q = QMSG{frame,   WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE),
+                  q->time, q->ptl};
         return true;
     }
     Window* focus = Find(d.focus);
     if (vk == VK_F1 && focus && !ClassIs(*focus, WC_MENU)) {
-        *q = QMSG{d.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time,
-                  q->ptl};
+        *q = QMSG{d.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
     }
     return true;
 }

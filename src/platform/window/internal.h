@@ -50,8 +50,8 @@ void RedrawActivation(HWND frame);
 }  // namespace pm::frame
 
 namespace pm::menu {
-void RegisterClasses();              // WC_MENU
-HWND CreateSystemMenu(HWND frame);   // the FID_SYSMENU control of a frame
+void RegisterClasses();             // WC_MENU
+HWND CreateSystemMenu(HWND frame);  // the FID_SYSMENU control of a frame
 }  // namespace pm::menu
 
 namespace pm::scrollbar {

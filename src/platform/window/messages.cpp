@@ -2,19 +2,19 @@
 // default window procedure.
 #include <algorithm>
 #include <vector>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "internal.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
 
 void TraceMessage(const char* call, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (!pm::trace::Enabled() || !TracedMessage(msg)) return;
-    pm::trace::Line(std::string(call) + "(" + pm::trace::Hwnd(hwnd) + ", " + MessageName(msg) +
-                    ", " + ParamText(msg, 1, mp1) + ", " + ParamText(msg, 2, mp2) + ")");
+    pm::trace::Line(std::string(call) + "(" + pm::trace::Hwnd(hwnd) + ", " + MessageName(msg) + ", " +
+                    ParamText(msg, 1, mp1) + ", " + ParamText(msg, 2, mp2) + ")");
 }
 
 std::string BroadcastFlags(USHORT rgf) {
@@ -111,9 +111,7 @@ MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
     Window* w = Find(hwnd);
     if (!w) return nullptr;
     switch (msg) {
-        case WM_CLOSE:
-            WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
-            return nullptr;
+        case WM_CLOSE: WinPostMsg(0, WM_QUIT, MPVOID, MPVOID); return nullptr;
         case WM_CHAR: {
             // Up the owner chain (the parent where there is no owner).  A
             // window that hands the key back down (a frame to its client)
@@ -134,23 +132,18 @@ MRESULT APIENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             SHORT topic = static_cast<SHORT>(parent ? parent->id : 0);
             return MRFROMSHORT(CallHelpHook(HLPM_WINDOW, topic, static_cast<SHORT>(w->id)));
         }
-        case WM_PAINT:
-            w->update = {};
-            return nullptr;
+        case WM_PAINT: w->update = {}; return nullptr;
         case WM_HITTEST:
             // A disabled window refuses the pointer.
             return MRFROMSHORT((w->style & WS_DISABLED) ? HT_ERROR : HT_NORMAL);
-        default:
-            NoteUnanswered(*w, msg);
-            return nullptr;
+        default: NoteUnanswered(*w, msg); return nullptr;
     }
 }
 
 BOOL APIENTRY WinBroadcastMsg(HWND parent, USHORT msg, MPARAM mp1, MPARAM mp2, USHORT rgf) {
     if (pm::trace::Enabled()) {
-        pm::trace::Line("WinBroadcastMsg(" + pm::trace::Hwnd(parent) + ", " + MessageName(msg) +
-                        ", " + UnsignedText(mp1) + ", " + UnsignedText(mp2) + ", " +
-                        BroadcastFlags(rgf) + ")");
+        pm::trace::Line("WinBroadcastMsg(" + pm::trace::Hwnd(parent) + ", " + MessageName(msg) + ", " +
+                        UnsignedText(mp1) + ", " + UnsignedText(mp2) + ", " + BroadcastFlags(rgf) + ")");
     }
     if (!Checked(parent)) return FALSE;
     Broadcast(parent, msg, mp1, mp2, rgf);

@@ -1,8 +1,8 @@
 // System pointers.
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {

@@ -1,9 +1,9 @@
 // Position, size and z-order of windows, and coordinate mapping.
 #include <algorithm>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -104,15 +104,12 @@ BOOL SetPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, 
 
 using namespace pm::win;
 
-BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx,
-                              SHORT cy, USHORT fs) {
+BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs) {
     BOOL ok = SetPos(hwnd, insertBehind, x, y, cx, cy, fs);
     if (pm::trace::Enabled()) {
-        pm::trace::Line("WinSetWindowPos(" + pm::trace::Hwnd(hwnd) + ", " +
-                        pm::trace::Hwnd(insertBehind) + ", " + std::to_string(x) + ", " +
-                        std::to_string(y) + ", " + std::to_string(cx) + ", " +
-                        std::to_string(cy) + ", " + pm::trace::Hex4(fs) + ") = " +
-                        std::to_string(ok));
+        pm::trace::Line("WinSetWindowPos(" + pm::trace::Hwnd(hwnd) + ", " + pm::trace::Hwnd(insertBehind) +
+                        ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(cx) +
+                        ", " + std::to_string(cy) + ", " + pm::trace::Hex4(fs) + ") = " + std::to_string(ok));
     }
     return ok;
 }
@@ -127,8 +124,13 @@ BOOL APIENTRY WinQueryWindowPos(HWND hwnd, PSWP pswp) {
     USHORT fs = 0;
     if (w->style & WS_MAXIMIZED) fs |= SWP_MAXIMIZE;
     if (w->style & WS_MINIMIZED) fs |= SWP_MINIMIZE;
-    *pswp = SWP{fs, static_cast<SHORT>(w->cy), static_cast<SHORT>(w->cx),
-                static_cast<SHORT>(w->y), static_cast<SHORT>(w->x), 0, hwnd};
+    *pswp = SWP{fs,
+                static_cast<SHORT>(w->cy),
+                static_cast<SHORT>(w->cx),
+                static_cast<SHORT>(w->y),
+                static_cast<SHORT>(w->x),
+                0,
+                hwnd};
     return TRUE;
 }
 

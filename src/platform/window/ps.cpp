@@ -1,12 +1,12 @@
 // Lending presentation spaces: WinBeginPaint, WinGetPS and their canvases.
+#include "ps.h"
 #include <map>
 #include <memory>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "internal.h"
 #include "pm_sys.h"
-#include "ps.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -88,8 +88,8 @@ HPS APIENTRY WinBeginPaint(HWND hwnd, HPS hps, PRECTL updateRect) {
     }
     if (pm::trace::Enabled()) {
         RECTL r = ToRectl(area);
-        pm::trace::Line("WinBeginPaint(" + pm::trace::Hwnd(hwnd) + ", " + std::to_string(hps) +
-                        ", " + RectText(&r) + ") = " + HpsText(result));
+        pm::trace::Line("WinBeginPaint(" + pm::trace::Hwnd(hwnd) + ", " + std::to_string(hps) + ", " +
+                        RectText(&r) + ") = " + HpsText(result));
     }
     return result;
 }

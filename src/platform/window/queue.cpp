@@ -1,11 +1,11 @@
 // Taking messages from the queue: posted ones first, then WM_PAINT, then
 // due timers; waiting for input when there is nothing.
+#include "core.h"
 #include "ending/ending.h"
 #include "errors/errors.h"
-#include "trace/trace.h"
-#include "core.h"
 #include "internal.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -98,8 +98,7 @@ BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USH
     return NextMessage(pqmsg, filter, first, last, false) && pqmsg->msg != WM_QUIT;
 }
 
-BOOL APIENTRY WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last,
-                         USHORT fs) {
+BOOL APIENTRY WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last, USHORT fs) {
     if (!pqmsg || !TheDesktop().queue) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;

@@ -1,9 +1,9 @@
 // Scrolling a window's picture: the pixels move, and only the strip they
 // uncover is painted again.
 #include <algorithm>
-#include "trace/trace.h"
 #include "core.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -29,8 +29,7 @@ std::vector<gfx::Rect> Uncovered(const gfx::Rect& a, int dx, int dy) {
     return strips;
 }
 
-SHORT Scroll(HWND hwnd, int dx, int dy, const RECTL* scroll, const RECTL* clip, RECTL* update,
-             USHORT flags) {
+SHORT Scroll(HWND hwnd, int dx, int dy, const RECTL* scroll, const RECTL* clip, RECTL* update, USHORT flags) {
     Window* w = Checked(hwnd);
     if (!w) return kRgnError;
     gfx::Rect bounds{0, 0, w->cx, w->cy};
@@ -72,15 +71,14 @@ SHORT Scroll(HWND hwnd, int dx, int dy, const RECTL* scroll, const RECTL* clip, 
 
 using namespace pm::win;
 
-SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip,
-                               HRGN hrgnUpdate, PRECTL update, USHORT flags) {
+SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip, HRGN hrgnUpdate,
+                               PRECTL update, USHORT flags) {
     SHORT result = Scroll(hwnd, dx, dy, scroll, clip, update, flags);
     if (pm::trace::Enabled()) {
-        pm::trace::Line("WinScrollWindow(" + pm::trace::Hwnd(hwnd) + ", " + std::to_string(dx) +
-                        ", " + std::to_string(dy) + ", " + RectText(scroll) + ", " +
-                        RectText(clip) + ", " + std::to_string(hrgnUpdate) + ", " +
-                        RectText(update) + ", " + FlagsText(flags) + ") = " +
-                        std::to_string(result));
+        pm::trace::Line("WinScrollWindow(" + pm::trace::Hwnd(hwnd) + ", " + std::to_string(dx) + ", " +
+                        std::to_string(dy) + ", " + RectText(scroll) + ", " + RectText(clip) + ", " +
+                        std::to_string(hrgnUpdate) + ", " + RectText(update) + ", " + FlagsText(flags) +
+                        ") = " + std::to_string(result));
     }
     return result;
 }

@@ -126,8 +126,7 @@ ULONG Now() {
     const Desktop& d = TheDesktop();
     if (d.script) return d.scriptTime;
     auto elapsed = std::chrono::steady_clock::now() - d.started;
-    return static_cast<ULONG>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<ULONG>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 SHORT CopyOut(const std::string& text, SHORT cchMax, PCH buffer) {

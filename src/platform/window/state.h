@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "class_state.h"
 #include "display/backend.h"
 #include "gfx/surface.h"
 #include "input/script.h"
-#include "class_state.h"
 #include "pm_win.h"
 
 namespace pm::win {
@@ -36,13 +36,13 @@ struct Window {
     std::string text;
     HWND parent = 0;
     HWND owner = 0;
-    int x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent
-    std::vector<HWND> children;        // z-order, topmost first
-    std::vector<unsigned char> words;  // the class's cbWindowData bytes
-    void* user = nullptr;              // QWL_USER
-    gfx::Rect update;                  // window coordinates; empty when valid
+    int x = 0, y = 0, cx = 0, cy = 0;       // relative to the parent
+    std::vector<HWND> children;             // z-order, topmost first
+    std::vector<unsigned char> words;       // the class's cbWindowData bytes
+    void* user = nullptr;                   // QWL_USER
+    gfx::Rect update;                       // window coordinates; empty when valid
     std::unique_ptr<gfx::Surface> surface;  // top-level windows only
-    HWND lastFocus = 0;                // top-level: focus to give back on activation
+    HWND lastFocus = 0;                     // top-level: focus to give back on activation
     bool destroying = false;
     // What the stand-in's own classes keep for the window (class_state.h).
     std::vector<std::pair<StateKind, std::unique_ptr<ClassState>>> classStates;
@@ -85,13 +85,13 @@ struct Desktop {
     std::vector<gfx::Rect> screenChanged;  // to compose again
     std::vector<gfx::Rect> unpresented;    // composed, not yet shown by the host
 
-    HWND mainFrame = 0;          // the first WinCreateStdWindow frame
+    HWND mainFrame = 0;  // the first WinCreateStdWindow frame
     // The main frame's icon resource, made a picture only for a host window:
     // a run that shows nothing never converts it.
     std::vector<unsigned char> programIconResource;
-    std::string hostTitle;       // what the host window is titled now
-    bool hostFocused = true;     // the host window has the keyboard (always, with none)
-    bool hostTextInput = false;  // the host was asked for typed text: an entry field has the focus
+    std::string hostTitle;              // what the host window is titled now
+    bool hostFocused = true;            // the host window has the keyboard (always, with none)
+    bool hostTextInput = false;         // the host was asked for typed text: an entry field has the focus
     int keptWidth = 0, keptHeight = 0;  // the host window size read from the last run's file; 0: none
 
     ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`

@@ -4,9 +4,9 @@
 // top-level surface since the last composition (the surface keeps that).
 #include <algorithm>
 #include <cstring>
-#include "settings/settings.h"
 #include "core.h"
 #include "pm_sys.h"
+#include "settings/settings.h"
 
 namespace pm::win {
 namespace {
@@ -82,7 +82,9 @@ void ResizeSurface(Window& w) {
     }
 }
 
-void MarkScreenDirty(const gfx::Rect& area) { AddArea(TheDesktop().screenChanged, area.Intersect(ScreenBounds())); }
+void MarkScreenDirty(const gfx::Rect& area) {
+    AddArea(TheDesktop().screenChanged, area.Intersect(ScreenBounds()));
+}
 
 void MarkScreenDirty() { MarkScreenDirty(ScreenBounds()); }
 

@@ -1,9 +1,9 @@
 // The desktop's task list.
 #include <cstring>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 using namespace pm::win;
 

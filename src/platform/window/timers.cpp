@@ -1,7 +1,7 @@
 // Timers and desktop time.
 #include <algorithm>
-#include "errors/errors.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
 
 namespace pm::win {
@@ -34,9 +34,9 @@ bool TakeTimer(PQMSG q, HWND filter, bool remove) {
 
 void RemoveTimers(HWND hwnd) {
     auto& timers = TheDesktop().timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
-                 timers.end());
+    timers.erase(
+        std::remove_if(timers.begin(), timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
+        timers.end());
 }
 
 long MsUntilNextTimer() {
@@ -63,9 +63,8 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
         return 0;
     }
     auto& timers = TheDesktop().timers;
-    auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) {
-        return t.hwnd == hwnd && t.id == idTimer;
-    });
+    auto it = std::find_if(timers.begin(), timers.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
     Timer t{hwnd, idTimer, timeoutMs, Now() + timeoutMs};
     if (it != timers.end()) {
         *it = t;
@@ -77,9 +76,8 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
 
 BOOL APIENTRY WinStopTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer) {
     auto& timers = TheDesktop().timers;
-    auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) {
-        return t.hwnd == hwnd && t.id == idTimer;
-    });
+    auto it = std::find_if(timers.begin(), timers.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
     if (it == timers.end()) {
         pm::errors::Set(PMERR_PARAMETER_OUT_OF_RANGE);
         return FALSE;

@@ -1,7 +1,7 @@
 // The window tree: relatives, ids, hit-testing, parent and owner.
 #include <algorithm>
-#include "errors/errors.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
 
 namespace pm::win {

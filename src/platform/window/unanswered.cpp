@@ -5,9 +5,9 @@
 // program relying on it is found instead of failing quietly.
 #include <set>
 #include <utility>
-#include "trace/trace.h"
 #include "core.h"
 #include "state.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -22,8 +22,8 @@ void NoteUnanswered(const Window& w, USHORT msg) {
     if (!noted.insert({w.className, msg}).second) return;
     trace::Program side;  // a line of its own, whatever side is running
     if (trace::Enabled())
-        trace::Line("Unanswered(" + trace::Hwnd(w.handle) + ", " + trace::Str(w.className.c_str()) +
-                    ", " + MessageName(msg) + ")");
+        trace::Line("Unanswered(" + trace::Hwnd(w.handle) + ", " + trace::Str(w.className.c_str()) + ", " +
+                    MessageName(msg) + ")");
 }
 
 }  // namespace pm::win

@@ -1,8 +1,8 @@
 // Update rectangles: what needs painting, and when WM_PAINT is due.
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -121,9 +121,8 @@ namespace gfx = pm::gfx;
 
 BOOL APIENTRY WinInvalidateRect(HWND hwnd, PRECTL rect, BOOL includeChildren) {
     if (pm::trace::Enabled()) {
-        pm::trace::Line("WinInvalidateRect(" + pm::trace::Hwnd(hwnd) + ", " + RectText(rect) +
-                        ", " + std::to_string(includeChildren) + ") = " +
-                        std::to_string(Find(hwnd) ? 1 : 0));
+        pm::trace::Line("WinInvalidateRect(" + pm::trace::Hwnd(hwnd) + ", " + RectText(rect) + ", " +
+                        std::to_string(includeChildren) + ") = " + std::to_string(Find(hwnd) ? 1 : 0));
     }
     Window* w = Checked(hwnd);
     if (!w) return FALSE;

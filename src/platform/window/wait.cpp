@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include "common/echo.h"
 #include "config/config.h"
+#include "core.h"
 #include "ending/ending.h"
 #include "gfx/surface.h"
-#include "trace/trace.h"
-#include "core.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -63,8 +63,7 @@ int WaitLimit(const SessionWatch& watch) {
 }
 
 [[noreturn]] void NoInputLeft() {
-    std::fputs("pm: the program waits for input, but there is no display and no script left\n",
-               stderr);
+    std::fputs("pm: the program waits for input, but there is no display and no script left\n", stderr);
     std::exit(3);
 }
 

@@ -1,9 +1,9 @@
 // Making and destroying windows.
 #include <algorithm>
-#include "errors/errors.h"
-#include "trace/trace.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
+#include "trace/trace.h"
 
 namespace pm::win {
 namespace {
@@ -45,9 +45,9 @@ void Erase(HWND hwnd) {
 using namespace pm::win;
 namespace gfx = pm::gfx;
 
-HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, SHORT x,
-                              SHORT y, SHORT cx, SHORT cy, HWND owner, HWND insertBehind,
-                              USHORT id, PVOID ctlData, PVOID /*presParams*/) {
+HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, SHORT x, SHORT y, SHORT cx,
+                              SHORT cy, HWND owner, HWND insertBehind, USHORT id, PVOID ctlData,
+                              PVOID /*presParams*/) {
     Window* p = Checked(parent);
     if (!p) return 0;
     auto cls = className ? TheDesktop().classes.find(className) : TheDesktop().classes.end();

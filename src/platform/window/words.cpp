@@ -1,7 +1,7 @@
 // Window words: the id, the style, QWL_USER and the class's own bytes.
 #include <cstring>
-#include "errors/errors.h"
 #include "core.h"
+#include "errors/errors.h"
 #include "pm_sys.h"
 
 namespace pm::win {

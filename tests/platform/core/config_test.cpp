@@ -28,11 +28,14 @@ struct Env {
 bool Load(const Env& env, Config* c, std::string* error) { return pm::config::Load(env.Lookup(), c, error); }
 
 TEST(Config, VersionsInDecimalMajorDotTwoDigitMinor) {
-    const struct { const char* text; int version; } cases[] = {
-        {"10.20", 0x0A14}, {"10.10", 0x0A0A}, {"20.00", 0x1400}, {"1.05", 0x0105},
-        {"255.99", 0xFF63}, {"0.00", 0x0000}, {"010.20", 0x0A14},
-        {"256.00", -1}, {"1000.00", -1}, {"10.2", -1}, {"10.200", -1}, {"10", -1},
-        {".20", -1}, {"10.", -1}, {"a.bc", -1}, {"10.2x", -1}, {"-1.20", -1}, {" 10.20", -1},
+    const struct {
+        const char* text;
+        int version;
+    } cases[] = {
+        {"10.20", 0x0A14}, {"10.10", 0x0A0A},  {"20.00", 0x1400}, {"1.05", 0x0105}, {"255.99", 0xFF63},
+        {"0.00", 0x0000},  {"010.20", 0x0A14}, {"256.00", -1},    {"1000.00", -1},  {"10.2", -1},
+        {"10.200", -1},    {"10", -1},         {".20", -1},       {"10.", -1},      {"a.bc", -1},
+        {"10.2x", -1},     {"-1.20", -1},      {" 10.20", -1},
     };
     for (const auto& c : cases) {
         USHORT v = 0xBEEF;
@@ -42,10 +45,23 @@ TEST(Config, VersionsInDecimalMajorDotTwoDigitMinor) {
 }
 
 TEST(Config, ScreenSizesWithinBounds) {
-    const struct { const char* text; int w, h; } cases[] = {
-        {"640x480", 640, 480}, {"320x200", 320, 200}, {"4096X4096", 4096, 4096}, {"1024x768", 1024, 768},
-        {"319x480", 0, 0}, {"640x199", 0, 0}, {"4097x480", 0, 0}, {"640", 0, 0}, {"640x", 0, 0},
-        {"x480", 0, 0}, {"640x480x2", 0, 0}, {"-640x480", 0, 0}, {"99999999999x480", 0, 0},
+    const struct {
+        const char* text;
+        int w, h;
+    } cases[] = {
+        {"640x480", 640, 480},
+        {"320x200", 320, 200},
+        {"4096X4096", 4096, 4096},
+        {"1024x768", 1024, 768},
+        {"319x480", 0, 0},
+        {"640x199", 0, 0},
+        {"4097x480", 0, 0},
+        {"640", 0, 0},
+        {"640x", 0, 0},
+        {"x480", 0, 0},
+        {"640x480x2", 0, 0},
+        {"-640x480", 0, 0},
+        {"99999999999x480", 0, 0},
     };
     for (const auto& c : cases) {
         int w = 1, h = 1;
@@ -120,7 +136,8 @@ TEST(Config, DataFoldersAreTheUsersThenTheSystems) {
         {{{{"HOME", "/home/u"}}}, {"/home/u/.config/varnek", system[0], system[1]}},
         {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}}, {"/cfg/varnek", system[0], system[1]}},
         {{{{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", ""}}}, {"/home/u/.config/varnek", system[0], system[1]}},
-        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "/opt/share:/srv/"}}}, {"/h/.config/varnek", "/opt/share/varnek", "/srv/varnek"}},
+        {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "/opt/share:/srv/"}}},
+         {"/h/.config/varnek", "/opt/share/varnek", "/srv/varnek"}},
         {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "::rel/share:/only:"}}}, {"/h/.config/varnek", "/only/varnek"}},
         {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", "rel"}}}, {"/h/.config/varnek"}},
         {{{{"HOME", "/h"}, {"XDG_DATA_DIRS", ""}}}, {"/h/.config/varnek", system[0], system[1]}},
@@ -132,9 +149,14 @@ TEST(Config, DataFoldersAreTheUsersThenTheSystems) {
 TEST(Config, GivenValuesAndRelativePathsMadeAbsolute) {
     Config c;
     std::string error;
-    ASSERT_TRUE(Load({{{"PM_VERSION", "10.10"}, {"PM_SCREEN", "800x600"}, {"PM_DISPLAY", "window"},
-                       {"PM_SESSION", "sess"}, {"USER_INI", "/p/os2.ini"}, {"PM_TRACE", "t.log"},
-                       {"PM_SCRIPT", "/s/in.txt"}, {"PM_FAIL", "DosAllocSeg@2"}}},
+    ASSERT_TRUE(Load({{{"PM_VERSION", "10.10"},
+                       {"PM_SCREEN", "800x600"},
+                       {"PM_DISPLAY", "window"},
+                       {"PM_SESSION", "sess"},
+                       {"USER_INI", "/p/os2.ini"},
+                       {"PM_TRACE", "t.log"},
+                       {"PM_SCRIPT", "/s/in.txt"},
+                       {"PM_FAIL", "DosAllocSeg@2"}}},
                      &c, &error))
         << error;
     const std::string cwd = std::filesystem::current_path().string();
@@ -152,10 +174,13 @@ TEST(Config, GivenValuesAndRelativePathsMadeAbsolute) {
 // A bad value stops the program before it starts: exit 2 and one line
 // naming the variable and its value.
 TEST(Config, BadValueEndsTheProcessWithExitTwo) {
-    const struct { const char* name; const char* value; } cases[] = {
-        {"PM_VERSION", "1.1"}, {"PM_VERSION", "abc"}, {"PM_SCREEN", "100x100"},
-        {"PM_SCREEN", "640*480"}, {"PM_DISPLAY", "sdl"}, {"PM_FAIL", "DosAllocSeg@x"},
-        {"PM_FAIL", "=5"}, {"PM_FAIL", "DosAlocSeg@2"}, {"PM_FAIL", "DosAllocSeg,WinSetSysColour"},
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"PM_VERSION", "1.1"},    {"PM_VERSION", "abc"},       {"PM_SCREEN", "100x100"},
+        {"PM_SCREEN", "640*480"}, {"PM_DISPLAY", "sdl"},       {"PM_FAIL", "DosAllocSeg@x"},
+        {"PM_FAIL", "=5"},        {"PM_FAIL", "DosAlocSeg@2"}, {"PM_FAIL", "DosAllocSeg,WinSetSysColour"},
     };
     for (const auto& c : cases) {
         const support::Ran r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, {{c.name, c.value}});
@@ -169,8 +194,8 @@ TEST(Config, BadValueEndsTheProcessWithExitTwo) {
 // A PM_FAIL naming a service that cannot fail says which name is wrong
 // and which ones would do.
 TEST(Config, UnknownFailServiceIsNamedWithTheAcceptedOnes) {
-    const support::Ran r =
-        support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, {{"PM_FAIL", "WinSetSysValue@2,DosAlocSeg=8"}});
+    const support::Ran r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"},
+                                               {{"PM_FAIL", "WinSetSysValue@2,DosAlocSeg=8"}});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err.rfind("pmdesk: PM_FAIL ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("service \"DosAlocSeg\""), std::string::npos) << r.err;

@@ -19,7 +19,9 @@ TEST(Echo, EscapesControlBytesAndCutsLongTexts) {
     const EchoCase cases[] = {
         {"Night Work", 200, "Night Work"},
         {"", 200, ""},
-        {"a\x01" "b", 200, "a\\x01b"},
+        {"a\x01"
+         "b",
+         200, "a\\x01b"},
         {"line\r\nnext", 200, "line\\x0D\\x0Anext"},
         {"\x1b[2J", 200, "\\x1B[2J"},
         {"del\x7f", 200, "del\\x7F"},

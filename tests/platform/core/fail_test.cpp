@@ -24,9 +24,13 @@ std::vector<Rule> Rules(const std::string& text) {
 TEST(Fail, ParsesNamesCallsAndCodes) {
     const auto rules = Rules("DosAllocSeg, WinSetSysValue@2=4100,WinSetSysColors=0x1208,DosGetResource@3");
     ASSERT_EQ(rules.size(), 4u);
-    const struct { const char* service; ULONG call, code; } want[] = {
-        {"DosAllocSeg", 0, 0}, {"WinSetSysValue", 2, 4100}, {"WinSetSysColors", 0, 0x1208},
-        {"DosGetResource", 3, 0}};
+    const struct {
+        const char* service;
+        ULONG call, code;
+    } want[] = {{"DosAllocSeg", 0, 0},
+                {"WinSetSysValue", 2, 4100},
+                {"WinSetSysColors", 0, 0x1208},
+                {"DosGetResource", 3, 0}};
     for (std::size_t i = 0; i < rules.size(); ++i) {
         EXPECT_EQ(rules[i].service, want[i].service);
         EXPECT_EQ(rules[i].call, want[i].call) << want[i].service;
@@ -47,7 +51,11 @@ TEST(Fail, RejectsMalformedEntries) {
 TEST(Fail, EachServiceCountsItsOwnCalls) {
     Injector inj(Rules("DosAllocSeg@2=7,WinLoadMenu,DosAllocSeg@4"));
     ULONG code = 0;
-    const struct { const char* service; bool fails; ULONG code; } calls[] = {
+    const struct {
+        const char* service;
+        bool fails;
+        ULONG code;
+    } calls[] = {
         {"DosAllocSeg", false, 0}, {"WinLoadMenu", true, 99}, {"WinSetSysValue", false, 0},
         {"DosAllocSeg", true, 7},  {"WinLoadMenu", true, 99}, {"DosAllocSeg", false, 0},
         {"DosAllocSeg", true, 99}, {"DosAllocSeg", false, 0},
@@ -62,8 +70,8 @@ TEST(Fail, EachServiceCountsItsOwnCalls) {
 // A misspelt or unknown name would be a rule that never fires: it is
 // refused, and the error names it and every name that is accepted.
 TEST(Fail, RejectsServicesThatCannotFail) {
-    for (const char* bad : {"DosAlocSeg", "dosallocseg", "DosAllocSeg,WinSetSysColour@2",
-                            "WinQueryWindow=5", "A@2"}) {
+    for (const char* bad :
+         {"DosAlocSeg", "dosallocseg", "DosAllocSeg,WinSetSysColour@2", "WinQueryWindow=5", "A@2"}) {
         std::string error;
         EXPECT_FALSE(pm::config::ParseFaultRules(bad, nullptr, &error)) << bad;
         const std::string text(bad);
@@ -81,8 +89,7 @@ TEST(Fail, RejectsServicesThatCannotFail) {
 TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
     const std::string call = "fail::Injected(\"";
     std::set<std::string> asking;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(VARNEK_SOURCE_DIR "/src")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VARNEK_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -91,7 +98,8 @@ TEST(Fail, ServiceListMatchesTheServicesThatAsk) {
             asking.insert(text.substr(name, text.find('"', name) - name));
         }
     }
-    const std::set<std::string> listed(pm::config::kFailableServices.begin(), pm::config::kFailableServices.end());
+    const std::set<std::string> listed(pm::config::kFailableServices.begin(),
+                                       pm::config::kFailableServices.end());
     EXPECT_EQ(asking, listed);
     for (std::string_view service : pm::config::kFailableServices) {
         EXPECT_TRUE(pm::config::IsFailableService(service)) << service;

@@ -51,8 +51,7 @@ TEST(ProfileText, DamagedLinesAreReportedAndKept) {
 // back as it did: its value, and what kind of line it is.
 TEST(ProfileText, AnOddLastLineReadsBackAsItWas) {
     for (const char* text : {"[PM_Colors]\nMenu=1 2 3", "[PM_Colors]\nMenu=1 2 3\r",
-                             "[PM_Colors]\nMenu=1 2 3\r\r", "[PM_Colors]\r\n[x]=y]\r\r",
-                             "[Other]\nk=v\r"}) {
+                             "[PM_Colors]\nMenu=1 2 3\r\r", "[PM_Colors]\r\n[x]=y]\r\r", "[Other]\nk=v\r"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
         ProfileText p = ProfileText::Parse(text, nullptr);
         const auto before = p.Entries();
@@ -86,7 +85,8 @@ TEST(ProfileText, NamesThatTheFormatCannotHold) {
     EXPECT_TRUE(ProfileText::ValidValue("255 255 255"));
     EXPECT_TRUE(ProfileText::ValidValue(""));
     for (const char* app : {"", "a\nb", " lead", "trail "}) EXPECT_FALSE(ProfileText::ValidApp(app)) << app;
-    for (const char* key : {"", "a=b", "[x", ";c", "#c", "a\rb", " k"}) EXPECT_FALSE(ProfileText::ValidKey(key)) << key;
+    for (const char* key : {"", "a=b", "[x", ";c", "#c", "a\rb", " k"})
+        EXPECT_FALSE(ProfileText::ValidKey(key)) << key;
     EXPECT_FALSE(ProfileText::ValidValue("two\nlines"));
 }
 

@@ -17,8 +17,11 @@ const bool registered = (pm::resources::Register(kTable, 2), true);
 
 TEST(Resources, CopiedIntoASegmentOfExactlyTheirSize) {
     ASSERT_TRUE(registered);
-    const struct { USHORT type, id; const std::uint8_t* data; std::size_t size; } cases[] = {
-        {1024, 257, kText, sizeof kText}, {RT_MENU, 1, kMenu, sizeof kMenu}};
+    const struct {
+        USHORT type, id;
+        const std::uint8_t* data;
+        std::size_t size;
+    } cases[] = {{1024, 257, kText, sizeof kText}, {RT_MENU, 1, kMenu, sizeof kMenu}};
     for (const auto& c : cases) {
         SEL sel = 0;
         ASSERT_EQ(DosGetResource(0, c.type, c.id, &sel), NO_ERROR) << c.id;

@@ -30,8 +30,8 @@ protected:
     std::pair<USHORT, std::string> Search(USHORT control, const std::string& dpath, USHORT len = 260) {
         setenv("DPATH", dpath.c_str(), 1);
         std::string buf(len + 8, '#');
-        const USHORT rc = DosSearchPath(control, "DPATH", "varnek.ini",
-                                        reinterpret_cast<PBYTE>(buf.data()), len);
+        const USHORT rc =
+            DosSearchPath(control, "DPATH", "varnek.ini", reinterpret_cast<PBYTE>(buf.data()), len);
         EXPECT_EQ(buf.substr(len), "########") << "wrote past the buffer";
         return {rc, rc == NO_ERROR ? std::string(buf.c_str()) : std::string()};
     }
@@ -52,14 +52,16 @@ TEST_F(SearchPath, DirectoriesInOrderEitherSeparator) {
     File("b/varnek.ini");
     File("c/varnek.ini");
     const std::string a = root_ + "/a", b = root_ + "/b", c = root_ + "/c";
-    const struct { std::string dpath, found; } cases[] = {
+    const struct {
+        std::string dpath, found;
+    } cases[] = {
         {a + ":" + b + ":" + c, b},
         {a + ";" + c + ";" + b, c},
         {a + ";" + b + ":" + c, b},
-        {"::" + a + ";;" + c + ":", c},                                  // empty entries
+        {"::" + a + ";;" + c + ":", c},                                    // empty entries
         {root_ + "/missing:" + root_ + "/cwd/../b", root_ + "/cwd/../b"},  // missing folder passed over
-        {root_ + "/b/varnek.ini:" + c, c},                                // a file is not a folder
-        {"../c", root_ + "/cwd/../c"},                                   // relative to the current one
+        {root_ + "/b/varnek.ini:" + c, c},                                 // a file is not a folder
+        {"../c", root_ + "/cwd/../c"},                                     // relative to the current one
         {b + "/", b + "/"},
     };
     for (const auto& k : cases) {
@@ -70,7 +72,7 @@ TEST_F(SearchPath, DirectoriesInOrderEitherSeparator) {
 }
 
 TEST_F(SearchPath, OnlyRegularFilesOrLinksToThemMatch) {
-    mkdir((root_ + "/a/varnek.ini").c_str(), 0755);  // a folder of that name
+    mkdir((root_ + "/a/varnek.ini").c_str(), 0755);                            // a folder of that name
     symlink((root_ + "/nowhere").c_str(), (root_ + "/b/varnek.ini").c_str());  // dangling link
     File("target.ini");
     symlink((root_ + "/target.ini").c_str(), (root_ + "/c/varnek.ini").c_str());
@@ -102,7 +104,8 @@ TEST_F(SearchPath, UnsetDpathMeansTheConfigFolder) {
     File("b/.config/varnek/varnek.ini");
     char buf[260];
     const auto search = [&] {
-        return DosSearchPath(kBoth, "DPATH", "varnek.ini", reinterpret_cast<PBYTE>(buf), sizeof buf) == NO_ERROR
+        return DosSearchPath(kBoth, "DPATH", "varnek.ini", reinterpret_cast<PBYTE>(buf), sizeof buf) ==
+                       NO_ERROR
                    ? std::string(buf)
                    : std::string("not found");
     };
@@ -142,8 +145,9 @@ TEST_F(SearchPath, PathGivenDirectly) {
     File("b/varnek.ini");
     char buf[512];
     const std::string path = root_ + "/a;" + root_ + "/b";
-    ASSERT_EQ(DosSearchPath(SEARCH_PATH, path.c_str(), "varnek.ini", reinterpret_cast<PBYTE>(buf), sizeof buf),
-              NO_ERROR);
+    ASSERT_EQ(
+        DosSearchPath(SEARCH_PATH, path.c_str(), "varnek.ini", reinterpret_cast<PBYTE>(buf), sizeof buf),
+        NO_ERROR);
     EXPECT_EQ(std::string(buf), root_ + "/b/varnek.ini");
 }
 

@@ -62,7 +62,12 @@ TEST(Segments, BadArgumentsAreRefused) {
 
 // An injected failure leaves the segment as it was: size, address, bytes.
 TEST(Segments, FailedResizeChangesNothing) {
-    const struct { const char* fail; const char* from; const char* to; const char* out; } cases[] = {
+    const struct {
+        const char* fail;
+        const char* from;
+        const char* to;
+        const char* out;
+    } cases[] = {
         {"DosReallocSeg", "6400", "12800", "8 6400 1 1\n"},
         {"DosReallocSeg=0x1F", "100", "50", "31 100 1 1\n"},
         {"DosReallocSeg@2", "6400", "12800", "0 12800 1 1\n"},

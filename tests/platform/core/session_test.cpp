@@ -7,14 +7,13 @@
 #include <thread>
 
 #include "pm.h"
+#include "settings/live_state.h"
 #include "support/desk.h"
 #include "support/process.h"
-#include "settings/live_state.h"
 
 namespace {
 
 using support::Env;
-
 
 // A desktop of its own: profile and session in a fresh folder.
 struct Desk {
@@ -28,18 +27,21 @@ struct Desk {
     pm::settings::LiveState Session() const {
         pm::settings::LiveState live;
         std::string error;
-        EXPECT_TRUE(pm::settings::ParseLive(support::ReadFile(dir + "/session/settings"), &live, &error)) << error;
+        EXPECT_TRUE(pm::settings::ParseLive(support::ReadFile(dir + "/session/settings"), &live, &error))
+            << error;
         return live;
     }
 };
 
-bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+bool Has(const std::string& text, const std::string& line) {
+    return text.find(line + "\n") != std::string::npos;
+}
 
 TEST(Session, SystemStartFromTheProfileThenDefaults) {
     Desk d;
     support::WriteFile(d.dir + "/os2.ini",
-                         "[PM_Colors]\nBackground=0 128 255\nMenu=300 0 0\nnot an entry\n"
-                         "[PM_ControlPanel]\nBorderWidth=7\nDoubleClickSpeed=-3\nBeep=loud\n");
+                       "[PM_Colors]\nBackground=0 128 255\nMenu=300 0 0\nnot an entry\n"
+                       "[PM_ControlPanel]\nBorderWidth=7\nDoubleClickSpeed=-3\nBeep=loud\n");
     const auto r = support::RunWithEnv({VARNEK_BIN_DIR "/pmdesk", "show"}, d.env());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "SYSCLR -24 0 128 255"));
@@ -68,7 +70,8 @@ TEST(Session, DamagedProfileLineSurvivesAWrite) {
     chmod(ini.c_str(), 0640);
     EXPECT_EQ(d.Probe({"write-profile", "PM_Colors", "Menu", "9 9 9"}), "1\n9 9 9\n");
     EXPECT_EQ(d.Probe({"write-profile", "PM_ControlPanel", "Beep", "0"}), "1\n0\n");
-    EXPECT_EQ(support::ReadFile(ini), "[PM_Colors]\n%% damaged %%\nMenu=9 9 9\n\n[PM_ControlPanel]\nBeep=0\n");
+    EXPECT_EQ(support::ReadFile(ini),
+              "[PM_Colors]\n%% damaged %%\nMenu=9 9 9\n\n[PM_ControlPanel]\nBeep=0\n");
     struct stat st;
     ASSERT_EQ(stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the profile keeps its mode";
@@ -88,9 +91,11 @@ TEST(Session, UpdateThatFailsAfterTheCallTakesTheChangeBack) {
         const char* stored;
     } cases[] = {
         {"stored", {}, "1\n1\n6\nvalues\n", "SV 4 6"},
-        {"rename fails", {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
-                          "-e", "inject=" + calls + ":error=EIO:when=1"},
-         "1\n0 7937\n4\nvalues 4\n", "SV 4 4"},
+        {"rename fails",
+         {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls, "-e",
+          "inject=" + calls + ":error=EIO:when=1"},
+         "1\n0 7937\n4\nvalues 4\n",
+         "SV 4 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,11 +146,15 @@ TEST(Session, ProfileWriteThatCannotBeStoredLosesNothing) {
     for (int i = 0; i < 200; ++i) before += "Key" + std::to_string(i) + "=1 2 3\n";
     support::WriteFile(ini, before);
     // A 1 KB file size limit: the new file cannot be written whole.
-    const auto r = support::RunWithEnv({"/bin/sh", "-c", "ulimit -f 1 && exec " CORE_PROBE " write-profile PM_Colors Menu '4 5 6'"}, d.env());
-    EXPECT_EQ(r.out, "0 " + std::to_string(PMERR_NO_MEMORY) + "\n4 5 6\n") << "held in memory for the process";
+    const auto r = support::RunWithEnv(
+        {"/bin/sh", "-c", "ulimit -f 1 && exec " CORE_PROBE " write-profile PM_Colors Menu '4 5 6'"},
+        d.env());
+    EXPECT_EQ(r.out, "0 " + std::to_string(PMERR_NO_MEMORY) + "\n4 5 6\n")
+        << "held in memory for the process";
     EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
     EXPECT_EQ(support::ReadFile(ini), before);
-    EXPECT_EQ(support::Run({"/bin/sh", "-c", "ls " + d.dir + " | grep -c tmp"}).out, "0\n") << "no temporary left";
+    EXPECT_EQ(support::Run({"/bin/sh", "-c", "ls " + d.dir + " | grep -c tmp"}).out, "0\n")
+        << "no temporary left";
 }
 
 TEST(Session, BadProfileArgumentsAreRefused) {
@@ -170,10 +179,18 @@ TEST(Session, SetAndQueryInProcess) {
     LONG table[32];
     for (int i = 0; i < 32; ++i) table[i] = 0x7F000000 | (i * 0x010203);
     ASSERT_TRUE(WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, -41, 32, table));
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, -41 + i, 0), (i * 0x010203) & 0xFFFFFF);
-    const struct { LONG first; ULONG count; ULONG format; USHORT error; } bad[] = {
-        {-42, 1, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE}, {-10, 2, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
-        {-41, 33, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE}, {-9, 1, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(WinQuerySysColor(HWND_DESKTOP, -41 + i, 0), (i * 0x010203) & 0xFFFFFF);
+    const struct {
+        LONG first;
+        ULONG count;
+        ULONG format;
+        USHORT error;
+    } bad[] = {
+        {-42, 1, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
+        {-10, 2, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
+        {-41, 33, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
+        {-9, 1, LCOLF_CONSECRGB, PMERR_PARAMETER_OUT_OF_RANGE},
         {-41, 1, LCOLF_RGB, PMERR_INVALID_PARAMETER},
     };
     LONG white[33];
@@ -191,10 +208,14 @@ TEST(Session, SetAndQueryInProcess) {
         EXPECT_FALSE(WinSetSysValue(HWND_DESKTOP, index, 5)) << index;
         EXPECT_EQ(ERRORIDERROR(WinGetLastError(1)), PMERR_INVALID_PARAMETER);
     }
-    const struct { SHORT index; LONG value; } metrics[] = {
-        {SV_CXSCREEN, 640}, {SV_CYSCREEN, 480}, {SV_CYTITLEBAR, 20}, {SV_CYMENU, 20}, {SV_CXVSCROLL, 16},
-        {SV_CXBORDER, 1}, {SV_CXDLGFRAME, 3}, {SV_CXMINMAXBUTTON, 20}, {SV_CXDBLCLK, 4}, {SV_CXICON, 32},
-        {SV_CYPOINTER, 32}, {SV_CMOUSEBUTTONS, 2}, {SV_FIRSTSCROLLRATE, 200}, {SV_SCROLLRATE, 50}, {99, 0}};
+    const struct {
+        SHORT index;
+        LONG value;
+    } metrics[] = {{SV_CXSCREEN, 640},        {SV_CYSCREEN, 480},      {SV_CYTITLEBAR, 20},
+                   {SV_CYMENU, 20},           {SV_CXVSCROLL, 16},      {SV_CXBORDER, 1},
+                   {SV_CXDLGFRAME, 3},        {SV_CXMINMAXBUTTON, 20}, {SV_CXDBLCLK, 4},
+                   {SV_CXICON, 32},           {SV_CYPOINTER, 32},      {SV_CMOUSEBUTTONS, 2},
+                   {SV_FIRSTSCROLLRATE, 200}, {SV_SCROLLRATE, 50},     {99, 0}};
     for (const auto& m : metrics) EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, m.index), m.value) << m.index;
     EXPECT_EQ(ERRORIDERROR(WinGetLastError(1)), PMERR_INVALID_PARAMETER) << "index 99 is no value";
 }
@@ -203,7 +224,8 @@ TEST(Session, InjectedFailureChangesNothing) {
     Desk d;
     Env env = d.env();
     env["PM_FAIL"] = "WinSetSysValue@2=4100,WinSetSysColors";
-    const auto r = support::RunWithEnv({"/bin/sh", "-c", CORE_PROBE " set-value 9 300; " CORE_PROBE " set-colours -24 0x123456"}, env);
+    const auto r = support::RunWithEnv(
+        {"/bin/sh", "-c", CORE_PROBE " set-value 9 300; " CORE_PROBE " set-colours -24 0x123456"}, env);
     EXPECT_EQ(r.out, "1\n300\n0 " + std::to_string(PMERR_INVALID_PARAMETER) + "\n");
     Env second = d.env();
     second["PM_FAIL"] = "WinSetSysValue@2=4100";
@@ -224,11 +246,16 @@ TEST(Session, ConcurrentUpdatesAreNeitherTornNorLost) {
         for (int i = 0; i < 400; ++i) {
             pm::settings::LiveState live;
             std::string error;
-            if (!pm::settings::ParseLive(support::ReadFile(d.dir + "/session/settings"), &live, &error)) torn = true;
+            if (!pm::settings::ParseLive(support::ReadFile(d.dir + "/session/settings"), &live, &error))
+                torn = true;
         }
     });
-    std::thread a([&] { support::RunWithEnv({CORE_PROBE, "hammer", "1", std::to_string(kUpdates)}, d.env()); });
-    std::thread b([&] { support::RunWithEnv({CORE_PROBE, "hammer", "9", std::to_string(kUpdates)}, d.env()); });
+    std::thread a([&] {
+        support::RunWithEnv({CORE_PROBE, "hammer", "1", std::to_string(kUpdates)}, d.env());
+    });
+    std::thread b([&] {
+        support::RunWithEnv({CORE_PROBE, "hammer", "9", std::to_string(kUpdates)}, d.env());
+    });
     a.join();
     b.join();
     reader.join();
@@ -284,9 +311,11 @@ TEST(Session, UnwritableSessionFolderRefusesChanges) {
     const std::string locked = d.dir + "/locked";
     mkdir(locked.c_str(), 0755);  // root's: closed to the unprivileged user
     mkdir((d.dir + "/home").c_str(), 0777);
-    const Env env = {{"PM_SESSION", locked + "/session"}, {"USER_INI", d.dir + "/home/os2.ini"},
+    const Env env = {{"PM_SESSION", locked + "/session"},
+                     {"USER_INI", d.dir + "/home/os2.ini"},
                      {"PM_TRACE", std::nullopt}};
-    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                               "--clear-groups"};
     auto run = [&](std::vector<std::string> args) {
         args.insert(args.begin(), asNobody.begin(), asNobody.end());
         return support::RunWithEnv(args, env);

@@ -56,8 +56,7 @@ const FolderCase kCases[] = {
          ASSERT_EQ(symlink((p + "-real").c_str(), p.c_str()), 0);
      },
      pm::FolderUse::Make, " is a symbolic link; not used"},
-    {"DanglingLink",
-     [](const std::string& p) { ASSERT_EQ(symlink("/nowhere/at/all", p.c_str()), 0); },
+    {"DanglingLink", [](const std::string& p) { ASSERT_EQ(symlink("/nowhere/at/all", p.c_str()), 0); },
      pm::FolderUse::Make, " is a symbolic link; not used"},
     {"AFile", [](const std::string& p) { support::WriteFile(p, "x"); }, pm::FolderUse::Make,
      " is not a folder; not used"},
@@ -102,7 +101,9 @@ TEST_P(StateFolder, IsUsedOnlyWhenTheUsersAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StateFolder, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Missing parents are made 0700 too, whatever the umask lets through.
 TEST(StateFolderMaking, MakesMissingParentsClosed) {
@@ -139,7 +140,8 @@ CHILD_TEST(StateFolderChild, CannotBeMadeAndThePublicCall) {
     EXPECT_STREQ(text, "");
 
     const std::string own = support::ChildSetting("OWN");
-    EXPECT_EQ(PmOpenStateFolder((own + "/varnek").c_str(), STATE_FOLDER_MAKE, &dir, text, sizeof text), NO_ERROR);
+    EXPECT_EQ(PmOpenStateFolder((own + "/varnek").c_str(), STATE_FOLDER_MAKE, &dir, text, sizeof text),
+              NO_ERROR);
     ASSERT_GE(dir, 0);
     struct stat st;
     ASSERT_EQ(fstat(dir, &st), 0);
@@ -151,8 +153,8 @@ TEST(StateFolderMaking, AsAnotherUser) {
     const std::string locked = support::TheDesk().NewFolder("locked");  // root's, 0755
     const std::string own = support::TheDesk().NewFolder("own");
     ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
-    EXPECT_TRUE(support::ChildPassed(
-        support::RunChild("StateFolderChild.CannotBeMadeAndThePublicCall", {{"LOCKED", locked}, {"OWN", own}}, true)));
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("StateFolderChild.CannotBeMadeAndThePublicCall",
+                                                       {{"LOCKED", locked}, {"OWN", own}}, true)));
 }
 
 struct HomeCase {
@@ -172,7 +174,8 @@ TEST(StateFolderQuery, NamesTheFolderInTheStateHome) {
     };
     const char* oldState = std::getenv("XDG_STATE_HOME");
     const char* oldHome = std::getenv("HOME");
-    const std::optional<std::string> savedState = oldState ? std::optional<std::string>(oldState) : std::nullopt;
+    const std::optional<std::string> savedState =
+        oldState ? std::optional<std::string>(oldState) : std::nullopt;
     const std::optional<std::string> savedHome = oldHome ? std::optional<std::string>(oldHome) : std::nullopt;
     for (const HomeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +188,8 @@ TEST(StateFolderQuery, NamesTheFolderInTheStateHome) {
     }
     CHAR small[8];
     EXPECT_EQ(PmQueryStateFolder("varnek", small, sizeof small), ERROR_BUFFER_OVERFLOW);
-    for (const auto& [name, value] : {std::pair{"XDG_STATE_HOME", savedState}, std::pair{"HOME", savedHome}}) {
+    for (const auto& [name, value] :
+         {std::pair{"XDG_STATE_HOME", savedState}, std::pair{"HOME", savedHome}}) {
         if (value) setenv(name, value->c_str(), 1);
         else unsetenv(name);
     }

@@ -10,7 +10,10 @@ namespace {
 namespace trace = pm::trace;
 
 TEST(Trace, StringsQuoteAndEscape) {
-    const struct { std::string in; const char* out; } cases[] = {
+    const struct {
+        std::string in;
+        const char* out;
+    } cases[] = {
         {"Varnek", "\"Varnek\""},
         {"say \"hi\"", "\"say \\\"hi\\\"\""},
         {"a\\b", "\"a\\\\b\""},
@@ -45,8 +48,12 @@ TEST(Trace, CallsAppendOneLineEach) {
     support::WriteFile(file, "earlier\n");
     const support::Env env = {{"PM_TRACE", file}, {"PM_SESSION", dir + "/s"}, {"USER_INI", dir + "/ini"}};
     ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "set-value", "4", "3"}, env).exitCode, 0);
-    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "set-colours", "-41", "0xFFFFFF", "0x123456"}, env).exitCode, 0);
-    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "write-profile", "PM_Colors", "ButtonLight", "255 255 255"}, env).exitCode, 0);
+    ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "set-colours", "-41", "0xFFFFFF", "0x123456"}, env).exitCode,
+              0);
+    ASSERT_EQ(
+        support::RunWithEnv({CORE_PROBE, "write-profile", "PM_Colors", "ButtonLight", "255 255 255"}, env)
+            .exitCode,
+        0);
     ASSERT_EQ(support::RunWithEnv({CORE_PROBE, "alloc", "6400"}, env).exitCode, 0);
     EXPECT_EQ(support::ReadFile(file),
               "earlier\n"

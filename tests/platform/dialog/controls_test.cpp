@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "harness.h"
-#include "support/sequences.h"
 #include "resources/resources.h"
+#include "support/sequences.h"
 #include "window/core.h"
 
 namespace dialog_test {
@@ -12,8 +12,8 @@ namespace {
 class ControlTest : public OwnerTest {
 protected:
     HWND Make(PCSZ cls, PCSZ text, ULONG style, SHORT cx = 120, SHORT cy = 20) {
-        HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP,
-                                 7, nullptr, nullptr);
+        HWND w = WinCreateWindow(owner, cls, text, WS_VISIBLE | style, 10, 10, cx, cy, owner, HWND_TOP, 7,
+                                 nullptr, nullptr);
         WinSetFocus(HWND_DESKTOP, w);
         support::Pump();  // the owner's first paint, before what the test records
         support::ClearRecorded();
@@ -23,7 +23,8 @@ protected:
     std::vector<std::pair<USHORT, USHORT>> Notes(USHORT msg) {
         support::Pump();
         std::vector<std::pair<USHORT, USHORT>> out;
-        for (const auto& r : support::Recorded().Of(owner).Only({msg})) out.push_back({LOUSHORT(r.mp1), msg == WM_COMMAND ? LOUSHORT(r.mp2) : HIUSHORT(r.mp1)});
+        for (const auto& r : support::Recorded().Of(owner).Only({msg}))
+            out.push_back({LOUSHORT(r.mp1), msg == WM_COMMAND ? LOUSHORT(r.mp2) : HIUSHORT(r.mp1)});
         return out;
     }
     static void Click(HWND w, SHORT x, SHORT y, USHORT down = WM_BUTTON1DOWN) {
@@ -39,7 +40,8 @@ TEST_F(ControlTest, PushButtonPressedBySpaceClickAndBmClick) {
     SendVirtualKey(b, VK_SPACE, ' ');
     EXPECT_TRUE(Notes(WM_COMMAND).empty());  // acts when Space is let go
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(b, BM_QUERYHILITE, 0, 0)), TRUE);
-    WinSendMsg(b, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
+    WinSendMsg(b, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0),
+               MPFROM2SHORT(' ', VK_SPACE));
     support::Pump();
     EXPECT_TRUE(support::Follows(support::Recorded().Of(owner), support::PushButtonClick(owner, 7, false)));
     support::ClearRecorded();
@@ -78,10 +80,13 @@ TEST_F(ControlTest, AutoCheckBox) {
     } steps[] = {
         {"starts clear", [](HWND) {}, 0, 0},
         {"BM_SETCHECK 1", [](HWND w) { WinSendMsg(w, BM_SETCHECK, MPFROMSHORT(1), 0); }, 1, 0},
-        {"space toggles", [](HWND w) {
+        {"space toggles",
+         [](HWND w) {
              SendVirtualKey(w, VK_SPACE, ' ');
-             WinSendMsg(w, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
-         }, 0, 1},
+             WinSendMsg(w, WM_CHAR, MPFROMSH2CH(KC_KEYUP | KC_VIRTUALKEY | KC_CHAR, 1, 0),
+                        MPFROM2SHORT(' ', VK_SPACE));
+         },
+         0, 1},
         {"click toggles", [](HWND w) { Click(w, 4, 4); }, 1, 2},
         {"BM_CLICK toggles", [](HWND w) { WinSendMsg(w, BM_CLICK, 0, 0); }, 0, 3},
         {"BM_SETCHECK 0 on clear", [](HWND w) { WinSendMsg(w, BM_SETCHECK, MPFROMSHORT(0), 0); }, 0, 3},
@@ -102,7 +107,9 @@ TEST_F(ControlTest, AutoCheckBox) {
 
 TEST_F(ControlTest, ListBoxMessages) {
     HWND l = Make(WC_LISTBOX, "", WS_TABSTOP | LS_MULTIPLESEL, 120, 64);
-    auto send = [&](USHORT msg, MPARAM mp1, MPARAM mp2 = 0) { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, msg, mp1, mp2))); };
+    auto send = [&](USHORT msg, MPARAM mp1, MPARAM mp2 = 0) {
+        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, msg, mp1, mp2)));
+    };
     EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Work")), 0);
     EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Night Work")), 1);
     EXPECT_EQ(send(LM_INSERTITEM, MPFROMSHORT(LIT_SORTASCENDING), MPFROMP("Alpha")), 0);
@@ -146,7 +153,11 @@ TEST_F(ControlTest, ListBoxKeys) {
         {"down selects the next in a single list", false, {VK_DOWN}, {1}, 1},
         {"up at the top selects the first", false, {VK_UP}, {0}, 1},
         {"end then home", false, {VK_END, VK_HOME}, {0}, 2},
-        {"page down stops at the last", false, {VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN}, {19}, 5},
+        {"page down stops at the last",
+         false,
+         {VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN, VK_PAGEDOWN},
+         {19},
+         5},
         {"arrows only move the cursor in a multiple list", true, {VK_DOWN, VK_DOWN}, {}, 0},
         {"space toggles the cursor's item", true, {VK_DOWN, VK_SPACE, VK_DOWN, VK_SPACE}, {1, 2}, 2},
         {"space twice deselects", true, {VK_SPACE, VK_SPACE}, {}, 2},
@@ -154,7 +165,8 @@ TEST_F(ControlTest, ListBoxKeys) {
     for (const auto& c : cases) {
         HWND l = Make(WC_LISTBOX, "", WS_TABSTOP | (c.multiple ? LS_MULTIPLESEL : 0), 120, 64);
         for (int i = 0; i < 20; ++i)
-            WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(("item " + std::to_string(i)).c_str()));
+            WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END),
+                       MPFROMP(("item " + std::to_string(i)).c_str()));
         support::ClearRecorded();
         for (USHORT vk : c.keys) SendVirtualKey(l, vk, vk == VK_SPACE ? ' ' : 0);
         std::vector<SHORT> got;
@@ -218,7 +230,8 @@ TEST_F(ControlTest, ListBoxScrollBarAndTopIndex) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 25);
     clickAt(115, 2);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(l, LM_QUERYTOPINDEX, 0, 0)), 26);
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))), LIT_NONE);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(l, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))),
+              LIT_NONE);
 }
 
 // Deleting from the end of a list scrolled to its end, or making it
@@ -239,8 +252,8 @@ TEST_F(ControlTest, ListBoxFillsItsRowsAfterDeletingAndGrowing) {
 // A list box reaching past its parent paints its scroll bar only where
 // the parent lets it, as it does its rows.
 TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {
-    HWND pane = WinCreateWindow(owner, WC_STATIC, "", WS_VISIBLE | SS_TEXT, 10, 10, 60, 80, owner,
-                                HWND_TOP, 8, nullptr, nullptr);
+    HWND pane = WinCreateWindow(owner, WC_STATIC, "", WS_VISIBLE | SS_TEXT, 10, 10, 60, 80, owner, HWND_TOP,
+                                8, nullptr, nullptr);
     support::Pump();
     SWP at{};
     WinQueryWindowPos(owner, &at);
@@ -250,8 +263,8 @@ TEST_F(ControlTest, ListBoxScrollBarStaysInsideItsParent) {
     std::vector<pm::gfx::Rgb> before;
     for (int x = at.x + 75; x < at.x + 110; ++x) before.push_back(screen.Pixel(x, y));
 
-    HWND l = WinCreateWindow(pane, WC_LISTBOX, "", WS_VISIBLE, 20, 0, 80, 80, owner, HWND_TOP, 9,
-                             nullptr, nullptr);
+    HWND l = WinCreateWindow(pane, WC_LISTBOX, "", WS_VISIBLE, 20, 0, 80, 80, owner, HWND_TOP, 9, nullptr,
+                             nullptr);
     for (int i = 0; i < 30; ++i) WinSendMsg(l, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
     support::Pump();
     const pm::gfx::Surface& after = pm::win::ComposedScreen();
@@ -346,7 +359,8 @@ TEST_F(EntryFieldTest, EditingKeys) {
     };
     for (const auto& c : cases) {
         WinSetWindowText(e, "abcd");
-        for (USHORT vk : c.keys) EXPECT_EQ(SHORT1FROMMR(SendVirtualKey(e, vk, vk == VK_BACKSPACE ? 0x08 : 0)), TRUE);
+        for (USHORT vk : c.keys)
+            EXPECT_EQ(SHORT1FROMMR(SendVirtualKey(e, vk, vk == VK_BACKSPACE ? 0x08 : 0)), TRUE);
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(Sel(), c.sel);
     }

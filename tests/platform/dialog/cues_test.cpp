@@ -32,23 +32,22 @@ gfx::Rgb Pixel(HWND hwnd, LONG x, LONG y) {
 // plain block of its own colour.
 MRESULT EXPENTRY OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_DRAWITEM: {
-        const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
-        GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
-        RECTL row = item->rclItem;
-        WinFillRect(item->hps, &row, kOwnerInk);
-        return MRFROMSHORT(TRUE);
-    }
-    case WM_PAINT: {
-        HPS ps = WinBeginPaint(hwnd, 0, nullptr);
-        RECTL r{};
-        WinQueryWindowRect(hwnd, &r);
-        WinFillRect(ps, &r, SYSCLR_DIALOGBACKGROUND);
-        WinEndPaint(ps);
-        return 0;
-    }
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_DRAWITEM: {
+            const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
+            GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
+            RECTL row = item->rclItem;
+            WinFillRect(item->hps, &row, kOwnerInk);
+            return MRFROMSHORT(TRUE);
+        }
+        case WM_PAINT: {
+            HPS ps = WinBeginPaint(hwnd, 0, nullptr);
+            RECTL r{};
+            WinQueryWindowRect(hwnd, &r);
+            WinFillRect(ps, &r, SYSCLR_DIALOGBACKGROUND);
+            WinEndPaint(ps);
+            return 0;
+        }
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -217,12 +216,12 @@ protected:
 TEST_F(FieldFocusTest, AFieldReachedFromTheKeyboardHasItsWholeTextSelected) {
     struct Case {
         const char* what;
-        USHORT from;            // the control that has the focus first
-        USHORT vk;              // the key pressed there, or 0 for `ch`
+        USHORT from;  // the control that has the focus first
+        USHORT vk;    // the key pressed there, or 0 for `ch`
         unsigned char ch;
-        USHORT field;           // the field that gets the focus
+        USHORT field;  // the field that gets the focus
         std::pair<int, int> sel;
-        std::string typed;      // its text after typing "Z"
+        std::string typed;  // its text after typing "Z"
     } cases[] = {
         {"Tab, round from the last control", kOk, VK_TAB, 0, kName, {0, 5}, "Z"},
         {"Shift+Tab", kChosen, VK_BACKTAB, 0, kName, {0, 5}, "Z"},
@@ -233,7 +232,8 @@ TEST_F(FieldFocusTest, AFieldReachedFromTheKeyboardHasItsWholeTextSelected) {
         SCOPED_TRACE(c.what);
         WinSetDlgItemText(dialog, kName, "Alpha");
         WinSetDlgItemText(dialog, kChosen, "Gamma");
-        for (USHORT id : {kName, kChosen}) WinSendDlgItemMsg(dialog, id, EM_SETSEL, MPFROM2SHORT(2, 2), MPVOID);
+        for (USHORT id : {kName, kChosen})
+            WinSendDlgItemMsg(dialog, id, EM_SETSEL, MPFROM2SHORT(2, 2), MPVOID);
         WinSetFocus(HWND_DESKTOP, Item(c.from));
         if (c.vk) PostVirtualKey(Focus(), c.vk);
         else PostChar(Focus(), c.ch);

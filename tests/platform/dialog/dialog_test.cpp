@@ -14,7 +14,8 @@ constexpr USHORT kDialog = 300, kNoDefault = 301;
 constexpr USHORT kEntry = 10, kList = 11, kCheck = 12, kLater = 13;
 
 Win TestDialog(bool withDefault) {
-    Win d{"#1", "", kDialogStyle, static_cast<SHORT>(withDefault ? kDialog : kNoDefault), 20, 20, 200, 100, 0, {}};
+    Win d{"#1", "", kDialogStyle, static_cast<SHORT>(withDefault ? kDialog : kNoDefault), 20, 20, 200, 100,
+          0,    {}};
     d.children = {
         {"#5", "Caption", 0x80010001, -1, 8, 88, 180, 8, 0, {}},
         {"#6", "", 0x8002000C, kEntry, 10, 74, 150, 8, 0, {}},
@@ -35,22 +36,21 @@ bool ownerEnabledAtUser = true;
 MRESULT EXPENTRY RecordingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     support::Record({hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
     switch (msg) {
-    case WM_INITDLG:
-        controlsExistedAtInit = WinWindowFromID(hwnd, kLater) != 0;
-        if (initReturnsTrue) {
-            WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, DID_CANCEL));
-            return MRFROMSHORT(TRUE);
+        case WM_INITDLG:
+            controlsExistedAtInit = WinWindowFromID(hwnd, kLater) != 0;
+            if (initReturnsTrue) {
+                WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, DID_CANCEL));
+                return MRFROMSHORT(TRUE);
+            }
+            break;
+        case WM_USER: {
+            HWND owner = WinQueryWindow(hwnd, QW_OWNER, FALSE);
+            ownerSeenAtUser = owner;
+            ownerEnabledAtUser = WinIsWindowEnabled(owner);
+            WinDismissDlg(hwnd, static_cast<USHORT>(LONGFROMMP(mp1)));
+            return 0;
         }
-        break;
-    case WM_USER: {
-        HWND owner = WinQueryWindow(hwnd, QW_OWNER, FALSE);
-        ownerSeenAtUser = owner;
-        ownerEnabledAtUser = WinIsWindowEnabled(owner);
-        WinDismissDlg(hwnd, static_cast<USHORT>(LONGFROMMP(mp1)));
-        return 0;
-    }
-    default:
-        break;
+        default: break;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -80,7 +80,8 @@ protected:
     HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }
     std::vector<USHORT> Commands() {
         std::vector<USHORT> ids;
-        for (const auto& r : support::Recorded().Of(dialog).Only({WM_COMMAND})) ids.push_back(static_cast<USHORT>(r.mp1));
+        for (const auto& r : support::Recorded().Of(dialog).Only({WM_COMMAND}))
+            ids.push_back(static_cast<USHORT>(r.mp1));
         return ids;
     }
 
@@ -156,8 +157,8 @@ TEST_F(DialogTest, KeysThatNoControlUsesChangeNothing) {
     WinSetFocus(HWND_DESKTOP, Item(DID_OK));
     for (USHORT vk : {VK_F5, VK_F12, VK_UP, VK_HOME, VK_INSERT, VK_PAGEDOWN})
         EXPECT_FALSE(SHORT1FROMMR(SendVirtualKey(Focus(), vk))) << vk;
-    EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'q')));     // no such mnemonic
-    EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'l')));     // "~Later" is disabled
+    EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'q')));  // no such mnemonic
+    EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'l')));  // "~Later" is disabled
     EXPECT_FALSE(SHORT1FROMMR(SendChar(Focus(), 'z', KC_CTRL)));
     support::Pump();
     EXPECT_EQ(Focus(), Item(DID_OK));
@@ -220,8 +221,8 @@ TEST_F(DialogTest, DlgBoxWithAClientOwnerIsOwnedByItsFrame) {
     WinRegisterClass(support::TheDesk().Hab(), "DialogTestClient", WinDefWindowProc, 0, 0);
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND client = 0;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "DialogTestClient", "Main", 0, 0,
-                                    0, &client);
+    HWND frame =
+        WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "DialogTestClient", "Main", 0, 0, 0, &client);
     ASSERT_TRUE(frame);
     ASSERT_TRUE(client);
     // The dialog asks itself to end once it runs.
@@ -261,9 +262,11 @@ TEST_F(DialogTest, DlgBoxTakesTheFocusFromItsOwnerAndGivesItBack) {
     const ULONG given = static_cast<ULONG>(reinterpret_cast<uintptr_t>(&params));
     EXPECT_TRUE(support::Follows(
         support::Recorded().Without({WM_PAINT}),
-        support::DlgBoxStart(running, owner, entry, given, support::ControlNotice(running, kEntry, EN_SETFOCUS, entry)) +
+        support::DlgBoxStart(running, owner, entry, given,
+                             support::ControlNotice(running, kEntry, EN_SETFOCUS, entry)) +
             support::Sequence{{WM_COMMAND, support::hasMp1, DID_OK, 0, running}} +
-            support::DlgBoxEnd(running, owner, entry, support::ControlNotice(running, kEntry, EN_KILLFOCUS, entry))));
+            support::DlgBoxEnd(running, owner, entry,
+                               support::ControlNotice(running, kEntry, EN_KILLFOCUS, entry))));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), owner);
 }
 
@@ -290,7 +293,10 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
         WinQueryWindowPos(Item(static_cast<USHORT>(c.id)), &swp);
         if (c.id == -1) continue;
         pm::dialog::WindowTemplate u;
-        u.x = c.x; u.y = c.y; u.cx = c.cx; u.cy = c.cy;
+        u.x = c.x;
+        u.y = c.y;
+        u.cx = c.cx;
+        u.cy = c.cy;
         auto px = pm::dialog::UnitsToPixels(u);
         EXPECT_EQ(swp.x, px.x) << c.text;
         EXPECT_EQ(swp.cx, px.cx) << c.text;

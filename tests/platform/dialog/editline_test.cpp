@@ -1,6 +1,6 @@
 // The entry field's editing rules: limit, selection, cursor keys, 8-bit text.
-#include <gtest/gtest.h>
 #include "dialog/editline.h"
+#include <gtest/gtest.h>
 
 namespace pm::dialog {
 namespace {
@@ -51,16 +51,67 @@ TEST(EditLine, Keys) {
         std::size_t first, last;
     } cases[] = {
         {"backspace at end", [](EditLine& e) { e.Backspace(); }, "abc", 3, 3},
-        {"left then delete", [](EditLine& e) { e.Left(false); e.Delete(); }, "abc", 3, 3},
-        {"home, delete", [](EditLine& e) { e.Home(false); e.Delete(); }, "bcd", 0, 0},
-        {"home, backspace does nothing", [](EditLine& e) { e.Home(false); e.Backspace(); }, "abcd", 0, 0},
-        {"end, delete does nothing", [](EditLine& e) { e.End(false); e.Delete(); }, "abcd", 4, 4},
-        {"shift+home selects", [](EditLine& e) { e.Left(false); e.Home(true); }, "abcd", 0, 3},
-        {"selection deleted by backspace", [](EditLine& e) { e.SetSel(1, 3); e.Backspace(); }, "ad", 1, 1},
-        {"left collapses a selection", [](EditLine& e) { e.SetSel(1, 3); e.Left(false); }, "abcd", 1, 1},
-        {"right collapses a selection", [](EditLine& e) { e.SetSel(1, 3); e.Right(false); }, "abcd", 3, 3},
-        {"right stops at the end", [](EditLine& e) { e.Right(false); e.Right(false); }, "abcd", 4, 4},
-        {"type in the middle", [](EditLine& e) { e.Home(false); e.Right(false); e.Type('X'); }, "aXbcd", 2, 2},
+        {"left then delete",
+         [](EditLine& e) {
+             e.Left(false);
+             e.Delete();
+         },
+         "abc", 3, 3},
+        {"home, delete",
+         [](EditLine& e) {
+             e.Home(false);
+             e.Delete();
+         },
+         "bcd", 0, 0},
+        {"home, backspace does nothing",
+         [](EditLine& e) {
+             e.Home(false);
+             e.Backspace();
+         },
+         "abcd", 0, 0},
+        {"end, delete does nothing",
+         [](EditLine& e) {
+             e.End(false);
+             e.Delete();
+         },
+         "abcd", 4, 4},
+        {"shift+home selects",
+         [](EditLine& e) {
+             e.Left(false);
+             e.Home(true);
+         },
+         "abcd", 0, 3},
+        {"selection deleted by backspace",
+         [](EditLine& e) {
+             e.SetSel(1, 3);
+             e.Backspace();
+         },
+         "ad", 1, 1},
+        {"left collapses a selection",
+         [](EditLine& e) {
+             e.SetSel(1, 3);
+             e.Left(false);
+         },
+         "abcd", 1, 1},
+        {"right collapses a selection",
+         [](EditLine& e) {
+             e.SetSel(1, 3);
+             e.Right(false);
+         },
+         "abcd", 3, 3},
+        {"right stops at the end",
+         [](EditLine& e) {
+             e.Right(false);
+             e.Right(false);
+         },
+         "abcd", 4, 4},
+        {"type in the middle",
+         [](EditLine& e) {
+             e.Home(false);
+             e.Right(false);
+             e.Type('X');
+         },
+         "aXbcd", 2, 2},
     };
     for (const auto& c : cases) {
         EditLine e;

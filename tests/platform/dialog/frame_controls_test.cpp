@@ -20,7 +20,16 @@ Win Template(USHORT id, ULONG createFlags) {
     Win d{"#1", "Panel", kDialogStyle, static_cast<SHORT>(id), 20, 20, 200, 100, createFlags, {}};
     d.children = {
         {"#6", "", WS_VISIBLE | WS_TABSTOP | WS_GROUP, kField, 10, 60, 100, 8, 0, {}},
-        {"#3", "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, kButton, 10, 10, 40, 12, 0, {}},
+        {"#3",
+         "OK",
+         WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT,
+         kButton,
+         10,
+         10,
+         40,
+         12,
+         0,
+         {}},
     };
     return d;
 }
@@ -46,7 +55,8 @@ protected:
     }
     HWND Pulldown() const {
         MENUITEM mi{};
-        WinSendMsg(WinWindowFromID(dialog, FID_SYSMENU), MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&mi));
+        WinSendMsg(WinWindowFromID(dialog, FID_SYSMENU), MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE),
+                   MPFROMP(&mi));
         return mi.hwndSubMenu;
     }
     static HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }

@@ -10,8 +10,8 @@ namespace dialog_test {
 namespace {
 
 constexpr USHORT kGroups = 320;
-constexpr USHORT kFirst = 21, kSecond = 22, kThird = 23, kManual = 24, kLabelled = 25, kBox = 26,
-                 kAfter = 27, kLabel = 28;
+constexpr USHORT kFirst = 21, kSecond = 22, kThird = 23, kManual = 24, kLabelled = 25, kBox = 26, kAfter = 27,
+                 kLabel = 28;
 
 // Three auto radio buttons in one group, a hand-checked radio button in a
 // group of its own, a labelled entry field and a push button.
@@ -62,7 +62,9 @@ protected:
     HWND Item(USHORT id) { return WinWindowFromID(dialog, id); }
     HWND Focus() { return WinQueryFocus(HWND_DESKTOP, FALSE); }
     bool Checked(USHORT id) { return SHORT1FROMMR(WinSendMsg(Item(id), BM_QUERYCHECK, 0, 0)) == 1; }
-    SHORT CheckIndex() { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Item(kThird), BM_QUERYCHECKINDEX, 0, 0))); }
+    SHORT CheckIndex() {
+        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Item(kThird), BM_QUERYCHECKINDEX, 0, 0)));
+    }
     // The radio buttons' notes since the last look.
     std::vector<std::pair<USHORT, USHORT>> Notes() {
         support::Pump();

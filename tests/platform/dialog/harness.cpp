@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
-#include "support/trace.h"
 #include "resources/resources.h"
+#include "support/trace.h"
 
 namespace dialog_test {
 namespace {
@@ -60,7 +60,8 @@ void RegisterDialog(USHORT id, const Win& dialog) {
     static std::deque<std::vector<unsigned char>> bytes;
     static std::deque<pm::resources::Entry> entries;
     const auto& b = bytes.emplace_back(Encode(dialog));
-    pm::resources::Register(&entries.emplace_back(pm::resources::Entry{RT_DIALOG, id, b.data(), b.size()}), 1);
+    pm::resources::Register(&entries.emplace_back(pm::resources::Entry{RT_DIALOG, id, b.data(), b.size()}),
+                            1);
 }
 
 void PostVirtualKey(HWND hwnd, USHORT vk, USHORT ch, USHORT extraFlags) {

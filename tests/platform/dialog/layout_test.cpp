@@ -23,8 +23,12 @@ TEST(DialogUnits, FollowTheDesktopFont) {
 TEST(DialogUnits, NeighboursStayAdjacent) {
     // Two controls side by side in units share an edge in pixels.
     WindowTemplate a, b;
-    a.x = 8; a.cx = 38; b.x = 46; b.cx = 10;
-    a.y = b.y = 3; a.cy = b.cy = 7;
+    a.x = 8;
+    a.cx = 38;
+    b.x = 46;
+    b.cx = 10;
+    a.y = b.y = 3;
+    a.cy = b.cy = 7;
     PixelRect pa = UnitsToPixels(a), pb = UnitsToPixels(b);
     EXPECT_EQ(pa.x + pa.cx, pb.x);
     EXPECT_EQ(pa.cy, pb.cy);
@@ -44,9 +48,12 @@ TEST(DialogUnits, TheProgramsDialogsFitTheDefaultScreenAndTheirTexts) {
         int unitsWide;
         int reserved;  // pixels the control needs beside its text
     } texts[] = {
-        {"Restore Preference", 194, 0},         {"Make this preference permanent", 194, 17},
-        {"Original Preference", 98, 8},         {"Save and restore Presentation", 190, 0},
-        {"Cancel", 38, 8},                      {"Varnek 1.00", 90, 0},
+        {"Restore Preference", 194, 0},
+        {"Make this preference permanent", 194, 17},
+        {"Original Preference", 98, 8},
+        {"Save and restore Presentation", 190, 0},
+        {"Cancel", 38, 8},
+        {"Varnek 1.00", 90, 0},
     };
     for (const auto& t : texts)
         EXPECT_LE(TextWidth(t.text) + t.reserved, UnitsToPixelsX(t.unitsWide)) << t.text;

@@ -43,8 +43,7 @@ TEST(ListBoxHeight, KeepsAWholeNumberOfItemsAndItsTopEdge) {
     };
     for (const Case& c : cases) {
         HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | c.style, 10, 20, 120,
-                                    static_cast<SHORT>(c.asked), owner,
-                                    HWND_TOP, kListId, nullptr, nullptr);
+                                    static_cast<SHORT>(c.asked), owner, HWND_TOP, kListId, nullptr, nullptr);
         SWP at = PosOf(list);
         EXPECT_EQ(at.cy, c.made) << c.what;
         EXPECT_EQ(at.y + at.cy, 20 + c.asked) << c.what << ": the top edge stays";
@@ -81,31 +80,30 @@ SHORT itemHeight = 20;
 // clip; the odd ones it leaves to the list box.
 MRESULT EXPENTRY OwnerProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_MEASUREITEM:
-        ++measured;
-        measuredId = SHORT1FROMMP(mp1);
-        return MRFROMSHORT(itemHeight);
-    case WM_DRAWITEM: {
-        const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
-        drawn.push_back(
-            {item->hwnd, SHORT1FROMMP(mp1), item->idItem, item->fsState != 0, item->rclItem, item->hItem});
-        if (item->idItem % 2) return MRFROMSHORT(FALSE);
-        GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
-        RECTL r = item->rclItem;
-        if (item->idItem == 0) r = {0, 0, 1000, 1000};
-        WinFillRect(item->hps, &r, kOwnerInk);
-        return MRFROMSHORT(TRUE);
-    }
-    case WM_PAINT: {
-        HPS ps = WinBeginPaint(hwnd, 0, nullptr);
-        RECTL r{};
-        WinQueryWindowRect(hwnd, &r);
-        WinFillRect(ps, &r, SYSCLR_WINDOW);
-        WinEndPaint(ps);
-        return 0;
-    }
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_MEASUREITEM:
+            ++measured;
+            measuredId = SHORT1FROMMP(mp1);
+            return MRFROMSHORT(itemHeight);
+        case WM_DRAWITEM: {
+            const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
+            drawn.push_back({item->hwnd, SHORT1FROMMP(mp1), item->idItem, item->fsState != 0, item->rclItem,
+                             item->hItem});
+            if (item->idItem % 2) return MRFROMSHORT(FALSE);
+            GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
+            RECTL r = item->rclItem;
+            if (item->idItem == 0) r = {0, 0, 1000, 1000};
+            WinFillRect(item->hps, &r, kOwnerInk);
+            return MRFROMSHORT(TRUE);
+        }
+        case WM_PAINT: {
+            HPS ps = WinBeginPaint(hwnd, 0, nullptr);
+            RECTL r{};
+            WinQueryWindowRect(hwnd, &r);
+            WinFillRect(ps, &r, SYSCLR_WINDOW);
+            WinEndPaint(ps);
+            return 0;
+        }
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -125,8 +123,8 @@ protected:
         support::Pump();
     }
     HWND Make(ULONG style, SHORT cy) {
-        HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | style, 10, 10, 120, cy, owner, HWND_TOP,
-                                    kListId, nullptr, nullptr);
+        HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE | style, 10, 10, 120, cy, owner,
+                                    HWND_TOP, kListId, nullptr, nullptr);
         for (const char* text : {"zero", "one", "two", "three", "four", "five"})
             WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(text));
         WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(TRUE));
@@ -201,7 +199,8 @@ TEST_F(OwnerDrawnList, OnlyAnOwnerDrawnListAsksAndAZeroAnswerKeepsTheLine) {
 TEST_F(OwnerDrawnList, ItemHandlesAreKeptAndOfferedWithTheDrawing) {
     HWND list = Make(LS_OWNERDRAW, 4 * 20 + 2);
     for (SHORT i = 0; i < 6; ++i)
-        EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(i), MPFROMLONG(0xA0000u + i))), 1u);
+        EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(i), MPFROMLONG(0xA0000u + i))),
+                  1u);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(6), MPFROMLONG(1))), 0u);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(LIT_END), MPFROMLONG(1))), 0u);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(6), MPVOID)), 0u);
@@ -212,8 +211,7 @@ TEST_F(OwnerDrawnList, ItemHandlesAreKeptAndOfferedWithTheDrawing) {
     WinInvalidateRect(list, nullptr, FALSE);
     support::Pump();
     ASSERT_EQ(drawn.size(), 4u);
-    for (const DrawnItem& d : drawn)
-        EXPECT_EQ(d.handle, 0xA0001u + static_cast<ULONG>(d.index)) << d.index;
+    for (const DrawnItem& d : drawn) EXPECT_EQ(d.handle, 0xA0001u + static_cast<ULONG>(d.index)) << d.index;
 }
 
 // A new item height takes effect at once: the rows the owner is offered
@@ -226,11 +224,8 @@ TEST_F(OwnerDrawnList, SetItemHeightChangesTheRowsOffered) {
         std::size_t rows;  // offered after it
         LONG rowHeight;
     } cases[] = {
-        {40, true, 2, 40},
-        {10, true, 6, 10},  // all six fit in 80 pixels
-        {0, false, 6, 10},
-        {-5, false, 6, 10},
-        {20, true, 4, 20},
+        {40, true, 2, 40}, {10, true, 6, 10},  // all six fit in 80 pixels
+        {0, false, 6, 10}, {-5, false, 6, 10}, {20, true, 4, 20},
     };
     for (const Case& c : cases) {
         drawn.clear();

@@ -29,7 +29,8 @@ protected:
     int Scrolls() {
         support::Pump();
         int n = 0;
-        for (const support::Seen& r : support::Recorded().Of(owner).Only({WM_CONTROL})) n += HIUSHORT(r.mp1) == LN_SCROLL;
+        for (const support::Seen& r : support::Recorded().Of(owner).Only({WM_CONTROL}))
+            n += HIUSHORT(r.mp1) == LN_SCROLL;
         return n;
     }
     void Mouse(USHORT msg, int y) { WinSendMsg(bar, msg, MPFROM2SHORT(5, y), 0); }
@@ -65,15 +66,20 @@ TEST_F(ListBoxScroll, TheSliderFollowsTheTopRowHoweverItMoves) {
         {"LM_SETTOPINDEX", [](HWND l) { WinSendMsg(l, LM_SETTOPINDEX, MPFROMSHORT(12), 0); }, 12},
         {"End key", [](HWND l) { SendVirtualKey(l, VK_END); }, 26},
         {"Home key", [](HWND l) { SendVirtualKey(l, VK_HOME); }, 0},
-        {"selecting a hidden item", [](HWND l) { WinSendMsg(l, LM_SELECTITEM, MPFROMSHORT(20), MPFROMSHORT(TRUE)); }, 17},
-        {"deleting from the end", [](HWND l) { for (int i = 0; i < 12; ++i) WinSendMsg(l, LM_DELETEITEM, MPFROMSHORT(17), 0); }, 14},
+        {"selecting a hidden item",
+         [](HWND l) { WinSendMsg(l, LM_SELECTITEM, MPFROMSHORT(20), MPFROMSHORT(TRUE)); }, 17},
+        {"deleting from the end",
+         [](HWND l) {
+             for (int i = 0; i < 12; ++i) WinSendMsg(l, LM_DELETEITEM, MPFROMSHORT(17), 0);
+         },
+         14},
     };
     for (const Case& c : cases) {
         c.act(list);
         EXPECT_EQ(Top(), c.top) << c.how;
         EXPECT_EQ(BarPos(), c.top) << c.how;
-        EXPECT_EQ(BarLast(), static_cast<SHORT>(
-                                 SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)) - 4)) << c.how;
+        EXPECT_EQ(BarLast(), static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)) - 4))
+            << c.how;
     }
 }
 
@@ -100,8 +106,9 @@ TEST_F(ListBoxScroll, ArrowsAndShaftScrollByRowAndPage) {
         EXPECT_EQ(Scrolls(), ++scrolls) << c.part;
     }
     // The rows moved, the selection did not.
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))),
-              LIT_NONE);
+    EXPECT_EQ(
+        static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0))),
+        LIT_NONE);
 }
 
 TEST_F(ListBoxScroll, AHeldArrowRepeatsUntilTheEnd) {

@@ -1,6 +1,6 @@
 // The list box's rules for items, selection, cursor and scrolling.
-#include <gtest/gtest.h>
 #include "dialog/listmodel.h"
+#include <gtest/gtest.h>
 #include "pm_dialog.h"
 
 namespace pm::dialog {
@@ -51,11 +51,17 @@ TEST(ListModel, InsertPositions) {
 
 TEST(ListModel, SortedInsertKeepsEqualNamesInArrivalOrderAndSortsBytesUnsigned) {
     ListModel m;
-    for (const char* n : {"b", "\x81" "x", "a", "b"}) m.Insert(LIT_SORTASCENDING, n);
+    for (const char* n : {"b",
+                          "\x81"
+                          "x",
+                          "a", "b"})
+        m.Insert(LIT_SORTASCENDING, n);
     ASSERT_EQ(m.Count(), 4);
     EXPECT_EQ(m.Text(0), "a");
     EXPECT_EQ(m.Text(1), "b");
-    EXPECT_EQ(m.Text(3), "\x81" "x");  // 0x81 sorts after ASCII
+    EXPECT_EQ(m.Text(3),
+              "\x81"
+              "x");  // 0x81 sorts after ASCII
 }
 
 TEST(ListModel, MultipleSelectionIteratesFromFirstToNone) {

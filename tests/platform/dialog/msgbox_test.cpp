@@ -28,8 +28,8 @@ CHILD_MAIN(messagebox) {
     support::TheDesk().Hab();
     WinRegisterClass(support::TheDesk().Hab(), "MsgBoxTestClient", ClientProc, 0, 0);
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "MsgBoxTestClient", "Main", 0, 0, 0,
-                               &client);
+    frame =
+        WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "MsgBoxTestClient", "Main", 0, 0, 0, &client);
     WinSetActiveWindow(HWND_DESKTOP, frame);
     WinStartTimer(support::TheDesk().Hab(), client, 1, 10);
     const char* text = std::getenv("MB_TEXT");
@@ -119,7 +119,8 @@ TEST(MessageBox, TraceLine) {
         if (line.rfind("WinMessageBox(", 0) == 0) {
             ++found;
             EXPECT_EQ(line.substr(0, 30), "WinMessageBox(HWND_DESKTOP, hw");
-            EXPECT_NE(line.find(", \"Not \\\"enough\\\" memory\", \"Varnek\", 0, 0x4020) = 1"), std::string::npos)
+            EXPECT_NE(line.find(", \"Not \\\"enough\\\" memory\", \"Varnek\", 0, 0x4020) = 1"),
+                      std::string::npos)
                 << line;
         }
     EXPECT_EQ(found, 1);

@@ -15,7 +15,15 @@ constexpr USHORT kField = 20, kNames = 21, kTick = 22;
 constexpr SHORT kPlaceX = 100, kPlaceY = 100;  // where the dialog puts itself, in pixels
 
 Win ScriptDialog() {
-    return {"#1", "", kDialogStyle, kScriptDialog, 0, 0, 209, 117, 0,
+    return {"#1",
+            "",
+            kDialogStyle,
+            kScriptDialog,
+            0,
+            0,
+            209,
+            117,
+            0,
             {{"#5", "Restore Preference", 0x80010001, -1, 8, 106, 194, 8, 0, {}},
              {"#7", "", 0x80020000, kNames, 8, 38, 194, 64, 0, {}},
              {"#3", "Make this preference permanent", 0x80030002, kTick, 8, 22, 104, 10, 0, {}},
@@ -29,18 +37,21 @@ int enters = 0;
 
 MRESULT EXPENTRY ScriptDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_INITDLG:
-        for (const char* n : {"Default", "Night Work", "High Contrast", "\x8E" "rger \x81" "ber", "Sea"})
-            WinSendDlgItemMsg(hwnd, kNames, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(n));
-        WinSendDlgItemMsg(hwnd, kNames, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
-        WinSendDlgItemMsg(hwnd, kField, EM_SETTEXTLIMIT, MPFROMSHORT(100), 0);
-        WinSetWindowPos(hwnd, HWND_TOP, kPlaceX, kPlaceY, 0, 0, SWP_MOVE);
-        return 0;
-    case WM_CONTROL:
-        if (SHORT1FROMMP(mp1) == kNames && SHORT2FROMMP(mp1) == LN_ENTER) ++enters;
-        return 0;
-    default:
-        return WinDefDlgProc(hwnd, msg, mp1, mp2);
+        case WM_INITDLG:
+            for (const char* n : {"Default", "Night Work", "High Contrast",
+                                  "\x8E"
+                                  "rger \x81"
+                                  "ber",
+                                  "Sea"})
+                WinSendDlgItemMsg(hwnd, kNames, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(n));
+            WinSendDlgItemMsg(hwnd, kNames, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+            WinSendDlgItemMsg(hwnd, kField, EM_SETTEXTLIMIT, MPFROMSHORT(100), 0);
+            WinSetWindowPos(hwnd, HWND_TOP, kPlaceX, kPlaceY, 0, 0, SWP_MOVE);
+            return 0;
+        case WM_CONTROL:
+            if (SHORT1FROMMP(mp1) == kNames && SHORT2FROMMP(mp1) == LN_ENTER) ++enters;
+            return 0;
+        default: return WinDefDlgProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -84,7 +95,8 @@ TEST(ScriptedDialog, DoubleClickWithinTheIntervalIsEnterAndSlowerIsNot) {
         ScenarioRun run = RunScenario("dialog", c.script);
         ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
         EXPECT_NE(run.out.find("enters=" + std::to_string(c.enters) + " selected=1"), std::string::npos)
-            << c.script << "\n" << run.out;
+            << c.script << "\n"
+            << run.out;
     }
 }
 
@@ -92,7 +104,8 @@ TEST(ScriptedDialog, TypedBytesTabsAndTheDefaultButton) {
     support::TheDesk().Hab();
     // Tab from the list to the check box, Space ticks it, Tab to the field,
     // type bytes of both halves, Enter ends with the default button.
-    ScenarioRun run = RunScenario("dialog", "key tab\nkey space\nkey tab\ntype A\\x80\\xE1 z\\xFF\nkey enter");
+    ScenarioRun run =
+        RunScenario("dialog", "key tab\nkey space\nkey tab\ntype A\\x80\\xE1 z\\xFF\nkey enter");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("result=1 enters=0 selected=0 checked=1 field=4180E1207AFF"), std::string::npos)
         << run.out;
@@ -101,8 +114,8 @@ TEST(ScriptedDialog, TypedBytesTabsAndTheDefaultButton) {
 TEST(ScriptedDialog, ScreenshotsOfADialogAndAMessageBox) {
     support::TheDesk().Hab();
     std::string dir = support::TheDesk().NewFolder("shots");
-    ScenarioRun run = RunScenario("dialog", "key tab\nkey tab\ntype Work\nscreenshot " + dir +
-                                                "/dialog.png\nkey esc");
+    ScenarioRun run =
+        RunScenario("dialog", "key tab\nkey tab\ntype Work\nscreenshot " + dir + "/dialog.png\nkey esc");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::optional<support::Image> dialogShot = support::ReadPng(dir + "/dialog.png");
     ASSERT_TRUE(dialogShot);
@@ -112,9 +125,11 @@ TEST(ScriptedDialog, ScreenshotsOfADialogAndAMessageBox) {
     const unsigned hilite = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HILITEBACKGROUND, 0) & 0xFFFFFF;
     const int x0 = kPlaceX, y0 = kPlaceY;
     // Between the caption and the list: dialog background.
-    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(100), y0 + pm::dialog::UnitsToPixelsY(104)), background);
+    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(100), y0 + pm::dialog::UnitsToPixelsY(104)),
+              background);
     // The first name is selected: its row in the highlight colour at its right end.
-    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(102) - 8), hilite);
+    EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(102) - 8),
+              hilite);
     // The list's last row area is the window colour.
     EXPECT_EQ(shot.AtDesk(x0 + pm::dialog::UnitsToPixelsX(180), y0 + pm::dialog::UnitsToPixelsY(40)), window);
 
@@ -131,8 +146,10 @@ TEST(ScriptedDialog, ScreenshotsOfADialogAndAMessageBox) {
     EXPECT_EQ(shot.AtDesk(shot.width / 2, shot.height / 2 + 30), background);
     std::string keep = std::getenv("DIALOG_SHOTS") ? std::getenv("DIALOG_SHOTS") : "";
     if (!keep.empty()) {
-        std::filesystem::copy_file(dir + "/dialog.png", keep + "/dialog.png", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(dir + "/box.png", keep + "/box.png", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(dir + "/dialog.png", keep + "/dialog.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(dir + "/box.png", keep + "/box.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
 

@@ -8,7 +8,15 @@ namespace dialog_test {
 namespace {
 
 Win SaveAsLike() {
-    return {"#1", "", kDialogStyle, 512, 59, 81, 209, 50, 0,
+    return {"#1",
+            "",
+            kDialogStyle,
+            512,
+            59,
+            81,
+            209,
+            50,
+            0,
             {{"#5", "Save Preference as", 0x80010001, -1, 8, 38, 191, 8, 0, {}},
              {"#6", "", 0x8002000C, 513, 10, 25, 190, 8, 0, {}},
              {"#3", "OK", 0x80030400, 1, 8, 4, 38, 12, 0, {}}}};

@@ -6,15 +6,13 @@
 #include "harness.h"
 
 namespace dialog_test {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 CHILD_MAIN(unanswered) {
     support::TheDesk().Hab();
     HWND owner = MakeOwner();
-    HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 60, owner, HWND_TOP, 1,
-                                nullptr, nullptr);
+    HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 60, owner, HWND_TOP, 1, nullptr,
+                                nullptr);
     HWND button = WinCreateWindow(owner, WC_BUTTON, "OK", WS_VISIBLE, 0, 70, 40, 20, owner, HWND_TOP, 2,
                                   nullptr, nullptr);
     HWND other = WinCreateWindow(owner, WC_BUTTON, "No", WS_VISIBLE, 50, 70, 40, 20, owner, HWND_TOP, 3,
@@ -40,7 +38,7 @@ TEST(UnansweredMessages, TracedOnceForEachClassAndMessage) {
     for (const std::string& line : run.trace)
         if (line.rfind("Unanswered(", 0) == 0) unanswered.push_back(line.substr(line.find(',')));
     EXPECT_EQ(unanswered, (std::vector<std::string>{", \"#7\", EM_CUT)", ", \"#3\", EM_CUT)",
-                                                   ", \"#3\", LM_INSERTITEM)"}));
+                                                    ", \"#3\", LM_INSERTITEM)"}));
     // Each line comes before the call the program made.
     auto first = std::find_if(run.trace.begin(), run.trace.end(),
                               [](const std::string& l) { return l.rfind("Unanswered(", 0) == 0; });

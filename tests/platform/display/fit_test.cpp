@@ -12,14 +12,14 @@ TEST(Fit, LargestWholeZoomCentredOrScaledDownKeepingTheAspect) {
         int w, h;
         int x, y, width, height, zoom;
     } cases[] = {
-        {640, 480, 0, 0, 640, 480, 1},        // exactly
+        {640, 480, 0, 0, 640, 480, 1},  // exactly
         {1280, 960, 0, 0, 1280, 960, 2},
-        {1000, 900, 180, 210, 640, 480, 1},   // centred both ways
+        {1000, 900, 180, 210, 640, 480, 1},  // centred both ways
         {1300, 1000, 10, 20, 1280, 960, 2},
-        {2000, 960, 360, 0, 1280, 960, 2},    // the height limits
-        {400, 300, 0, 0, 400, 300, 0},        // scaled down, same aspect
-        {320, 400, 0, 80, 320, 240, 0},       // the width limits
-        {500, 200, 117, 0, 266, 200, 0},      // the height limits
+        {2000, 960, 360, 0, 1280, 960, 2},  // the height limits
+        {400, 300, 0, 0, 400, 300, 0},      // scaled down, same aspect
+        {320, 400, 0, 80, 320, 240, 0},     // the width limits
+        {500, 200, 117, 0, 266, 200, 0},    // the height limits
         {1, 1, 0, 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
@@ -36,8 +36,11 @@ TEST(Fit, LargestWholeZoomCentredOrScaledDownKeepingTheAspect) {
 // desktop pixel the pointer maps it to, and no drawn rectangle overlaps
 // another: drawing and pointing use one rule.
 TEST(Fit, PointerAndDrawingAgreeAtEverySize) {
-    const struct { int dw, dh, w, h; } sizes[] = {
-        {64, 48, 64, 48}, {64, 48, 128, 96}, {64, 48, 200, 150}, {64, 48, 50, 40}, {64, 48, 23, 90}, {64, 48, 300, 17},
+    const struct {
+        int dw, dh, w, h;
+    } sizes[] = {
+        {64, 48, 64, 48}, {64, 48, 128, 96}, {64, 48, 200, 150},
+        {64, 48, 50, 40}, {64, 48, 23, 90},  {64, 48, 300, 17},
     };
     for (const auto& s : sizes) {
         const Fit fit(s.dw, s.dh, s.w, s.h);

@@ -9,7 +9,8 @@ namespace pm::display {
 namespace {
 
 // A 8x2 resource: width, height, two spare words, then the AND and XOR masks.
-std::vector<unsigned char> Pointer(unsigned char and0, unsigned char and1, unsigned char xor0, unsigned char xor1) {
+std::vector<unsigned char> Pointer(unsigned char and0, unsigned char and1, unsigned char xor0,
+                                   unsigned char xor1) {
     return {8, 0, 2, 0, 0, 0, 0, 0, and0, and1, xor0, xor1};
 }
 

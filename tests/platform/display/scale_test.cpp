@@ -17,8 +17,11 @@ constexpr std::uint32_t kUntouched = 0x12345678u;
 TEST(Scaler, EveryPixelDrawnIsTheOneTheLayoutMapsAndNoOtherIsTouched) {
     constexpr int dw = 37, dh = 23;  // odd sizes: no zoom divides a window evenly by chance
     std::vector<gfx::Rgb> desktop(static_cast<std::size_t>(dw * dh));
-    for (std::size_t i = 0; i < desktop.size(); ++i) desktop[i] = static_cast<gfx::Rgb>(i * 2654435761u) & 0xFFFFFF;
-    const struct { int w, h; } windows[] = {
+    for (std::size_t i = 0; i < desktop.size(); ++i)
+        desktop[i] = static_cast<gfx::Rgb>(i * 2654435761u) & 0xFFFFFF;
+    const struct {
+        int w, h;
+    } windows[] = {
         {37, 23}, {74, 46}, {111, 69}, {148, 92}, {200, 120}, {30, 20}, {20, 40}, {90, 50}, {1, 1},
     };
     for (const auto& window : windows) {
@@ -29,12 +32,13 @@ TEST(Scaler, EveryPixelDrawnIsTheOneTheLayoutMapsAndNoOtherIsTouched) {
             {0, 0, window.w, window.h},
             {fit.X() + 1, fit.Y() + 1, fit.X() + fit.Width() - 1, fit.Y() + fit.Height() - 1},
             {fit.X() + fit.Width() / 3, fit.Y(), fit.X() + fit.Width() / 3 + 1, fit.Y() + 2},
-            {fit.X() + fit.Width() - 1, fit.Y() + fit.Height() - 1, fit.X() + fit.Width(), fit.Y() + fit.Height()},
+            {fit.X() + fit.Width() - 1, fit.Y() + fit.Height() - 1, fit.X() + fit.Width(),
+             fit.Y() + fit.Height()},
         };
         for (const gfx::Rect& area : areas) {
             SCOPED_TRACE(std::to_string(window.w) + "x" + std::to_string(window.h) + " area " +
-                         std::to_string(area.x0) + "," + std::to_string(area.y0) + "-" + std::to_string(area.x1) +
-                         "," + std::to_string(area.y1));
+                         std::to_string(area.x0) + "," + std::to_string(area.y0) + "-" +
+                         std::to_string(area.x1) + "," + std::to_string(area.y1));
             // A pitch wider than the row, as a window surface may have.
             const int pitchPixels = window.w + 3;
             std::vector<std::uint32_t> target(static_cast<std::size_t>(pitchPixels * window.h), kUntouched);

@@ -86,13 +86,20 @@ TEST(SdlInput, EachPressGivesExactlyOneKeyDown) {
         {"shift+tab is backtab",
          {KeyEvent(true, SDLK_RSHIFT), KeyEvent(true, SDLK_TAB)},
          {Key(true, VK_SHIFT, 0, " +shift"), Key(true, VK_BACKTAB, 0, " +shift")}},
-        {"f10 and arrows", {KeyEvent(true, SDLK_F10), KeyEvent(true, SDLK_UP)}, {Key(true, VK_F10, 0), Key(true, VK_UP, 0)}},
-        {"accented text in code page 850", {TextEvent("\xC3\xA9\xC3\x9F")}, {Key(true, 0, 0x82), Key(true, 0, 0xE1)}},
-        {"characters code page 850 lacks are refused, not lost", {TextEvent("\xE2\x82\xAC" "a")},
+        {"f10 and arrows",
+         {KeyEvent(true, SDLK_F10), KeyEvent(true, SDLK_UP)},
+         {Key(true, VK_F10, 0), Key(true, VK_UP, 0)}},
+        {"accented text in code page 850",
+         {TextEvent("\xC3\xA9\xC3\x9F")},
+         {Key(true, 0, 0x82), Key(true, 0, 0xE1)}},
+        {"characters code page 850 lacks are refused, not lost",
+         {TextEvent("\xE2\x82\xAC"
+                    "a")},
          {"untypable", Key(true, 0, 'a')}},
         {"keypad without Num Lock: the keys printed under the digits",
-         {KeyEvent(true, SDLK_KP_7), KeyEvent(true, SDLK_KP_1), KeyEvent(true, SDLK_KP_9), KeyEvent(true, SDLK_KP_3),
-          KeyEvent(true, SDLK_KP_0), KeyEvent(true, SDLK_KP_PERIOD), KeyEvent(true, SDLK_KP_8), KeyEvent(false, SDLK_KP_8)},
+         {KeyEvent(true, SDLK_KP_7), KeyEvent(true, SDLK_KP_1), KeyEvent(true, SDLK_KP_9),
+          KeyEvent(true, SDLK_KP_3), KeyEvent(true, SDLK_KP_0), KeyEvent(true, SDLK_KP_PERIOD),
+          KeyEvent(true, SDLK_KP_8), KeyEvent(false, SDLK_KP_8)},
          {Key(true, VK_HOME, 0), Key(true, VK_END, 0), Key(true, VK_PAGEUP, 0), Key(true, VK_PAGEDOWN, 0),
           Key(true, VK_INSERT, 0), Key(true, VK_DELETE, 0), Key(true, VK_UP, 0), Key(false, VK_UP, 0)}},
         {"keypad with Num Lock: the digit comes from the text",
@@ -115,13 +122,17 @@ TEST(SdlInput, WithTextInputOffKeysComeFromTheirSymbols) {
         std::vector<SDL_Event> events;
         std::vector<std::string> expected;
     } cases[] = {
-        {"a letter", {KeyEvent(true, SDLK_a), KeyEvent(false, SDLK_a)}, {Key(true, 0, 'a'), Key(false, 0, 'a')}},
+        {"a letter",
+         {KeyEvent(true, SDLK_a), KeyEvent(false, SDLK_a)},
+         {Key(true, 0, 'a'), Key(false, 0, 'a')}},
         {"shifted",
          {KeyEvent(true, SDLK_LSHIFT), KeyEvent(true, SDLK_y), KeyEvent(true, SDLK_1)},
          {Key(true, VK_SHIFT, 0, " +shift"), Key(true, 0, 'Y', " +shift"), Key(true, 0, '!', " +shift")}},
-        {"alt+p as before", {KeyEvent(true, SDLK_LALT), KeyEvent(true, SDLK_p)},
+        {"alt+p as before",
+         {KeyEvent(true, SDLK_LALT), KeyEvent(true, SDLK_p)},
          {Key(true, VK_ALT, 0, " +alt"), Key(true, 0, 'p', " +alt")}},
-        {"space and enter stay virtual keys", {KeyEvent(true, SDLK_SPACE), KeyEvent(true, SDLK_RETURN)},
+        {"space and enter stay virtual keys",
+         {KeyEvent(true, SDLK_SPACE), KeyEvent(true, SDLK_RETURN)},
          {Key(true, VK_SPACE, ' '), Key(true, VK_NEWLINE, 0x0D)}},
         {"a key of the layout's own: e acute", {KeyEvent(true, 0xE9)}, {Key(true, 0, 0x82)}},
         {"one code page 850 lacks gives nothing", {KeyEvent(true, 0x20AC)}, {}},
@@ -135,7 +146,8 @@ TEST(SdlInput, WithTextInputOffKeysComeFromTheirSymbols) {
     SdlInput input(Fit(640, 480, 640, 480));
     input.SetTextInput(false);
     input.SetTextInput(true);
-    EXPECT_EQ(Feed(input, {KeyEvent(true, SDLK_b), TextEvent("b")}), std::vector<std::string>{Key(true, 0, 'b')});
+    EXPECT_EQ(Feed(input, {KeyEvent(true, SDLK_b), TextEvent("b")}),
+              std::vector<std::string>{Key(true, 0, 'b')});
     // Presses SDL read before text input began have no text after them:
     // each stands as its own character once the next event, or the end of
     // the queue, shows that none came.
@@ -196,8 +208,10 @@ TEST(SdlInput, TheWheelTurnsAtThePointerInNotchesAwayFromTheUser) {
         Uint32 direction;
         int notches;  // 0: no event
     } cases[] = {
-        {0, 1, SDL_MOUSEWHEEL_NORMAL, 1},   {0, -2, SDL_MOUSEWHEEL_NORMAL, -2},
-        {0, 1, SDL_MOUSEWHEEL_FLIPPED, -1}, {3, 0, SDL_MOUSEWHEEL_NORMAL, 0},
+        {0, 1, SDL_MOUSEWHEEL_NORMAL, 1},
+        {0, -2, SDL_MOUSEWHEEL_NORMAL, -2},
+        {0, 1, SDL_MOUSEWHEEL_FLIPPED, -1},
+        {3, 0, SDL_MOUSEWHEEL_NORMAL, 0},
     };
     for (const Case& c : cases) {
         SDL_Event wheel{};
@@ -225,14 +239,36 @@ TEST(SdlInput, TheWheelTurnsAtThePointerInNotchesAwayFromTheUser) {
 // same virtual key and character.
 TEST(SdlInput, EveryKeyTheScriptNamesArrivesFromTheKeyboard) {
     const std::pair<const char*, SDL_Keycode> keys[] = {
-        {"enter", SDLK_RETURN}, {"esc", SDLK_ESCAPE},    {"tab", SDLK_TAB},       {"space", SDLK_SPACE},
-        {"backspace", SDLK_BACKSPACE}, {"delete", SDLK_DELETE}, {"insert", SDLK_INSERT}, {"up", SDLK_UP},
-        {"down", SDLK_DOWN},    {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"home", SDLK_HOME},
-        {"end", SDLK_END},      {"pageup", SDLK_PAGEUP}, {"pagedown", SDLK_PAGEDOWN}, {"f1", SDLK_F1},
-        {"f2", SDLK_F2},        {"f3", SDLK_F3},         {"f4", SDLK_F4},         {"f5", SDLK_F5},
-        {"f6", SDLK_F6},        {"f7", SDLK_F7},         {"f8", SDLK_F8},         {"f9", SDLK_F9},
-        {"f10", SDLK_F10},      {"f11", SDLK_F11},       {"f12", SDLK_F12},       {"ctrl", SDLK_LCTRL},
-        {"alt", SDLK_LALT},     {"shift", SDLK_LSHIFT},
+        {"enter", SDLK_RETURN},
+        {"esc", SDLK_ESCAPE},
+        {"tab", SDLK_TAB},
+        {"space", SDLK_SPACE},
+        {"backspace", SDLK_BACKSPACE},
+        {"delete", SDLK_DELETE},
+        {"insert", SDLK_INSERT},
+        {"up", SDLK_UP},
+        {"down", SDLK_DOWN},
+        {"left", SDLK_LEFT},
+        {"right", SDLK_RIGHT},
+        {"home", SDLK_HOME},
+        {"end", SDLK_END},
+        {"pageup", SDLK_PAGEUP},
+        {"pagedown", SDLK_PAGEDOWN},
+        {"f1", SDLK_F1},
+        {"f2", SDLK_F2},
+        {"f3", SDLK_F3},
+        {"f4", SDLK_F4},
+        {"f5", SDLK_F5},
+        {"f6", SDLK_F6},
+        {"f7", SDLK_F7},
+        {"f8", SDLK_F8},
+        {"f9", SDLK_F9},
+        {"f10", SDLK_F10},
+        {"f11", SDLK_F11},
+        {"f12", SDLK_F12},
+        {"ctrl", SDLK_LCTRL},
+        {"alt", SDLK_LALT},
+        {"shift", SDLK_LSHIFT},
     };
     for (const auto& [name, sym] : keys) {
         const input::NamedKey* named = input::FindNamedKey(name);

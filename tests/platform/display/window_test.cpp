@@ -131,9 +131,11 @@ TEST(UnreachableDisplay, IsOneLineNamingDisplayAndTheReason) {
         const auto start = std::chrono::steady_clock::now();
         auto window = SdlWindow::Open(Request(64, 48, 1), &error);
         const auto took = std::chrono::steady_clock::now() - start;
-        if (before) setenv("DISPLAY", kept.c_str(), 1); else unsetenv("DISPLAY");
+        if (before) setenv("DISPLAY", kept.c_str(), 1);
+        else unsetenv("DISPLAY");
         EXPECT_FALSE(window) << c.display;
-        EXPECT_EQ(error.rfind(std::string("cannot open the window on DISPLAY=\"") + c.display + "\": " + c.reason, 0),
+        EXPECT_EQ(error.rfind(
+                      std::string("cannot open the window on DISPLAY=\"") + c.display + "\": " + c.reason, 0),
                   0u)
             << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);

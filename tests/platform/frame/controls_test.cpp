@@ -21,12 +21,22 @@ struct ControlCase {
 TEST(FrameControls, MadeForTheCreationFlags) {
     const ControlCase cases[] = {
         {0xC43F,
-         {{FID_TITLEBAR, "#9"}, {FID_SYSMENU, "#4"}, {FID_MINMAX, "#10"}, {FID_MENU, "#4"}, {FID_CLIENT, kClient}},
+         {{FID_TITLEBAR, "#9"},
+          {FID_SYSMENU, "#4"},
+          {FID_MINMAX, "#10"},
+          {FID_MENU, "#4"},
+          {FID_CLIENT, kClient}},
          {FID_VERTSCROLL, FID_HORZSCROLL}},
         {0x6B,
-         {{FID_TITLEBAR, "#9"}, {FID_SYSMENU, "#4"}, {FID_MINMAX, "#10"}, {FID_VERTSCROLL, "#8"}, {FID_CLIENT, kClient}},
+         {{FID_TITLEBAR, "#9"},
+          {FID_SYSMENU, "#4"},
+          {FID_MINMAX, "#10"},
+          {FID_VERTSCROLL, "#8"},
+          {FID_CLIENT, kClient}},
          {FID_MENU, FID_HORZSCROLL}},
-        {FCF_BORDER, {{FID_CLIENT, kClient}}, {FID_TITLEBAR, FID_SYSMENU, FID_MINMAX, FID_MENU, FID_VERTSCROLL}},
+        {FCF_BORDER,
+         {{FID_CLIENT, kClient}},
+         {FID_TITLEBAR, FID_SYSMENU, FID_MINMAX, FID_MENU, FID_VERTSCROLL}},
         {FCF_HORZSCROLL | FCF_VERTSCROLL, {{FID_HORZSCROLL, "#8"}, {FID_VERTSCROLL, "#8"}}, {FID_TITLEBAR}},
     };
     for (const ControlCase& c : cases) {

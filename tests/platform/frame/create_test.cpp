@@ -18,8 +18,10 @@ TEST(CreateStdWindow, TracesItsArgumentsAndResult) {
     ASSERT_NE(frame, 0u);
     const auto lines = support::Trace().Starting("WinCreateStdWindow(");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"FrameTestClient\", "
-                            "\"Varnek\", 0x00000000, 0, 1) = hwnd:" + std::to_string(frame));
+    EXPECT_EQ(lines.back(),
+              "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"FrameTestClient\", "
+              "\"Varnek\", 0x00000000, 0, 1) = hwnd:" +
+                  std::to_string(frame));
     WinDestroyWindow(frame);
 
     flags = 0x10001;  // a title bar, and a bit the frame does not know
@@ -27,9 +29,10 @@ TEST(CreateStdWindow, TracesItsArgumentsAndResult) {
     ASSERT_NE(frame, 0u);
     EXPECT_EQ(client, 0u);
     EXPECT_TRUE(WinIsWindowVisible(frame));
-    EXPECT_EQ(support::Trace().Starting("WinCreateStdWindow(").back(),
-              "WinCreateStdWindow(HWND_DESKTOP, 0x80000000, 0x00010001, NULL, \"Bare\", 0x00010000, 0, 0) = hwnd:" +
-                  std::to_string(frame));
+    EXPECT_EQ(
+        support::Trace().Starting("WinCreateStdWindow(").back(),
+        "WinCreateStdWindow(HWND_DESKTOP, 0x80000000, 0x00010001, NULL, \"Bare\", 0x00010000, 0, 0) = hwnd:" +
+            std::to_string(frame));
     WinDestroyWindow(frame);
 }
 
@@ -51,13 +54,14 @@ CHILD_TEST(CreateStdWindowChild, InjectedFailureCreatesNothing) {
 
 TEST(CreateStdWindow, InjectedFailureCreatesNothing) {
     const std::string trace = support::TheDesk().Path("fail.trace");
-    EXPECT_TRUE(support::ChildPassed(support::RunChild("CreateStdWindowChild.InjectedFailureCreatesNothing",
-                                                       {{"PM_FAIL", "WinCreateStdWindow@1=0x1003"},
-                                                        {"PM_TRACE", trace}})));
+    EXPECT_TRUE(support::ChildPassed(
+        support::RunChild("CreateStdWindowChild.InjectedFailureCreatesNothing",
+                          {{"PM_FAIL", "WinCreateStdWindow@1=0x1003"}, {"PM_TRACE", trace}})));
     const std::vector<std::string> calls = support::Trace(trace).Calls("WinCreateStdWindow");
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"FrameTestClient\", \"Varnek\", "
-                     "0x00000000, 0, 1) = 0");
+    EXPECT_EQ(calls.front(),
+              "WinCreateStdWindow(HWND_DESKTOP, 0x00000000, 0xC43F, \"FrameTestClient\", \"Varnek\", "
+              "0x00000000, 0, 1) = 0");
 }
 
 struct Placed {
@@ -93,8 +97,8 @@ CHILD_TEST(FrameScreenshotChild, FramesShowTheirActivationColours) {
 TEST(FrameScreenshot, FramesShowTheirActivationColours) {
     const std::string dir = support::TheDesk().Scratch() + "/shot";
     support::WriteFile(dir + ".script", "screenshot " + dir + ".png\nkey esc\n");
-    ASSERT_TRUE(support::ChildPassed(support::RunChild("FrameScreenshotChild.FramesShowTheirActivationColours",
-                                                       {{"PM_SCRIPT", dir + ".script"}})));
+    ASSERT_TRUE(support::ChildPassed(support::RunChild(
+        "FrameScreenshotChild.FramesShowTheirActivationColours", {{"PM_SCRIPT", dir + ".script"}})));
     const std::optional<support::Image> shot = support::ReadPng(dir + ".png");
     ASSERT_TRUE(shot);
     const support::Image& pic = *shot;
@@ -116,7 +120,8 @@ TEST(FrameScreenshot, FramesShowTheirActivationColours) {
     }
     const LONG dlg = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
     ASSERT_GE(dlg, 3) << "room for a border colour between its lines";
-    EXPECT_EQ(pic.AtDesk(kDialog.x + kDialog.cx / 2, kDialog.y + kDialog.cy / 2), colour(SYSCLR_DIALOGBACKGROUND));
+    EXPECT_EQ(pic.AtDesk(kDialog.x + kDialog.cx / 2, kDialog.y + kDialog.cy / 2),
+              colour(SYSCLR_DIALOGBACKGROUND));
     EXPECT_EQ(pic.AtDesk(kDialog.x + dlg / 2, kDialog.y + kDialog.cy / 2), colour(SYSCLR_INACTIVEBORDER));
     EXPECT_EQ(pic.AtDesk(kDialog.x, kDialog.y + kDialog.cy / 2), colour(SYSCLR_WINDOWFRAME));
 }

@@ -41,9 +41,10 @@ void RegisterResources() {
     }();
     static std::vector<std::uint8_t> icon = [] {
         std::vector<std::uint8_t> i = Bytes({32, 0, 32, 0, 16, 0, 16, 0});
-        i.insert(i.end(), 128, 0x00);  // AND: opaque
+        i.insert(i.end(), 128, 0x00);       // AND: opaque
         for (int row = 0; row < 32; ++row)  // XOR: white but for a black middle
-            for (int b = 0; b < 4; ++b) i.push_back((row >= 8 && row < 24 && (b == 1 || b == 2)) ? 0x00 : 0xFF);
+            for (int b = 0; b < 4; ++b)
+                i.push_back((row >= 8 && row < 24 && (b == 1 || b == 2)) ? 0x00 : 0xFF);
         return i;
     }();
     static const pm::resources::Entry table[] = {
@@ -67,8 +68,7 @@ std::optional<MRESULT> AnswerAsClient(HWND, USHORT msg, MPARAM, MPARAM) {
         case WM_VSCROLL:
         case WM_HSCROLL:
         case WM_SYSCOLORCHANGE:
-        case WM_CHAR:
-            return Answer(msg);
+        case WM_CHAR: return Answer(msg);
         default:
             if (msg >= WM_USER) return Answer(msg);
             return std::nullopt;
@@ -97,7 +97,8 @@ HWND StdWindow(ULONG flags, HWND* client, const char* clientClass, ULONG style) 
 
 HWND PlacedFrame(HWND* client, LONG x, LONG y, LONG cx, LONG cy, bool activate) {
     HWND frame = StdWindow(kPlacedFrameFlags, client);
-    WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_MOVE | SWP_SIZE | SWP_SHOW | (activate ? SWP_ACTIVATE : 0));
+    WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy,
+                    SWP_MOVE | SWP_SIZE | SWP_SHOW | (activate ? SWP_ACTIVATE : 0));
     return frame;
 }
 

@@ -12,7 +12,7 @@ namespace frametest {
 
 inline constexpr const char* kClient = "FrameTestClient";          // no class styles
 inline constexpr const char* kMoveClient = "FrameTestMoveClient";  // CS_MOVENOTIFY
-inline constexpr USHORT kResources = 1;  // menu, accelerator table and icon id
+inline constexpr USHORT kResources = 1;                            // menu, accelerator table and icon id
 
 // The desk's anchor block, with the resources and client classes in place.
 HAB Hab();

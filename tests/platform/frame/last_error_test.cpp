@@ -35,28 +35,69 @@ struct Activity {
 const Activity kActivities[] = {
     {"a layout", [](HWND f) { WinSetWindowPos(f, 0, 0, 0, 310, 230, SWP_SIZE); }},
     {"a move", [](HWND f) { WinSetWindowPos(f, 0, 20, 30, 0, 0, SWP_MOVE); }},
-    {"painting", [](HWND f) { WinInvalidateRect(f, nullptr, TRUE); support::Pump(); }},
+    {"painting",
+     [](HWND f) {
+         WinInvalidateRect(f, nullptr, TRUE);
+         support::Pump();
+     }},
     {"a message for the client", [](HWND f) { WinSendMsg(f, WM_USER + 3, 0, 0); }},
     {"a command", [](HWND f) { WinSendMsg(f, WM_COMMAND, MPFROMSHORT(100), 0); }},
-    {"activation", [](HWND f) { WinSetActiveWindow(HWND_DESKTOP, f); WinSendMsg(f, WM_ACTIVATE, MPFROMSHORT(TRUE), 0); }},
+    {"activation",
+     [](HWND f) {
+         WinSetActiveWindow(HWND_DESKTOP, f);
+         WinSendMsg(f, WM_ACTIVATE, MPFROMSHORT(TRUE), 0);
+     }},
     {"a new title", [](HWND f) { WinSetWindowText(f, "Renamed"); }},
-    {"F10", [](HWND f) { Key(f, KC_VIRTUALKEY, 0, VK_F10); support::Pump(); Escape(); support::Pump(); }},
-    {"Alt+Space", [](HWND f) { Key(f, KC_CHAR | KC_ALT, ' ', 0); support::Pump(); Escape(); support::Pump(); }},
-    {"Alt with a letter", [](HWND f) { Key(f, KC_CHAR | KC_ALT, 'w', 0); support::Pump(); Escape(); support::Pump(); }},
-    {"Alt+Space in the action bar", [](HWND f) {
+    {"F10",
+     [](HWND f) {
+         Key(f, KC_VIRTUALKEY, 0, VK_F10);
+         support::Pump();
+         Escape();
+         support::Pump();
+     }},
+    {"Alt+Space",
+     [](HWND f) {
+         Key(f, KC_CHAR | KC_ALT, ' ', 0);
+         support::Pump();
+         Escape();
+         support::Pump();
+     }},
+    {"Alt with a letter",
+     [](HWND f) {
+         Key(f, KC_CHAR | KC_ALT, 'w', 0);
+         support::Pump();
+         Escape();
+         support::Pump();
+     }},
+    {"Alt+Space in the action bar",
+     [](HWND f) {
          Key(f, KC_VIRTUALKEY, 0, VK_F10);
          if (HWND focus = WinQueryFocus(HWND_DESKTOP, FALSE)) Key(focus, KC_CHAR | KC_ALT, ' ', 0);
          support::Pump();
          Escape();
          support::Pump();
      }},
-    {"an accelerator", [](HWND f) {
+    {"an accelerator",
+     [](HWND f) {
          QMSG q{f, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_CTRL, 1, 0), MPFROM2SHORT('w', 0), 0, {0, 0}};
          WinTranslateAccel(Hab(), f, 0, &q);
      }},
-    {"the system menu command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), 0); support::Pump(); Escape(); support::Pump(); }},
-    {"the action bar command", [](HWND f) { WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_APPMENU), 0); support::Pump(); Escape(); support::Pump(); }},
-    {"minimise and restore", [](HWND f) {
+    {"the system menu command",
+     [](HWND f) {
+         WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_SYSMENU), 0);
+         support::Pump();
+         Escape();
+         support::Pump();
+     }},
+    {"the action bar command",
+     [](HWND f) {
+         WinSendMsg(f, WM_SYSCOMMAND, MPFROMSHORT(SC_APPMENU), 0);
+         support::Pump();
+         Escape();
+         support::Pump();
+     }},
+    {"minimise and restore",
+     [](HWND f) {
          WinSetWindowPos(f, 0, 0, 0, 0, 0, SWP_MINIMIZE);
          support::Pump();
          WinSetWindowPos(f, 0, 0, 0, 0, 0, SWP_RESTORE);
@@ -90,8 +131,8 @@ HWND Make(const FrameKind& kind) {
     } else {
         Hab();
         FRAMECDATA data{sizeof(FRAMECDATA), kind.flags, 0, 0};
-        frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Alone", WS_VISIBLE, 10, 10, 200, 150, 0,
-                                HWND_TOP, 7, &data, nullptr);
+        frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Alone", WS_VISIBLE, 10, 10, 200, 150, 0, HWND_TOP, 7,
+                                &data, nullptr);
     }
     if (frame) WinSetWindowPos(frame, HWND_TOP, 40, 40, 300, 220, SWP_MOVE | SWP_SIZE | SWP_SHOW);
     support::Pump();

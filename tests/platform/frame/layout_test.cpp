@@ -1,6 +1,6 @@
 // The frame's layout rules, worked out without windows.
-#include <gtest/gtest.h>
 #include "frame/layout.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -112,7 +112,8 @@ TEST(FrameLayout, TinyFramesNeverTurnRectanglesInsideOut) {
             Parts p = Main();
             p.vscroll = p.hscroll = true;
             const auto l = ComputeLayout(cx, cy, Default(4), p);
-            for (const RECTL& r : {l.inside, l.titleBar, l.sysMenu, l.minMax, l.menu, l.vscroll, l.hscroll, l.client}) {
+            for (const RECTL& r :
+                 {l.inside, l.titleBar, l.sysMenu, l.minMax, l.menu, l.vscroll, l.hscroll, l.client}) {
                 EXPECT_LE(r.xLeft, r.xRight) << cx << " x " << cy;
                 EXPECT_LE(r.yBottom, r.yTop) << cx << " x " << cy;
                 EXPECT_GE(r.xLeft, 0);

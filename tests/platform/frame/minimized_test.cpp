@@ -37,7 +37,8 @@ TEST_F(Minimized, TheMinimisedFrameKeepsTheKeyboard) {
     support::Pump();
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main_);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), main_);
-    EXPECT_TRUE(support::Recorded().Of(otherClient_).Only({WM_ACTIVATE}).empty()) << "nothing else was activated";
+    EXPECT_TRUE(support::Recorded().Of(otherClient_).Only({WM_ACTIVATE}).empty())
+        << "nothing else was activated";
     support::ClearRecorded();
 
     Key(0, 'w', true);  // the frame's accelerator
@@ -105,10 +106,21 @@ TEST_F(Minimized, TheSystemMenuOpensAtTheIcon) {
         bool opens;
         bool restores;
     } cases[] = {
-        {"a click, then the double-click time", [&](HWND icon) { Press(icon, 1); pm::win::AdvanceTime(wait); }, true, false},
+        {"a click, then the double-click time",
+         [&](HWND icon) {
+             Press(icon, 1);
+             pm::win::AdvanceTime(wait);
+         },
+         true, false},
         {"Alt+Space", [](HWND) { Key(VK_SPACE, ' ', false, true); }, true, false},
-        {"a double click", [&](HWND icon) { Press(icon, 2); pm::win::AdvanceTime(wait); }, false, true},
-        {"a press on the icon let go elsewhere", [&](HWND icon) {
+        {"a double click",
+         [&](HWND icon) {
+             Press(icon, 2);
+             pm::win::AdvanceTime(wait);
+         },
+         false, true},
+        {"a press on the icon let go elsewhere",
+         [&](HWND icon) {
              const SWP at = PosOf(icon);
              pm::input::Event e;
              e.kind = pm::input::Kind::ButtonDown;
@@ -121,7 +133,8 @@ TEST_F(Minimized, TheSystemMenuOpensAtTheIcon) {
              e.y = 500;
              pm::win::HandleInput(e);
              pm::win::AdvanceTime(wait);
-         }, false, false},
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         WinSendMsg(main_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);

@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(Passing, ClientGetsTheMessagesMeantForIt) {
-    const USHORT passed[] = {WM_COMMAND, WM_INITMENU, WM_MENUSELECT, WM_MENUEND, WM_CONTROL,
-                             WM_HELP,    WM_CLOSE,    WM_SYSCOLORCHANGE, WM_VSCROLL, WM_HSCROLL,
-                             WM_USER,    WM_USER + 7, 0x7FFF};
+    const USHORT passed[] = {
+        WM_COMMAND,        WM_INITMENU, WM_MENUSELECT, WM_MENUEND, WM_CONTROL,  WM_HELP, WM_CLOSE,
+        WM_SYSCOLORCHANGE, WM_VSCROLL,  WM_HSCROLL,    WM_USER,    WM_USER + 7, 0x7FFF};
     for (USHORT msg : passed) {
         support::ClearRecorded();
         MRESULT r = WinSendMsg(frame_, msg, MPFROM2SHORT(261, 2), MPFROMLONG(0x12345678));
@@ -56,8 +56,8 @@ TEST(FrameWithoutClient, CloseCommandEndsTheLoopByDefault) {
     Hab();
     support::Pump();
     FRAMECDATA data{sizeof(FRAMECDATA), FCF_TITLEBAR, 0, 0};
-    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Alone", 0, 10, 10, 100, 80, 0, HWND_TOP, 7,
-                                 &data, nullptr);
+    HWND frame =
+        WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Alone", 0, 10, 10, 100, 80, 0, HWND_TOP, 7, &data, nullptr);
     ASSERT_NE(frame, 0u);
     WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
     bool quit = false;

@@ -136,7 +136,7 @@ TEST_F(Position, DraggingTheTitleBarMovesTheFrame) {
     WinSendMsg(bar, WM_BUTTON1DOWN, MPFROM2SHORT(40, 10), 0);
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), bar);
     // Pointer positions are in the bar's coordinates as it is at the time.
-    WinSendMsg(bar, WM_MOUSEMOVE, MPFROM2SHORT(70, 5), 0);   // 30 right, 5 down
+    WinSendMsg(bar, WM_MOUSEMOVE, MPFROM2SHORT(70, 5), 0);  // 30 right, 5 down
     ExpectAt(130, 85, 300, 200);
     WinSendMsg(bar, WM_MOUSEMOVE, MPFROM2SHORT(50, 15), 0);  // 10 more right, 5 back up
     WinSendMsg(bar, WM_BUTTON1UP, MPFROM2SHORT(50, 15), 0);
@@ -161,11 +161,11 @@ TEST_F(Position, SizingBorderDragResizesWithinLimits) {
         SHORT x, y, cx, cy;
     };
     const Drag drags[] = {
-        {299, 100, 20, 0, 100, 90, 320, 200},     // right edge
-        {0, 100, -30, 0, 70, 90, 330, 200},       // left edge
-        {150, 0, 0, 25, 100, 115, 300, 175},      // bottom edge
-        {299, 199, 10, 10, 100, 90, 310, 210},    // top right corner
-        {299, 100, -1000, 0, 100, 90, 0, 200},    // never smaller than the minimum (cx checked below)
+        {299, 100, 20, 0, 100, 90, 320, 200},   // right edge
+        {0, 100, -30, 0, 70, 90, 330, 200},     // left edge
+        {150, 0, 0, 25, 100, 115, 300, 175},    // bottom edge
+        {299, 199, 10, 10, 100, 90, 310, 210},  // top right corner
+        {299, 100, -1000, 0, 100, 90, 0, 200},  // never smaller than the minimum (cx checked below)
     };
     for (const Drag& d : drags) {
         WinSetWindowPos(frame_, HWND_TOP, 100, 90, 300, 200, SWP_MOVE | SWP_SIZE);

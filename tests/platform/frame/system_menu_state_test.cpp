@@ -42,7 +42,7 @@ protected:
 TEST_F(SystemMenuState, ItemsFollowTheFrameState) {
     struct Case {
         const char* state;
-        USHORT command;  // brings the frame to that state
+        USHORT command;             // brings the frame to that state
         std::vector<bool> enabled;  // Restore, Move, Size, Minimize, Maximize, Close
     } cases[] = {
         {"normal", 0, {false, true, true, true, true, true}},
@@ -66,15 +66,17 @@ TEST_F(SystemMenuState, ItemsFollowTheFrameState) {
 TEST_F(SystemMenuState, TheKeyboardCursorOnlyVisitsEnabledItems) {
     struct Case {
         const char* state;
-        USHORT command;  // brings the frame to that state
+        USHORT command;             // brings the frame to that state
         std::vector<USHORT> downs;  // the cursor's item on opening and after each Down
-        USHORT up;  // after one Up from the opening item
+        USHORT up;                  // after one Up from the opening item
     } cases[] = {
         {"normal", 0, {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_MOVE}, SC_CLOSE},
         {"maximised", SC_MAXIMIZE, {SC_RESTORE, SC_MINIMIZE, SC_CLOSE, SC_RESTORE}, SC_CLOSE},
         {"minimised", SC_MINIMIZE, {SC_RESTORE, SC_MAXIMIZE, SC_CLOSE, SC_RESTORE}, SC_CLOSE},
     };
-    auto cursor = [&] { return static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(pulldown_, MM_QUERYSELITEMID, 0, 0))); };
+    auto cursor = [&] {
+        return static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(pulldown_, MM_QUERYSELITEMID, 0, 0)));
+    };
     auto key = [&](USHORT vk) {
         WinSendMsg(sys_, WM_CHAR, MPFROMSHORT(KC_VIRTUALKEY), MPFROM2SHORT(0, vk));
         support::Pump();
@@ -126,7 +128,8 @@ TEST(SystemMenuItems, AreThoseTheFlagsAllow) {
         std::vector<bool> present;
         for (USHORT id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
             MENUITEM mi{};
-            present.push_back(SHORT1FROMMR(WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(id, TRUE), MPFROMP(&mi))) != 0);
+            present.push_back(
+                SHORT1FROMMR(WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(id, TRUE), MPFROMP(&mi))) != 0);
         }
         EXPECT_EQ(present, c.present) << c.frame;
         WinDestroyWindow(frame);

@@ -57,7 +57,7 @@ protected:
 TEST_F(Tracking, ArrowsMoveOrSizeAndEnterKeepsEscPutsBack) {
     struct Case {
         const char* what;
-        int downs;          // 0 Move, 1 Size
+        int downs;  // 0 Move, 1 Size
         const char* keys;
         int dx, dy, dcx, dcy;  // the frame after, against where it was
     } cases[] = {
@@ -205,7 +205,8 @@ TEST(TrackingRefused, WhereTheFrameCannotMoveOrSize) {
         EXPECT_EQ(after.cy, before.cy) << c.what;
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u) << c.what;
         EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), client) << c.what;
-        EXPECT_EQ(support::Recorded().Of(client).Only({WM_CHAR}).size(), 4u) << c.what << ": down and up, twice";
+        EXPECT_EQ(support::Recorded().Of(client).Only({WM_CHAR}).size(), 4u)
+            << c.what << ": down and up, twice";
         WinDestroyWindow(frame);
         support::Pump();
     }

@@ -45,7 +45,7 @@ TEST(Canvas, FrameAndBevelDrawOnlyTheEdges) {
     EXPECT_EQ(at(5, 0), 0x555555u);  // bottom-right is dark
     EXPECT_EQ(at(1, 3), 0xAAAAAAu);  // second ring
     EXPECT_EQ(at(4, 1), 0x555555u);
-    EXPECT_EQ(at(2, 2), 0u);          // the inside is left alone
+    EXPECT_EQ(at(2, 2), 0u);  // the inside is left alone
     EXPECT_EQ(at(3, 2), 0u);
     EXPECT_EQ(screen.Inked({0, 0, 100, 80}), 6 * 5 - 2);
 
@@ -115,9 +115,8 @@ TEST(Canvas, MnemonicTextUnderlinesTheMarkedCharacter) {
 // An 8 x 2 pointer: top row black, white, transparent, inverted pairs;
 // bottom row all transparent.
 std::vector<unsigned char> TinyIcon() {
-    return {8, 0, 2, 0, 0, 0, 0, 0,
-            0b00001111, 0xFF,    // AND, top row then bottom row
-            0b00110011, 0x00};   // XOR
+    return {8,          0,   2, 0, 0, 0, 0, 0, 0b00001111, 0xFF,  // AND, top row then bottom row
+            0b00110011, 0x00};                                    // XOR
 }
 
 TEST(Canvas, IconFollowsTheMaskRules) {
@@ -126,8 +125,14 @@ TEST(Canvas, IconFollowsTheMaskRules) {
     const auto icon = TinyIcon();
     screen.canvas.Icon(0, 0, icon.data(), icon.size());
     auto at = [&](int x, int y) { return screen.surface.Pixel(10 + x, 20 + y); };
-    const Rgb top[8] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF,
-                        0x102030, 0x102030, ~0x102030u & 0xFFFFFF, ~0x102030u & 0xFFFFFF};
+    const Rgb top[8] = {0x000000,
+                        0x000000,
+                        0xFFFFFF,
+                        0xFFFFFF,
+                        0x102030,
+                        0x102030,
+                        ~0x102030u & 0xFFFFFF,
+                        ~0x102030u & 0xFFFFFF};
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(at(x, 1), top[x]) << x;  // the first row of the data is the top one
         EXPECT_EQ(at(x, 0), 0x102030u) << x;
@@ -152,7 +157,8 @@ TEST(Canvas, ScrollStaysInsideTheRectangleAndClip) {
     screen.canvas.Scroll(RECTL{0, 0, 10, 10}, 0, 3);
     auto at = [&](int y) { return screen.surface.Pixel(15, 20 + y); };
     for (int y = 3; y < 10; ++y) EXPECT_EQ(at(y), static_cast<Rgb>(y - 3 + 1)) << y;
-    for (int y = 0; y < 3; ++y) EXPECT_EQ(at(y), static_cast<Rgb>(y + 1)) << "uncovered strip keeps old pixels";
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(at(y), static_cast<Rgb>(y + 1)) << "uncovered strip keeps old pixels";
     EXPECT_EQ(at(10), 0xEEEEEEu) << "nothing moves out of the rectangle";
 }
 

@@ -113,8 +113,14 @@ TEST(Font, BulletAndCodePage850Glyphs) {
         char32_t ch;
     };
     // Code page 850, not Latin-1: 0x82 is é, 0x9B ø, 0xC4 a box line, 0xE1 ß.
-    for (const Case& c : {Case{0x82, U'é'}, {0x9B, U'ø'}, {0xC4, U'\u2500'}, {0xE1, U'ß'},
-                          {0xB5, U'Á'}, {0xD5, U'ı'}, {0xFF, U'\u00A0'}, {0x41, U'A'}}) {
+    for (const Case& c : {Case{0x82, U'é'},
+                          {0x9B, U'ø'},
+                          {0xC4, U'\u2500'},
+                          {0xE1, U'ß'},
+                          {0xB5, U'Á'},
+                          {0xD5, U'ı'},
+                          {0xFF, U'\u00A0'},
+                          {0x41, U'A'}}) {
         EXPECT_EQ(Cp850ToUnicode(c.code), c.ch) << int(c.code);
         EXPECT_EQ(UnicodeToCp850(c.ch), c.code) << int(c.code);
     }

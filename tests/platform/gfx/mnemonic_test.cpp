@@ -1,7 +1,7 @@
 // The "~" rule that menus, buttons and static texts share.
+#include "gfx/mnemonic.h"
 #include <gtest/gtest.h>
 #include <string>
-#include "gfx/mnemonic.h"
 
 namespace pm::gfx {
 namespace {
@@ -25,7 +25,7 @@ TEST(Mnemonic, TheTildeMarksTheNextCharacter) {
     } cases[] = {
         {"~Restore", 'r', "[R]estore"},
         {"Save ~As", 'a', "Save [A]s"},
-        {"a~~b ~C", 'c', "a~b [C]"},        // "~~" is a literal tilde
+        {"a~~b ~C", 'c', "a~b [C]"},  // "~~" is a literal tilde
         {"~~~x", 'x', "~[x]"},
         {"trailing~", 0, "trailing"},       // marks nothing
         {"~A and ~B", 'a', "[A] and [B]"},  // the first answers the key

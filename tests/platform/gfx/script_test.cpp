@@ -18,41 +18,44 @@ namespace {
 // One event as a short line: "down NEWLINE 0D", "up CTRL +ctrl", "move 3 4".
 std::string Describe(const Event& e) {
     static const std::map<USHORT, std::string> names = {
-        {VK_NEWLINE, "NEWLINE"}, {VK_ESC, "ESC"},       {VK_TAB, "TAB"},     {VK_BACKTAB, "BACKTAB"},
-        {VK_SPACE, "SPACE"},     {VK_BACKSPACE, "BACKSPACE"}, {VK_DELETE, "DELETE"},
-        {VK_INSERT, "INSERT"},   {VK_UP, "UP"},         {VK_DOWN, "DOWN"},   {VK_LEFT, "LEFT"},
-        {VK_RIGHT, "RIGHT"},     {VK_HOME, "HOME"},     {VK_END, "END"},     {VK_PAGEUP, "PAGEUP"},
-        {VK_PAGEDOWN, "PAGEDOWN"}, {VK_F1, "F1"},       {VK_F4, "F4"},       {VK_F10, "F10"},
-        {VK_F12, "F12"},         {VK_SHIFT, "SHIFT"},   {VK_CTRL, "CTRL"},   {VK_ALT, "ALT"},
+        {VK_NEWLINE, "NEWLINE"},   {VK_ESC, "ESC"},       {VK_TAB, "TAB"},
+        {VK_BACKTAB, "BACKTAB"},   {VK_SPACE, "SPACE"},   {VK_BACKSPACE, "BACKSPACE"},
+        {VK_DELETE, "DELETE"},     {VK_INSERT, "INSERT"}, {VK_UP, "UP"},
+        {VK_DOWN, "DOWN"},         {VK_LEFT, "LEFT"},     {VK_RIGHT, "RIGHT"},
+        {VK_HOME, "HOME"},         {VK_END, "END"},       {VK_PAGEUP, "PAGEUP"},
+        {VK_PAGEDOWN, "PAGEDOWN"}, {VK_F1, "F1"},         {VK_F4, "F4"},
+        {VK_F10, "F10"},           {VK_F12, "F12"},       {VK_SHIFT, "SHIFT"},
+        {VK_CTRL, "CTRL"},         {VK_ALT, "ALT"},
     };
     char buffer[64];
     switch (e.kind) {
-    case Kind::KeyDown:
-    case Kind::KeyUp: {
-        std::string s = e.kind == Kind::KeyDown ? "down" : "up";
-        if (e.vk) s += " " + (names.count(e.vk) ? names.at(e.vk) : "vk" + std::to_string(e.vk));
-        if (e.ch) {
-            std::snprintf(buffer, sizeof buffer, " %02X", e.ch);
-            s += buffer;
+        case Kind::KeyDown:
+        case Kind::KeyUp: {
+            std::string s = e.kind == Kind::KeyDown ? "down" : "up";
+            if (e.vk) s += " " + (names.count(e.vk) ? names.at(e.vk) : "vk" + std::to_string(e.vk));
+            if (e.ch) {
+                std::snprintf(buffer, sizeof buffer, " %02X", e.ch);
+                s += buffer;
+            }
+            if (e.shift) s += " +shift";
+            if (e.ctrl) s += " +ctrl";
+            if (e.alt) s += " +alt";
+            return s;
         }
-        if (e.shift) s += " +shift";
-        if (e.ctrl) s += " +ctrl";
-        if (e.alt) s += " +alt";
-        return s;
-    }
-    case Kind::MouseMove: return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
-    case Kind::ButtonDown:
-    case Kind::ButtonUp:
-        return std::string(e.kind == Kind::ButtonDown ? "press " : "release ") + std::to_string(e.button) +
-               " " + std::to_string(e.x) + " " + std::to_string(e.y);
-    case Kind::Wheel:
-        return "wheel " + std::to_string(e.notches) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
-    case Kind::Untypable: return "untypable";
-    case Kind::Wait: return "wait " + std::to_string(e.waitMs);
-    case Kind::Screenshot: return "shot " + e.path;
-    case Kind::Close: return "close";
-    case Kind::HostLost: return "lost";
-    case Kind::HostFocus: return e.focused ? "focus" : "unfocus";
+        case Kind::MouseMove: return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case Kind::ButtonDown:
+        case Kind::ButtonUp:
+            return std::string(e.kind == Kind::ButtonDown ? "press " : "release ") +
+                   std::to_string(e.button) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case Kind::Wheel:
+            return "wheel " + std::to_string(e.notches) + " " + std::to_string(e.x) + " " +
+                   std::to_string(e.y);
+        case Kind::Untypable: return "untypable";
+        case Kind::Wait: return "wait " + std::to_string(e.waitMs);
+        case Kind::Screenshot: return "shot " + e.path;
+        case Kind::Close: return "close";
+        case Kind::HostLost: return "lost";
+        case Kind::HostFocus: return e.focused ? "focus" : "unfocus";
     }
     return "?";
 }
@@ -75,12 +78,10 @@ TEST(Script, LinesExpandIntoEvents) {
         {"key enter", {"down NEWLINE 0D", "up NEWLINE 0D"}},
         {"key esc", {"down ESC 1B", "up ESC 1B"}},
         {"key tab", {"down TAB 09", "up TAB 09"}},
-        {"key shift+tab",
-         {"down SHIFT +shift", "down BACKTAB +shift", "up BACKTAB +shift", "up SHIFT"}},
+        {"key shift+tab", {"down SHIFT +shift", "down BACKTAB +shift", "up BACKTAB +shift", "up SHIFT"}},
         {"key space", {"down SPACE 20", "up SPACE 20"}},
         {"key backspace", {"down BACKSPACE 08", "up BACKSPACE 08"}},
-        {"key alt+backspace",
-         {"down ALT +alt", "down BACKSPACE 08 +alt", "up BACKSPACE 08 +alt", "up ALT"}},
+        {"key alt+backspace", {"down ALT +alt", "down BACKSPACE 08 +alt", "up BACKSPACE 08 +alt", "up ALT"}},
         {"key delete", {"down DELETE", "up DELETE"}},
         {"key pagedown", {"down PAGEDOWN", "up PAGEDOWN"}},
         {"key F1", {"down F1", "up F1"}},
@@ -95,16 +96,15 @@ TEST(Script, LinesExpandIntoEvents) {
         {"key ctrl+shift+x",
          {"down CTRL +ctrl", "down SHIFT +shift +ctrl", "down 58 +shift +ctrl", "up 58 +shift +ctrl",
           "up SHIFT +ctrl", "up CTRL"}},
-        {"key ctrl+alt",
-         {"down CTRL +ctrl", "down ALT +ctrl +alt", "up ALT +ctrl", "up CTRL"}},
+        {"key ctrl+alt", {"down CTRL +ctrl", "down ALT +ctrl +alt", "up ALT +ctrl", "up CTRL"}},
         {"key 7", {"down 37", "up 37"}},
         {"key A", {"down 41 +shift", "up 41 +shift"}},
         {"key +", {"down 2B +shift", "up 2B +shift"}},
         {"key ctrl++", {"down CTRL +ctrl", "down 2B +shift +ctrl", "up 2B +shift +ctrl", "up CTRL"}},
         {"key \x82", {"down 82", "up 82"}},
         {"type Hi you",
-         {"down 48 +shift", "up 48 +shift", "down 69", "up 69", "down SPACE 20", "up SPACE 20",
-          "down 79", "up 79", "down 6F", "up 6F", "down 75", "up 75"}},
+         {"down 48 +shift", "up 48 +shift", "down 69", "up 69", "down SPACE 20", "up SPACE 20", "down 79",
+          "up 79", "down 6F", "up 6F", "down 75", "up 75"}},
         {"type  a", {"down SPACE 20", "up SPACE 20", "down 61", "up 61"}},
         {"type a\\\\b\\x82\\xFf",
          {"down 61", "up 61", "down 5C", "up 5C", "down 62", "up 62", "down 82", "up 82", "down FF",
@@ -118,8 +118,8 @@ TEST(Script, LinesExpandIntoEvents) {
         {"dblclick 639 0",
          {"move 639 0", "press 1 639 0", "release 1 639 0", "press 1 639 0", "release 1 639 0"}},
         {"drag 0 0 16 8",
-         {"move 0 0", "press 1 0 0", "move 2 1", "move 4 2", "move 6 3", "move 8 4", "move 10 5",
-          "move 12 6", "move 14 7", "move 16 8", "release 1 16 8"}},
+         {"move 0 0", "press 1 0 0", "move 2 1", "move 4 2", "move 6 3", "move 8 4", "move 10 5", "move 12 6",
+          "move 14 7", "move 16 8", "release 1 16 8"}},
         {"drag 5 5 6 5", {"move 5 5", "press 1 5 5", "move 6 5", "release 1 6 5"}},
         {"wait 250", {"wait 250"}},
         {"wait 4294967295", {"wait 4294967295"}},
@@ -142,7 +142,8 @@ TEST(Script, KeysCarryPcScanCodes) {
 }
 
 TEST(Script, WholeScriptKeepsOrderAndSkipsComments) {
-    const std::string text = "# a demonstration\r\nkey alt\r\n\r\nwait 100\r\n  # indented comment\nscreenshot a.png";
+    const std::string text =
+        "# a demonstration\r\nkey alt\r\n\r\nwait 100\r\n  # indented comment\nscreenshot a.png";
     EXPECT_EQ(Parsed(text), (std::vector<std::string>{"down ALT +alt", "up ALT", "wait 100", "shot a.png"}));
 }
 
@@ -167,7 +168,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"type a\\qb", "line 1: bad escape \"\\qb\"; expected \\xHH with two hex digits, or \\\\"},
         {"type \\x4", "line 1: bad escape \"\\x4\""},
         {"type \\xG1", "line 1: bad escape \"\\xG1\""},
-        {"click 10", "line 1: click takes 2 numbers, got 1; expected click X Y, whole numbers on the 640 x 480"},
+        {"click 10",
+         "line 1: click takes 2 numbers, got 1; expected click X Y, whole numbers on the 640 x 480"},
         {"click 1 2 3", "line 1: click takes 2 numbers, got 3"},
         {"click 1x 2", "line 1: bad number \"1x\"; expected click X Y"},
         {"rclick -1 2", "line 1: position \"-1\" is off the screen; expected rclick X Y"},
@@ -226,8 +228,8 @@ TEST_F(ScriptDeathTest, BadOrUnreadableScriptExitsTwo) {
                 "PM_SCRIPT: cannot read .*: Is a directory");
     // The default screen is 640 x 480 when PM_SCREEN is not set.
     ScriptFile offScreen("click 700 10\n");
-    EXPECT_EXIT((unsetenv("PM_SCREEN"), Script::Load(offScreen.path.string())),
-                ::testing::ExitedWithCode(2), "PM_SCRIPT: line 1: position \"700\" is off the screen");
+    EXPECT_EXIT((unsetenv("PM_SCREEN"), Script::Load(offScreen.path.string())), ::testing::ExitedWithCode(2),
+                "PM_SCRIPT: line 1: position \"700\" is off the screen");
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(Accelerators, LoadSetQueryAndDestroy) {
     EXPECT_TRUE(WinSetAccelTable(support::TheDesk().Hab(), h, owner));
     EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner), h);
     EXPECT_TRUE(WinDestroyAccelTable(h));
-    EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner), 0u);  // a destroyed table leaves its frames
+    EXPECT_EQ(WinQueryAccelTable(support::TheDesk().Hab(), owner),
+              0u);  // a destroyed table leaves its frames
     EXPECT_FALSE(WinDestroyAccelTable(h));
     EXPECT_FALSE(WinSetAccelTable(support::TheDesk().Hab(), h, owner));
 }

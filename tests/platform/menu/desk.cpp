@@ -53,8 +53,8 @@ HWND CreateOwner(InitMenuHook onInitMenu) {
     static const bool registered = (RegisterOwnerClass(), true);
     (void)registered;
     initMenuHook = onInitMenu;
-    HWND owner = WinCreateWindow(HWND_DESKTOP, "MenuTestOwner", "owner", WS_VISIBLE, 40, 40, 400,
-                                 300, 0, HWND_TOP, 1, nullptr, nullptr);
+    HWND owner = WinCreateWindow(HWND_DESKTOP, "MenuTestOwner", "owner", WS_VISIBLE, 40, 40, 400, 300, 0,
+                                 HWND_TOP, 1, nullptr, nullptr);
     WinSetActiveWindow(HWND_DESKTOP, owner);
     WinSetFocus(HWND_DESKTOP, owner);
     return owner;
@@ -98,7 +98,10 @@ std::vector<MenuSpec> ProgramMenu() {
     const USHORT sep = MIS_SEPARATOR;
     const USHORT none = 0xFFFF;
     return {
-        {text | MIS_SUBMENU, 0, 256, "~Preference",
+        {text | MIS_SUBMENU,
+         0,
+         256,
+         "~Preference",
          {{text, 0, 257, "~Restore...\tCtrl+R", {}},
           {text, 0, 258, "~Undo Restore\tAlt+Bksp", {}},
           {text, 0, 259, "~Save\tCtrl+S", {}},
@@ -106,7 +109,10 @@ std::vector<MenuSpec> ProgramMenu() {
           {text, 0, 261, "~Delete...\tCtrl+D", {}},
           {sep, MIA_DISABLED, none, "", {}},
           {text | MIS_SYSCOMMAND, 0, SC_CLOSE, "E~xit\tF3", {}}}},
-        {text | MIS_SUBMENU, 0, 512, "~Help",
+        {text | MIS_SUBMENU,
+         0,
+         512,
+         "~Help",
          {{text | MIS_HELP, 0, 513, "Varnek ~Help...", {}},
           {sep, MIA_DISABLED, none, "", {}},
           {text, 0, 514, "~About Varnek...", {}}}},
@@ -115,18 +121,14 @@ std::vector<MenuSpec> ProgramMenu() {
 
 std::vector<ACCEL> ProgramAccels() {
     return {
-        {AF_CHAR | AF_CONTROL, 'r', 257},     {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 258},
-        {AF_CHAR | AF_CONTROL, 's', 259},     {AF_CHAR | AF_CONTROL, 'a', 260},
-        {AF_CHAR | AF_CONTROL, 'd', 261},     {AF_VIRTUALKEY | AF_SYSCOMMAND, VK_F3, SC_CLOSE},
+        {AF_CHAR | AF_CONTROL, 'r', 257}, {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 258},
+        {AF_CHAR | AF_CONTROL, 's', 259}, {AF_CHAR | AF_CONTROL, 'a', 260},
+        {AF_CHAR | AF_CONTROL, 'd', 261}, {AF_VIRTUALKEY | AF_SYSCOMMAND, VK_F3, SC_CLOSE},
     };
 }
 
-Key Char(unsigned char ch, USHORT kc) {
-    return {MPFROMSH2CH(KC_CHAR | kc, 1, 0), MPFROM2SHORT(ch, 0)};
-}
+Key Char(unsigned char ch, USHORT kc) { return {MPFROMSH2CH(KC_CHAR | kc, 1, 0), MPFROM2SHORT(ch, 0)}; }
 
-Key Virtual(USHORT vk, USHORT kc) {
-    return {MPFROMSH2CH(KC_VIRTUALKEY | kc, 1, 0), MPFROM2SHORT(0, vk)};
-}
+Key Virtual(USHORT vk, USHORT kc) { return {MPFROMSH2CH(KC_VIRTUALKEY | kc, 1, 0), MPFROM2SHORT(0, vk)}; }
 
 }  // namespace menutest

@@ -27,10 +27,9 @@ protected:
     }
 
     void SetUp() override {
-        ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX | FCF_MENU |
-                      FCF_ACCELTABLE;
-        frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "MenuTestOwner", "Menus", 0, 0,
-                                   kResources, &client);
+        ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX | FCF_MENU | FCF_ACCELTABLE;
+        frame =
+            WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "MenuTestOwner", "Menus", 0, 0, kResources, &client);
         ASSERT_NE(frame, 0u);
         WinSetWindowPos(frame, HWND_TOP, 60, 100, 360, 260,
                         SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);

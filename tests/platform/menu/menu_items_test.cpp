@@ -1,6 +1,6 @@
 // Moving among menu items: mnemonics, wrapping, separators.
-#include <gtest/gtest.h>
 #include "menu/menu_items.h"
+#include <gtest/gtest.h>
 
 namespace pm::menu {
 namespace {
@@ -13,9 +13,15 @@ TEST(MenuItems, MnemonicIsTheCharacterAfterTheTilde) {
         const char* text;
         unsigned char mnemonic;
     } cases[] = {
-        {"~Restore...\tCtrl+R", 'r'}, {"Save ~As...\tCtrl+A", 'a'}, {"E~xit\tF3", 'x'},
-        {"Mi~nimize", 'n'},           {"No mnemonic", 0},           {"a~~b ~C", 'c'},
-        {"trailing~", 0},             {"tab~\tkey ~K", 0},          {"", 0},
+        {"~Restore...\tCtrl+R", 'r'},
+        {"Save ~As...\tCtrl+A", 'a'},
+        {"E~xit\tF3", 'x'},
+        {"Mi~nimize", 'n'},
+        {"No mnemonic", 0},
+        {"a~~b ~C", 'c'},
+        {"trailing~", 0},
+        {"tab~\tkey ~K", 0},
+        {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Mnemonic(c.text), c.mnemonic) << c.text;
 }
@@ -33,13 +39,13 @@ TEST(MenuItems, NextSelectableWrapsAndSkipsSeparators) {
     struct Case {
         int from, step, expected;
     } cases[] = {
-        {-1, 1, 0},  // nothing highlighted: Down takes the first
-        {-1, -1, 4}, // and Up the last
-        {0, 1, 1},   // disabled items can be highlighted
-        {2, 1, 4},   // over the separator
-        {4, -1, 2},  // and back over it
-        {4, 1, 0},   // wrapping at the end
-        {0, -1, 4},  // and at the start
+        {-1, 1, 0},   // nothing highlighted: Down takes the first
+        {-1, -1, 4},  // and Up the last
+        {0, 1, 1},    // disabled items can be highlighted
+        {2, 1, 4},    // over the separator
+        {4, -1, 2},   // and back over it
+        {4, 1, 0},    // wrapping at the end
+        {0, -1, 4},   // and at the start
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextSelectable(items, c.from, c.step), c.expected) << c.from << " " << c.step;
@@ -54,14 +60,18 @@ TEST(MenuItems, NextSelectableWithNothingToSelect) {
 TEST(MenuItems, NextChoosablePassesOverDisabledItemsAndSeparators) {
     // Like a normal frame's system menu: Restore disabled, then Move, Size
     // disabled, Minimize, a separator, Close.
-    Items items = {Text(1, "r", MIA_DISABLED), Text(2, "m"), Text(3, "s", MIA_DISABLED), Text(4, "n"), Sep(),
+    Items items = {Text(1, "r", MIA_DISABLED),
+                   Text(2, "m"),
+                   Text(3, "s", MIA_DISABLED),
+                   Text(4, "n"),
+                   Sep(),
                    Text(6, "c")};
     struct Case {
         int from, step, expected;
     } cases[] = {
         {-1, 1, 1},  // opening: the first enabled item, not the first item
-        {-1, -1, 5}, {1, 1, 3},  {3, -1, 1}, {3, 1, 5},  {5, 1, 1},
-        {1, -1, 5},  {0, 1, 1},  // from a disabled item the mouse left the cursor on
+        {-1, -1, 5}, {1, 1, 3},  {3, -1, 1}, {3, 1, 5},
+        {5, 1, 1},   {1, -1, 5}, {0, 1, 1},  // from a disabled item the mouse left the cursor on
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextChoosable(items, c.from, c.step), c.expected) << c.from << " " << c.step;

@@ -18,8 +18,7 @@ TEST_F(Menus, LoadMenuMakesTheActionBarAndHiddenPulldowns) {
     EXPECT_TRUE(WinQueryWindowULong(bar, QWL_STYLE) & MS_ACTIONBAR);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, 0, 0)), 2);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), 0)), 512);
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(
-                  WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(2), 0))),
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(2), 0))),
               MIT_ERROR);
     for (USHORT id : {256, 512}) {
         HWND sub = Submenu(id);
@@ -29,14 +28,12 @@ TEST_F(Menus, LoadMenuMakesTheActionBarAndHiddenPulldowns) {
         EXPECT_FALSE(WinIsWindowVisible(sub));
     }
     char text[32] = {};
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(258, sizeof text),
-                                      MPFROMP(text))),
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(258, sizeof text), MPFROMP(text))),
               22);
     EXPECT_STREQ(text, "~Undo Restore\tAlt+Bksp");
     char small[5] = {};
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(258, sizeof small),
-                                      MPFROMP(small))),
-              4);
+    EXPECT_EQ(
+        SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(258, sizeof small), MPFROMP(small))), 4);
     EXPECT_STREQ(small, "~Und");
 }
 
@@ -59,12 +56,12 @@ TEST_F(Menus, SetItemAttrSearchesSubmenusOnlyWhenAsked) {
                                        MPFROMSHORT(MIA_DISABLED | MIA_CHECKED)));
     };
     // Not searched: the bar has no item 257.
-    EXPECT_FALSE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, FALSE),
-                            MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
+    EXPECT_FALSE(
+        WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, FALSE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
     EXPECT_EQ(attr(Submenu(256), 257, FALSE), 0);
     // Searched: found in the Preference submenu.
-    EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, TRUE),
-                           MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
+    EXPECT_TRUE(
+        WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
     EXPECT_EQ(attr(bar, 257, TRUE), MIA_DISABLED);
     EXPECT_EQ(attr(Submenu(256), 257, FALSE), MIA_DISABLED);
     EXPECT_FALSE(WinSendMsg(bar, MM_ISITEMVALID, MPFROM2SHORT(257, TRUE), 0));
@@ -72,12 +69,11 @@ TEST_F(Menus, SetItemAttrSearchesSubmenusOnlyWhenAsked) {
     EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, TRUE),
                            MPFROM2SHORT(MIA_CHECKED, MIA_CHECKED | MIA_DISABLED)));
     EXPECT_EQ(attr(bar, 257, TRUE), MIA_DISABLED | MIA_CHECKED);
-    EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, TRUE),
-                           MPFROM2SHORT(MIA_DISABLED, 0)));
+    EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(257, TRUE), MPFROM2SHORT(MIA_DISABLED, 0)));
     EXPECT_EQ(attr(bar, 257, TRUE), MIA_CHECKED);
     EXPECT_TRUE(WinSendMsg(bar, MM_ISITEMVALID, MPFROM2SHORT(257, TRUE), 0));
-    EXPECT_FALSE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(999, TRUE),
-                            MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
+    EXPECT_FALSE(
+        WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(999, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED)));
 }
 
 bool visibleAtInitMenu = true;
@@ -134,11 +130,11 @@ TEST_F(Menus, UpAndDownWrapAndSkipSeparators) {
     } cases[] = {
         {{}, 257},
         {{VK_DOWN}, 258},
-        {{VK_UP}, SC_CLOSE},                                          // wraps to the end
-        {{VK_UP, VK_DOWN}, 257},                                      // and back to the start
+        {{VK_UP}, SC_CLOSE},      // wraps to the end
+        {{VK_UP, VK_DOWN}, 257},  // and back to the start
         {{VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, 261},
-        {{VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, SC_CLOSE},   // over the separator
-        {{VK_UP, VK_UP}, 261},                                        // and back over it
+        {{VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, SC_CLOSE},  // over the separator
+        {{VK_UP, VK_UP}, 261},                                      // and back over it
     };
     for (const Case& c : cases) {
         ToBar(Char('p', KC_ALT));
@@ -203,20 +199,24 @@ TEST_P(Choosing, PostsTheItemsMessageToTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Choosing,
-    ::testing::Values(
-        Choice{"Enter on Restore", 'p', {Virtual(VK_NEWLINE)}, -1, WM_COMMAND, 257},
-        Choice{"keypad Enter on Save", 'p', {Virtual(VK_DOWN), Virtual(VK_DOWN), Virtual(VK_ENTER)},
-               -1, WM_COMMAND, 259},
-        Choice{"mnemonic of Exit", 'p', {Char('x')}, -1, WM_SYSCOMMAND, SC_CLOSE},
-        Choice{"mnemonic in upper case", 'p', {Char('A', KC_SHIFT)}, -1, WM_COMMAND, 260},
-        Choice{"Varnek Help", 'h', {Virtual(VK_NEWLINE)}, -1, WM_HELP, 513},
-        Choice{"About", 'h', {Char('a')}, -1, WM_COMMAND, 514},
-        Choice{"click on Delete", 'p', {}, 4, WM_COMMAND, 261},
-        Choice{"click on Exit", 'p', {}, 6, WM_SYSCOMMAND, SC_CLOSE},
-        Choice{"click on Varnek Help", 'h', {}, 0, WM_HELP, 513}),
+    ::testing::Values(Choice{"Enter on Restore", 'p', {Virtual(VK_NEWLINE)}, -1, WM_COMMAND, 257},
+                      Choice{"keypad Enter on Save",
+                             'p',
+                             {Virtual(VK_DOWN), Virtual(VK_DOWN), Virtual(VK_ENTER)},
+                             -1,
+                             WM_COMMAND,
+                             259},
+                      Choice{"mnemonic of Exit", 'p', {Char('x')}, -1, WM_SYSCOMMAND, SC_CLOSE},
+                      Choice{"mnemonic in upper case", 'p', {Char('A', KC_SHIFT)}, -1, WM_COMMAND, 260},
+                      Choice{"Varnek Help", 'h', {Virtual(VK_NEWLINE)}, -1, WM_HELP, 513},
+                      Choice{"About", 'h', {Char('a')}, -1, WM_COMMAND, 514},
+                      Choice{"click on Delete", 'p', {}, 4, WM_COMMAND, 261},
+                      Choice{"click on Exit", 'p', {}, 6, WM_SYSCOMMAND, SC_CLOSE},
+                      Choice{"click on Varnek Help", 'h', {}, 0, WM_HELP, 513}),
     [](const ::testing::TestParamInfo<Choice>& info) {
         std::string name;
-        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 
@@ -227,34 +227,48 @@ BOOL EXPENTRY RecordHelp(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
 }
 
 TEST_F(Menus, F1AsksTheHelpHookForTheMenuAndItem) {
-    WinSetHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
+    WinSetHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp),
+               0);
     struct Case {
         const char* what;
         std::function<void()> reach;
         USHORT topic, subtopic;
     } cases[] = {
-        {"an item highlighted", [this] { ToBar(Char('p', KC_ALT)); Type(Virtual(VK_DOWN)); },
+        {"an item highlighted",
+         [this] {
+             ToBar(Char('p', KC_ALT));
+             Type(Virtual(VK_DOWN));
+         },
          256, 258},
-        {"Exit", [this] { ToBar(Char('p', KC_ALT)); Type(Virtual(VK_UP)); },
+        {"Exit",
+         [this] {
+             ToBar(Char('p', KC_ALT));
+             Type(Virtual(VK_UP));
+         },
          256, SC_CLOSE},
-        {"a disabled item", [this] {
+        {"a disabled item",
+         [this] {
              ToBar(Char('h', KC_ALT));
              WinSendMsg(Bar(), MM_SETITEMATTR, MPFROM2SHORT(514, TRUE),
                         MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
              Type(Virtual(VK_UP));
          },
          512, 514},
-        {"opened by the mouse, nothing highlighted", [this] { Click(BarItem(1)); },
-         512, kNone},
+        {"opened by the mouse, nothing highlighted", [this] { Click(BarItem(1)); }, 512, kNone},
         {"the action bar only", [this] { ToBar(Virtual(VK_F10)); }, 256, kNone},
         {"the action bar, second item",
-         [this] { ToBar(Virtual(VK_F10)); Type(Virtual(VK_RIGHT)); }, 512, kNone},
+         [this] {
+             ToBar(Virtual(VK_F10));
+             Type(Virtual(VK_RIGHT));
+         },
+         512, kNone},
     };
     for (const Case& c : cases) {
         helpCalls.clear();
         c.reach();
-        HWND sub = WinIsWindowVisible(Submenu(256)) ? Submenu(256)
-                   : WinIsWindowVisible(Submenu(512)) ? Submenu(512) : 0;
+        HWND sub = WinIsWindowVisible(Submenu(256))   ? Submenu(256)
+                   : WinIsWindowVisible(Submenu(512)) ? Submenu(512)
+                                                      : 0;
         USHORT before = sub ? Selected(sub) : kNone;
         Type(Virtual(VK_F1));
         ASSERT_EQ(helpCalls.size(), 1u) << c.what;
@@ -269,7 +283,8 @@ TEST_F(Menus, F1AsksTheHelpHookForTheMenuAndItem) {
         }
         WinSendMsg(bar, MM_ENDMENUMODE, 0, 0);
     }
-    WinReleaseHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP, reinterpret_cast<PFN>(RecordHelp), 0);
+    WinReleaseHook(support::TheDesk().Hab(), support::TheDesk().Hmq(), HK_HELP,
+                   reinterpret_cast<PFN>(RecordHelp), 0);
 }
 
 TEST_F(Menus, EscClosesThePulldownThenLeavesMenuMode) {
@@ -393,9 +408,9 @@ TEST_F(Menus, InsertingAndRemovingItems) {
     ASSERT_EQ(support::Recorded().Only({WM_COMMAND}).size(), 1u);
     EXPECT_EQ(support::Recorded().Only({WM_COMMAND})[0].mp1, 600u);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_DELETEITEM, MPFROM2SHORT(600, TRUE), 0)), 3);
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(
-                  WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(600, TRUE), 0))),
-              MIT_NONE);
+    EXPECT_EQ(
+        static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(600, TRUE), 0))),
+        MIT_NONE);
 }
 
 }  // namespace

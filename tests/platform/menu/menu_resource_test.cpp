@@ -1,7 +1,7 @@
 // Reading RT_MENU resources.
+#include "menu/menu_resource.h"
 #include <gtest/gtest.h>
 #include "desk.h"
-#include "menu/menu_resource.h"
 
 namespace pm::menu {
 namespace {

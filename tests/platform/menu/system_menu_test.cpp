@@ -1,8 +1,8 @@
 // The system menu: its button, its pull-down and its ways in.
+#include <gtest/gtest.h>
 #include "desk.h"
 #include "menu/menu_layout.h"
 #include "window/internal.h"
-#include <gtest/gtest.h>
 
 namespace menutest {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(SystemMenu, HoldsTheWindowCommands) {
     struct Row {
         USHORT id;
         const char* text;
-    } rows[] = {{SC_RESTORE, "~Restore"},   {SC_MOVE, "~Move"},         {SC_SIZE, "~Size"},
-                {SC_MINIMIZE, "Mi~nimize"}, {SC_MAXIMIZE, "Ma~ximize"}, {0xFFFF, ""},
+    } rows[] = {{SC_RESTORE, "~Restore"},    {SC_MOVE, "~Move"},         {SC_SIZE, "~Size"},
+                {SC_MINIMIZE, "Mi~nimize"},  {SC_MAXIMIZE, "Ma~ximize"}, {0xFFFF, ""},
                 {SC_CLOSE, "~Close\tAlt+F4"}};
     ASSERT_EQ(SHORT1FROMMR(WinSendMsg(pulldown, MM_QUERYITEMCOUNT, 0, 0)), 7);
     for (SHORT i = 0; i < 7; ++i) {

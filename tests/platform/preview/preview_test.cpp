@@ -116,8 +116,8 @@ TEST(Preview, BorderFollowsTheSchemeWithinItsRange) {
 TEST(Preview, DrawsThroughAPresentationSpace) {
     HAB hab = support::TheDesk().Hab();
     ASSERT_TRUE(WinRegisterClass(hab, "PreviewTest", WinDefWindowProc, 0, 0));
-    HWND window = WinCreateWindow(HWND_DESKTOP, "PreviewTest", "", WS_VISIBLE, 100, 50, 200, 120, 0,
-                                  HWND_TOP, 1, nullptr, nullptr);
+    HWND window = WinCreateWindow(HWND_DESKTOP, "PreviewTest", "", WS_VISIBLE, 100, 50, 200, 120, 0, HWND_TOP,
+                                  1, nullptr, nullptr);
     ASSERT_NE(window, 0u);
     SCHEMEPREVIEW scheme{};
     for (int i = 0; i < 32; ++i) scheme.alColor[i] = 0x200000 + i;

@@ -17,12 +17,9 @@ struct Pair {
     LONG ink, paper;
 };
 constexpr Pair kTexts[] = {
-    {SYSCLR_OUTPUTTEXT, SYSCLR_WINDOW},
-    {SYSCLR_WINDOWSTATICTEXT, SYSCLR_DIALOGBACKGROUND},
-    {SYSCLR_ICONTEXT, SYSCLR_BACKGROUND},
-    {SYSCLR_BUTTONDEFAULT, SYSCLR_DIALOGBACKGROUND},
-    {SYSCLR_HELPTEXT, SYSCLR_HELPBACKGROUND},
-    {SYSCLR_HELPHILITE, SYSCLR_HELPBACKGROUND},
+    {SYSCLR_OUTPUTTEXT, SYSCLR_WINDOW},       {SYSCLR_WINDOWSTATICTEXT, SYSCLR_DIALOGBACKGROUND},
+    {SYSCLR_ICONTEXT, SYSCLR_BACKGROUND},     {SYSCLR_BUTTONDEFAULT, SYSCLR_DIALOGBACKGROUND},
+    {SYSCLR_HELPTEXT, SYSCLR_HELPBACKGROUND}, {SYSCLR_HELPHILITE, SYSCLR_HELPBACKGROUND},
 };
 
 std::vector<Scheme> AllFixtureSchemes() {
@@ -59,29 +56,28 @@ struct Derivation {
 
 TEST(SchemeDerive, ATextThatWouldNotReadTurnsBlackOrWhite) {
     const Derivation cases[] = {
-        {"window text that reads is kept", "Window=255 255 255\r\nWindowText=0 0 128\r\n",
-         SYSCLR_OUTPUTTEXT, 0x000080},
-        {"grey on grey turns black", "Window=200 200 200\r\nWindowText=170 170 170\r\n",
-         SYSCLR_OUTPUTTEXT, 0x000000},
-        {"dark on dark turns white", "Window=20 20 40\r\nWindowText=60 60 60\r\n", SYSCLR_HELPTEXT,
-         0xFFFFFF},
+        {"window text that reads is kept", "Window=255 255 255\r\nWindowText=0 0 128\r\n", SYSCLR_OUTPUTTEXT,
+         0x000080},
+        {"grey on grey turns black", "Window=200 200 200\r\nWindowText=170 170 170\r\n", SYSCLR_OUTPUTTEXT,
+         0x000000},
+        {"dark on dark turns white", "Window=20 20 40\r\nWindowText=60 60 60\r\n", SYSCLR_HELPTEXT, 0xFFFFFF},
         {"icon text on a light desktop", "Background=230 230 200\r\n", SYSCLR_ICONTEXT, 0x000000},
         {"icon text on a dark desktop", "Background=0 0 64\r\n", SYSCLR_ICONTEXT, 0xFFFFFF},
         {"button text that reads on the dialog", "ButtonFace=255 255 255\r\nButtonText=128 0 0\r\n",
          SYSCLR_BUTTONDEFAULT, 0x800000},
         {"button text lost on the dialog", "ButtonFace=0 0 0\r\nButtonText=10 10 10\r\n",
          SYSCLR_BUTTONDEFAULT, 0xFFFFFF},
-        {"help emphasis is the highlight", "Window=255 255 255\r\nHilight=0 0 160\r\n",
-         SYSCLR_HELPHILITE, 0x0000A0},
+        {"help emphasis is the highlight", "Window=255 255 255\r\nHilight=0 0 160\r\n", SYSCLR_HELPHILITE,
+         0x0000A0},
         {"help emphasis falls to the active title",
-         "Window=255 255 255\r\nHilight=255 255 0\r\nActiveTitle=128 0 0\r\n", SYSCLR_HELPHILITE,
-         0x800000},
-        {"help emphasis falls to black", "Window=255 255 255\r\nHilight=255 255 0\r\nActiveTitle=200 200 255\r\n",
-         SYSCLR_HELPHILITE, 0x000000},
+         "Window=255 255 255\r\nHilight=255 255 0\r\nActiveTitle=128 0 0\r\n", SYSCLR_HELPHILITE, 0x800000},
+        {"help emphasis falls to black",
+         "Window=255 255 255\r\nHilight=255 255 0\r\nActiveTitle=200 200 255\r\n", SYSCLR_HELPHILITE,
+         0x000000},
         {"title bottom is the frame", "WindowFrame=1 2 3\r\n", SYSCLR_TITLEBOTTOM, 0x010203},
         {"shadow is the button shadow", "ButtonShadow=4 5 6\r\n", SYSCLR_SHADOW, 0x040506},
-        {"a dark shadow given is the shadow", "ButtonShadow=4 5 6\r\nButtonDkShadow=7 8 9\r\n",
-         SYSCLR_SHADOW, 0x070809},
+        {"a dark shadow given is the shadow", "ButtonShadow=4 5 6\r\nButtonDkShadow=7 8 9\r\n", SYSCLR_SHADOW,
+         0x070809},
     };
     for (const Derivation& c : cases)
         EXPECT_EQ(Hex(Colour(FromColors(c.lines), c.colour)), Hex(c.rgb)) << c.what;

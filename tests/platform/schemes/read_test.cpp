@@ -31,10 +31,9 @@ TEST(SchemeRead, Win3SectionGivesEveryLineAsASchemeInFileOrder) {
     const SchemeFile file = ReadFixture("control.ini");
     EXPECT_EQ(file.format, Format::Win3);
     // Windows-1252 names in code page 850; the euro sign cp850 lacks is '?'.
-    EXPECT_EQ(Names(file), (std::vector<std::string>{
-                               "Harbour Fog", "Brick Kiln", "Late Tram", "Caf\x82 Cr\x8Ame", "Moss",
-                               "Night Desk", "Euro ? Blue", "Paper", "Slate", "Sunflower",
-                               "Teal Lagoon", "Plum"}));
+    EXPECT_EQ(Names(file), (std::vector<std::string>{"Harbour Fog", "Brick Kiln", "Late Tram",
+                                                     "Caf\x82 Cr\x8Ame", "Moss", "Night Desk", "Euro ? Blue",
+                                                     "Paper", "Slate", "Sunflower", "Teal Lagoon", "Plum"}));
     ASSERT_EQ(file.warnings.size(), 1u);
     EXPECT_NE(file.warnings[0].find("control.ini:12: scheme \"Euro ? Blue\""), std::string::npos)
         << file.warnings[0];
@@ -193,8 +192,8 @@ TEST(SchemeRead, VarnekFileGivesEachSectionWithAllItsSettings) {
         pm::schemes::ReadSchemeFile(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini");
     ASSERT_EQ(file.error, "");
     EXPECT_EQ(file.format, Format::Varnek);
-    EXPECT_EQ(Names(file), (std::vector<std::string>{"Default", "Night Work", "High Contrast",
-                                                     "Desert Sand", "Ocean Blue", "Forest Green"}));
+    EXPECT_EQ(Names(file), (std::vector<std::string>{"Default", "Night Work", "High Contrast", "Desert Sand",
+                                                     "Ocean Blue", "Forest Green"}));
     for (const Scheme& s : file.schemes) EXPECT_TRUE(s.hasValues) << s.name;
     // The Default section is the desktop's defaults, colours and values.
     ExpectColours(file.schemes[0], {{SYSCLR_ACTIVETITLE, 0x004080}, {SYSCLR_HELPTEXT, 0x00007F}});

@@ -21,9 +21,10 @@ struct Line {
 
 TEST(VarnekRead, ColourLinesReadAsVarnekReadsThem) {
     const Line lines[] = {
-        {"Menu: 300 -1 7", 0x2CFF07},  {"Menu: 12", 0x0C0000},   {"Menu: 1,2,3", 0x010000},
-        {"Menu: +5 6 7", 0x050505},    {"Menu: 255 255 255 9", 0xFFFFFF},
-        {"Menu 1 2 3", 0xFFFFFF},      {"menu: 1 2 3", 0xFFFFFF}, {"  Menu\t : 1\t2 3 ", 0x010203},
+        {"Menu: 300 -1 7", 0x2CFF07},      {"Menu: 12", 0x0C0000},
+        {"Menu: 1,2,3", 0x010000},         {"Menu: +5 6 7", 0x050505},
+        {"Menu: 255 255 255 9", 0xFFFFFF}, {"Menu 1 2 3", 0xFFFFFF},
+        {"menu: 1 2 3", 0xFFFFFF},         {"  Menu\t : 1\t2 3 ", 0x010203},
         {"Menu: abc", 0x000000},
     };
     for (const Line& l : lines) {
@@ -34,23 +35,26 @@ TEST(VarnekRead, ColourLinesReadAsVarnekReadsThem) {
 }
 
 TEST(VarnekRead, ValueLinesAreSignedThirtyTwoBitNumbers) {
-    const SchemeFile file = Read(
-        "[A]\nBorderWidth: -3\nBeep:\nCursorBlinkRate: 100000\nDoubleClickSpeed : 4294967297\n");
+    const SchemeFile file =
+        Read("[A]\nBorderWidth: -3\nBeep:\nCursorBlinkRate: 100000\nDoubleClickSpeed : 4294967297\n");
     ASSERT_EQ(file.error, "");
     EXPECT_EQ(file.schemes[0].values, (std::array<LONG, 6>{-3, 0, 100000, 1, 0, 116}));
 }
 
 TEST(VarnekRead, HeadersNameAndReplaceAsInVarnek) {
     const std::string longName(120, 'n');
-    const SchemeFile file = Read("Menu: 1 2 3\r\n"  // before any header: nobody's
-                                 "[ Evening ] morning\r\n"
-                                 "Menu: 9 9 9\r\n"
-                                 "[Work\r\n"
-                                 "Beep: 0\r\n"
-                                 "[EVENING]\r\n"
-                                 "Window: 1 1 1\r\n"
-                                 "[" + longName + "]\r\n"
-                                 "Window: 2 2 2\r\n");
+    const SchemeFile file = Read(
+        "Menu: 1 2 3\r\n"  // before any header: nobody's
+        "[ Evening ] morning\r\n"
+        "Menu: 9 9 9\r\n"
+        "[Work\r\n"
+        "Beep: 0\r\n"
+        "[EVENING]\r\n"
+        "Window: 1 1 1\r\n"
+        "[" +
+        longName +
+        "]\r\n"
+        "Window: 2 2 2\r\n");
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.schemes.size(), 3u);
     // The later EVENING took the first one's place and began from the defaults.
@@ -66,7 +70,8 @@ TEST(VarnekRead, LinesEndAtLfAreCutInPiecesAndStopAtEndOfFile) {
     // A line of 300 characters is two pieces: the second, from character
     // 256 on, is a line of its own.
     const std::string filler(255, 'x');
-    const SchemeFile file = Read("[A]\r\n" + filler + "Menu: 4 5 6\r\n"
+    const SchemeFile file = Read("[A]\r\n" + filler +
+                                 "Menu: 4 5 6\r\n"
                                  "Window: 7 8 9\0 Window: 1 1 1\n"
                                  "Scrollbar: 3 3 3\r\n\x1A"
                                  "[B]\r\nBeep: 0\r\n"s);

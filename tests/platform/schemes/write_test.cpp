@@ -26,21 +26,41 @@ struct RoundTrip {
 
 const RoundTrip kTrips[] = {
     {Format::Win3,
-     {SYSCLR_BACKGROUND, SYSCLR_APPWORKSPACE, SYSCLR_WINDOW, SYSCLR_WINDOWTEXT, SYSCLR_MENU,
-      SYSCLR_MENUTEXT, SYSCLR_ACTIVETITLE, SYSCLR_INACTIVETITLE, SYSCLR_ACTIVETITLETEXT,
-      SYSCLR_ACTIVEBORDER, SYSCLR_INACTIVEBORDER, SYSCLR_WINDOWFRAME, SYSCLR_SCROLLBAR,
-      SYSCLR_BUTTONMIDDLE, SYSCLR_BUTTONDARK, SYSCLR_HILITEBACKGROUND, SYSCLR_HILITEFOREGROUND,
-      SYSCLR_INACTIVETITLETEXT, SYSCLR_BUTTONLIGHT, SYSCLR_SHADOW, SYSCLR_DIALOGBACKGROUND}},
-    {Format::WinColors,
-     {SYSCLR_ACTIVEBORDER, SYSCLR_ACTIVETITLE, SYSCLR_APPWORKSPACE, SYSCLR_BACKGROUND,
-      SYSCLR_BUTTONMIDDLE, SYSCLR_BUTTONDARK, SYSCLR_BUTTONLIGHT, SYSCLR_SHADOW,
-      SYSCLR_HILITEBACKGROUND, SYSCLR_HILITEFOREGROUND, SYSCLR_INACTIVEBORDER, SYSCLR_INACTIVETITLE,
-      SYSCLR_INACTIVETITLETEXT, SYSCLR_MENU, SYSCLR_MENUTEXT, SYSCLR_SCROLLBAR, SYSCLR_ACTIVETITLETEXT,
-      SYSCLR_WINDOW, SYSCLR_WINDOWFRAME, SYSCLR_WINDOWTEXT}},
+     {SYSCLR_BACKGROUND,
+      SYSCLR_APPWORKSPACE,
+      SYSCLR_WINDOW,
+      SYSCLR_WINDOWTEXT,
+      SYSCLR_MENU,
+      SYSCLR_MENUTEXT,
+      SYSCLR_ACTIVETITLE,
+      SYSCLR_INACTIVETITLE,
+      SYSCLR_ACTIVETITLETEXT,
+      SYSCLR_ACTIVEBORDER,
+      SYSCLR_INACTIVEBORDER,
+      SYSCLR_WINDOWFRAME,
+      SYSCLR_SCROLLBAR,
+      SYSCLR_BUTTONMIDDLE,
+      SYSCLR_BUTTONDARK,
+      SYSCLR_HILITEBACKGROUND,
+      SYSCLR_HILITEFOREGROUND,
+      SYSCLR_INACTIVETITLETEXT,
+      SYSCLR_BUTTONLIGHT,
+      SYSCLR_SHADOW,
+      SYSCLR_DIALOGBACKGROUND}},
+    {Format::WinColors, {SYSCLR_ACTIVEBORDER,      SYSCLR_ACTIVETITLE,
+                         SYSCLR_APPWORKSPACE,      SYSCLR_BACKGROUND,
+                         SYSCLR_BUTTONMIDDLE,      SYSCLR_BUTTONDARK,
+                         SYSCLR_BUTTONLIGHT,       SYSCLR_SHADOW,
+                         SYSCLR_HILITEBACKGROUND,  SYSCLR_HILITEFOREGROUND,
+                         SYSCLR_INACTIVEBORDER,    SYSCLR_INACTIVETITLE,
+                         SYSCLR_INACTIVETITLETEXT, SYSCLR_MENU,
+                         SYSCLR_MENUTEXT,          SYSCLR_SCROLLBAR,
+                         SYSCLR_ACTIVETITLETEXT,   SYSCLR_WINDOW,
+                         SYSCLR_WINDOWFRAME,       SYSCLR_WINDOWTEXT}},
     {Format::Kde,
      {SYSCLR_ACTIVETITLE, SYSCLR_ACTIVETITLETEXT, SYSCLR_INACTIVETITLE, SYSCLR_INACTIVETITLETEXT,
-      SYSCLR_BUTTONMIDDLE, SYSCLR_HILITEBACKGROUND, SYSCLR_HILITEFOREGROUND, SYSCLR_WINDOW,
-      SYSCLR_WINDOWTEXT, SYSCLR_DIALOGBACKGROUND, SYSCLR_WINDOWSTATICTEXT}},
+      SYSCLR_BUTTONMIDDLE, SYSCLR_HILITEBACKGROUND, SYSCLR_HILITEFOREGROUND, SYSCLR_WINDOW, SYSCLR_WINDOWTEXT,
+      SYSCLR_DIALOGBACKGROUND, SYSCLR_WINDOWSTATICTEXT}},
 };
 
 TEST(SchemeWrite, WrittenThenReadGivesBackEveryColourTheFormatCarries) {
@@ -72,8 +92,7 @@ TEST(SchemeWrite, NamesTakeEachFormatsCharacterSet) {
     EXPECT_EQ(pm::schemes::WriteScheme(Format::Kde, cafe, live).substr(0, 21),
               "[General]\nName=Caf\xC3\xA9\n");
     for (Format f : {Format::Win3, Format::WinColors, Format::Kde}) {
-        const SchemeFile back =
-            pm::schemes::ParseSchemeText(pm::schemes::WriteScheme(f, cafe, live), "x");
+        const SchemeFile back = pm::schemes::ParseSchemeText(pm::schemes::WriteScheme(f, cafe, live), "x");
         ASSERT_EQ(back.schemes.size(), 1u);
         EXPECT_EQ(back.schemes[0].name, cafe);
     }
@@ -111,8 +130,8 @@ TEST(SchemeWrite, XResourcesGiveWidgetsTheDialogAndTextsTheWindow) {
     live[SYSCLR_WINDOW - SYSCLR_BUTTONLIGHT] = 0x010203;
     live[SYSCLR_HILITEBACKGROUND - SYSCLR_BUTTONLIGHT] = 0x00FF80;
     const std::string text = pm::schemes::WriteScheme(Format::XResources, "N", live);
-    for (const char* line : {"\n*background: #abcdef\n", "\n*XmText.background: #010203\n",
-                             "\n*selectBackground: #00ff80\n"})
+    for (const char* line :
+         {"\n*background: #abcdef\n", "\n*XmText.background: #010203\n", "\n*selectBackground: #00ff80\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.substr(0, 2), "! ");
 }

@@ -20,7 +20,9 @@ protected:
     void Tick() const { WinSendMsg(sb, WM_TIMER, MPFROMSHORT(pm::scrollbar::kRepeatTimer), 0); }
     pm::scrollbar::ScrollGeometry Geometry() const { return pm::scrollbar::GeometryOf(sb); }
     // (position, command) of every `message` the owner got from the bar.
-    std::vector<std::pair<SHORT, USHORT>> Reports(USHORT message) const { return ScrollReports(owner, id_, message); }
+    std::vector<std::pair<SHORT, USHORT>> Reports(USHORT message) const {
+        return ScrollReports(owner, id_, message);
+    }
 
     HWND owner = 0, sb = 0;
 

@@ -19,17 +19,29 @@ struct Axis {
     const char* name;
     ULONG style;
     USHORT id, message;
-    RECTL place;          // in the owner
+    RECTL place;                    // in the owner
     USHORT lineUpKey, lineDownKey;  // the keys for a line towards the first and the last position
-    USHORT otherKeys[2];  // the other axis's arrow keys, passed on to the owner
+    USHORT otherKeys[2];            // the other axis's arrow keys, passed on to the owner
 };
 
 void PrintTo(const Axis& axis, std::ostream* os) { *os << axis.name; }
 
 const Axis kAxes[] = {
-    {"Vertical", SBS_VERT, FID_VERTSCROLL, WM_VSCROLL, {380, 20, 400, 300}, VK_UP, VK_DOWN,
+    {"Vertical",
+     SBS_VERT,
+     FID_VERTSCROLL,
+     WM_VSCROLL,
+     {380, 20, 400, 300},
+     VK_UP,
+     VK_DOWN,
      {VK_LEFT, VK_RIGHT}},
-    {"Horizontal", SBS_HORZ, FID_HORZSCROLL, WM_HSCROLL, {0, 0, 380, 20}, VK_LEFT, VK_RIGHT,
+    {"Horizontal",
+     SBS_HORZ,
+     FID_HORZSCROLL,
+     WM_HSCROLL,
+     {0, 0, 380, 20},
+     VK_LEFT,
+     VK_RIGHT,
      {VK_UP, VK_DOWN}},
 };
 
@@ -73,8 +85,10 @@ TEST_P(ScrollBarAxis, KeysAlongTheAxisScrollAndOthersArePassedOn) {
     WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(12), 0);
     struct Case {
         USHORT vk, cmd;
-    } cases[] = {{GetParam().lineUpKey, SB_LINEUP}, {GetParam().lineDownKey, SB_LINEDOWN},
-                 {VK_PAGEUP, SB_PAGEUP}, {VK_PAGEDOWN, SB_PAGEDOWN}};
+    } cases[] = {{GetParam().lineUpKey, SB_LINEUP},
+                 {GetParam().lineDownKey, SB_LINEDOWN},
+                 {VK_PAGEUP, SB_PAGEUP},
+                 {VK_PAGEDOWN, SB_PAGEDOWN}};
     for (const Case& c : cases) {
         support::ClearRecorded();
         Key k = Virtual(c.vk);
@@ -139,7 +153,8 @@ TEST_P(ScrollBarAxis, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
             if (step == Release) Mouse(WM_BUTTON1UP, onLastArrow);
         }
         // The press and the two ticks on the arrow, then the end.
-        EXPECT_TRUE(support::Follows(support::Recorded(), Command(0, SB_LINEDOWN, 3))) << hold.size() << " steps";
+        EXPECT_TRUE(support::Follows(support::Recorded(), Command(0, SB_LINEDOWN, 3)))
+            << hold.size() << " steps";
     }
 }
 
@@ -153,7 +168,10 @@ TEST_P(ScrollBarAxis, DraggingTheSliderTracksThenPositions) {
     } cases[] = {
         {false, {{10, SB_SLIDERTRACK}, {25, SB_SLIDERTRACK}, {40, SB_SLIDERTRACK}, {40, SB_SLIDERPOSITION}}},
         {true,
-         {{10, SB_SLIDERTRACK}, {25, SB_SLIDERTRACK}, {40, SB_SLIDERTRACK}, {0, SB_SLIDERTRACK},
+         {{10, SB_SLIDERTRACK},
+          {25, SB_SLIDERTRACK},
+          {40, SB_SLIDERTRACK},
+          {0, SB_SLIDERTRACK},
           {0, SB_SLIDERPOSITION}}},
     };
     pm::scrollbar::ScrollGeometry g = Geometry();
@@ -187,9 +205,7 @@ public:
         WinMapWindowPoints(sb, HWND_DESKTOP, &origin, 1);
         origin_ = origin;
     }
-    gfx::Rgb At(POINTL p) const {
-        return pm::win::ComposedScreen().Pixel(origin_.x + p.x, origin_.y + p.y);
-    }
+    gfx::Rgb At(POINTL p) const { return pm::win::ComposedScreen().Pixel(origin_.x + p.x, origin_.y + p.y); }
     // The number of `colour` pixels in each line across the bar, for the
     // lines from `from` towards `to` (window coordinates along the axis);
     // the frame and bevel at the sides are left out.
@@ -270,7 +286,8 @@ TEST_P(ScrollBarAxis, TheFocusedBarMarksItsSlider) {
     const RECTL slider = g.SliderAt(g.SliderTop({20, 0, 40}));
     // Inside the slider's frame and bevel.
     const RECTL inside{slider.xLeft + 2, slider.yBottom + 2, slider.xRight - 2, slider.yTop - 2};
-    const RECTL shaftBefore = Horizontal() ? RECTL{30, 2, slider.xLeft - 2, 18} : RECTL{2, slider.yTop + 2, 18, 250};
+    const RECTL shaftBefore =
+        Horizontal() ? RECTL{30, 2, slider.xLeft - 2, 18} : RECTL{2, slider.yTop + 2, 18, 250};
     const gfx::Rgb text = Sys(SYSCLR_WINDOWTEXT);
     EXPECT_EQ(Drawn(sb).Count(inside, text), 0);
 
@@ -278,7 +295,8 @@ TEST_P(ScrollBarAxis, TheFocusedBarMarksItsSlider) {
     const Drawn focused(sb);
     const int mark = focused.Count(inside, text);
     EXPECT_GT(mark, 10);
-    EXPECT_LT(mark, (inside.xRight - inside.xLeft) * (inside.yTop - inside.yBottom) / 4) << "a dotted outline";
+    EXPECT_LT(mark, (inside.xRight - inside.xLeft) * (inside.yTop - inside.yBottom) / 4)
+        << "a dotted outline";
     EXPECT_EQ(focused.Count(shaftBefore, text), 0);
     WinSendMsg(sb, WM_TIMER, MPFROMSHORT(1), 0);
     EXPECT_EQ(Drawn(sb).Count(inside, text), mark) << "steady";

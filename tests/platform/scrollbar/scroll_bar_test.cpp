@@ -35,8 +35,8 @@ TEST_F(ScrollBar, RangeAndPositionAreClamped) {
         SHORT pos, first, last;
         SHORT wantPos, wantFirst, wantLast;
     } cases[] = {
-        {5, 0, 10, 5, 0, 10},  {-4, 0, 10, 0, 0, 10}, {50, 0, 10, 10, 0, 10},
-        {0, 3, 3, 3, 3, 3},    {7, 9, 2, 9, 9, 9},    // a backward range is empty at its start
+        {5, 0, 10, 5, 0, 10},   {-4, 0, 10, 0, 0, 10}, {50, 0, 10, 10, 0, 10},
+        {0, 3, 3, 3, 3, 3},     {7, 9, 2, 9, 9, 9},  // a backward range is empty at its start
         {-2, -5, 5, -2, -5, 5},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(ScrollBar, ArrowsAndPageAreas) {
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), sb);
         Mouse(WM_BUTTON1UP, c.y);
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), 0u);
-        EXPECT_TRUE(support::Follows(support::Recorded(), support::ScrollArrow(owner, WM_VSCROLL, kId, 20, c.cmd)))
+        EXPECT_TRUE(
+            support::Follows(support::Recorded(), support::ScrollArrow(owner, WM_VSCROLL, kId, 20, c.cmd)))
             << c.y;
     }
 }

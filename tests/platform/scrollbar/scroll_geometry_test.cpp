@@ -1,7 +1,7 @@
 // Slider position and pixels of a scroll bar, vertical or horizontal.
+#include "scrollbar/scroll_geometry.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include "scrollbar/scroll_geometry.h"
 
 namespace pm::scrollbar {
 namespace {
@@ -15,13 +15,13 @@ TEST(ScrollGeometry, SliderTopIsProportionalWithinTheRange) {
         ScrollRange range;
         int top;
     } cases[] = {
-        {{0, 0, 10}, 200},  {{10, 0, 10}, 32},  {{5, 0, 10}, 116},
-        {{-3, 0, 10}, 200}, {{99, 0, 10}, 32},  // out of range: held at the ends
+        {{0, 0, 10}, 200},  {{10, 0, 10}, 32},   {{5, 0, 10}, 116},
+        {{-3, 0, 10}, 200}, {{99, 0, 10}, 32},    // out of range: held at the ends
         {{0, 0, 0}, 200},   {{20, 10, 30}, 116},  // an empty range; a range not from 0
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Bar().SliderTop(c.range), c.top) << c.range.pos << " in " << c.range.first
-                                                    << ".." << c.range.last;
+        EXPECT_EQ(Bar().SliderTop(c.range), c.top)
+            << c.range.pos << " in " << c.range.first << ".." << c.range.last;
 }
 
 TEST(ScrollGeometry, PositionAtIsTheInverseOfSliderTop) {
@@ -56,10 +56,10 @@ TEST(ScrollGeometry, PartsAlongTheBar) {
         int y;
         ScrollPart part;
     } cases[] = {
-        {215, ScrollPart::LineUp},  {200, ScrollPart::LineUp},   {199, ScrollPart::PageUp},
-        {116, ScrollPart::PageUp},  {115, ScrollPart::Slider},   {100, ScrollPart::Slider},
-        {99, ScrollPart::PageDown}, {16, ScrollPart::PageDown},  {15, ScrollPart::LineDown},
-        {0, ScrollPart::LineDown},  {-1, ScrollPart::None},      {216, ScrollPart::None},
+        {215, ScrollPart::LineUp},  {200, ScrollPart::LineUp},  {199, ScrollPart::PageUp},
+        {116, ScrollPart::PageUp},  {115, ScrollPart::Slider},  {100, ScrollPart::Slider},
+        {99, ScrollPart::PageDown}, {16, ScrollPart::PageDown}, {15, ScrollPart::LineDown},
+        {0, ScrollPart::LineDown},  {-1, ScrollPart::None},     {216, ScrollPart::None},
     };
     for (const Case& c : cases) EXPECT_EQ(g.PartAt(r, 8, c.y), c.part) << c.y;
     EXPECT_EQ(g.PartAt(r, 16, 150), ScrollPart::None);
@@ -81,8 +81,8 @@ TEST(ScrollGeometry, BothAxesHaveTheSamePartsCountedFromTheFirstEnd) {
         int fromFirst;
         ScrollPart part;
     } cases[] = {
-        {0, ScrollPart::LineUp},    {15, ScrollPart::LineUp},    {16, ScrollPart::PageUp},
-        {99, ScrollPart::PageUp},   {100, ScrollPart::Slider},   {115, ScrollPart::Slider},
+        {0, ScrollPart::LineUp},     {15, ScrollPart::LineUp},    {16, ScrollPart::PageUp},
+        {99, ScrollPart::PageUp},    {100, ScrollPart::Slider},   {115, ScrollPart::Slider},
         {116, ScrollPart::PageDown}, {199, ScrollPart::PageDown}, {200, ScrollPart::LineDown},
         {215, ScrollPart::LineDown}, {-1, ScrollPart::None},      {216, ScrollPart::None},
     };

@@ -9,8 +9,7 @@ using desk::DeskTest;
 
 TEST_F(DeskTest, WindowWordsKeepTheirValuesAndRefuseOutOfRange) {
     support::RegisterRecordingClass("Worded", 0, 8);
-    HWND w = WinCreateWindow(HWND_DESKTOP, "Worded", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 42,
-                             nullptr, nullptr);
+    HWND w = WinCreateWindow(HWND_DESKTOP, "Worded", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 42, nullptr, nullptr);
     EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 42);
     EXPECT_TRUE(WinSetWindowULong(w, 4, 0xDEADBEEF));
     EXPECT_TRUE(WinSetWindowUShort(w, 0, 0x1234));
@@ -34,8 +33,7 @@ TEST_F(DeskTest, TextIsKeptTheClassIsToldAndTheCallTraced) {
     ASSERT_TRUE(WinSetWindowText(w, "Varnek - Work"));
     EXPECT_EQ(support::Recorded().Of(w).Names(), "WM_SETWINDOWPARAMS");
     EXPECT_EQ(support::Trace().Since(mark),
-              std::vector<std::string>{"WinSetWindowText(" + pm::trace::Hwnd(w) +
-                                       ", \"Varnek - Work\")"});
+              std::vector<std::string>{"WinSetWindowText(" + pm::trace::Hwnd(w) + ", \"Varnek - Work\")"});
     EXPECT_EQ(WinQueryWindowTextLength(w), 13);
     char buf[7];
     // A short buffer gets what fits, terminated.

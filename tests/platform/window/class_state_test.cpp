@@ -1,10 +1,10 @@
 // The state the stand-in's classes keep per window: kept by the window core
 // beside the window, several kinds to a window, gone with it; and the
 // window words it leaves to programs.
+#include "window/class_state.h"
 #include <string>
 #include "desk.h"
 #include "pm_menu.h"
-#include "window/class_state.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(ClassState, ControlsLeaveTheWindowWordsToPrograms) {
     HWND owner = TopLevel(10, 10, 200, 200);
     int mine = 0;
     for (const Case& c : cases) {
-        HWND w = WinCreateWindow(owner, c.cls, "", WS_VISIBLE | c.style, 5, 5, 60, 60, owner, HWND_TOP,
-                                 9, nullptr, nullptr);
+        HWND w = WinCreateWindow(owner, c.cls, "", WS_VISIBLE | c.style, 5, 5, 60, 60, owner, HWND_TOP, 9,
+                                 nullptr, nullptr);
         ASSERT_NE(w, 0u) << c.cls;
         EXPECT_EQ(WinQueryWindowPtr(w, QWL_USER), nullptr) << c.cls;
         WinSetWindowPtr(w, QWL_USER, &mine);
@@ -107,8 +107,8 @@ TEST_F(ClassState, ControlsLeaveTheWindowWordsToPrograms) {
         WinDestroyWindow(w);
     }
     // A menu and a frame with its controls, likewise.
-    HWND menu = WinCreateWindow(owner, WC_MENU, "", MS_ACTIONBAR, 0, 0, 100, 20, owner, HWND_TOP,
-                                FID_MENU, nullptr, nullptr);
+    HWND menu = WinCreateWindow(owner, WC_MENU, "", MS_ACTIONBAR, 0, 0, 100, 20, owner, HWND_TOP, FID_MENU,
+                                nullptr, nullptr);
     EXPECT_EQ(WinQueryWindowPtr(menu, QWL_USER), nullptr);
     WinSetWindowPtr(menu, QWL_USER, &mine);
     MENUITEM item{MIT_END, MIS_TEXT, 0, 42, 0, 0};

@@ -24,14 +24,11 @@ void DeskTest::TearDown() {
 }
 
 HWND DeskTest::TopLevel(SHORT x, SHORT y, SHORT cx, SHORT cy, ULONG style) {
-    return WinCreateWindow(HWND_DESKTOP, "Rec", "", style, x, y, cx, cy, 0, HWND_TOP, 0,
-                           nullptr, nullptr);
+    return WinCreateWindow(HWND_DESKTOP, "Rec", "", style, x, y, cx, cy, 0, HWND_TOP, 0, nullptr, nullptr);
 }
 
-HWND DeskTest::Child(HWND parent, USHORT id, SHORT x, SHORT y, SHORT cx, SHORT cy,
-                     ULONG style) {
-    return WinCreateWindow(parent, "Rec", "", style, x, y, cx, cy, parent, HWND_TOP, id,
-                           nullptr, nullptr);
+HWND DeskTest::Child(HWND parent, USHORT id, SHORT x, SHORT y, SHORT cx, SHORT cy, ULONG style) {
+    return WinCreateWindow(parent, "Rec", "", style, x, y, cx, cy, parent, HWND_TOP, id, nullptr, nullptr);
 }
 
 }  // namespace desk

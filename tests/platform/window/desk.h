@@ -16,8 +16,7 @@ protected:
     void TearDown() override;
     // A top-level window of class Rec, shown.
     HWND TopLevel(SHORT x, SHORT y, SHORT cx, SHORT cy, ULONG style = WS_VISIBLE);
-    HWND Child(HWND parent, USHORT id, SHORT x, SHORT y, SHORT cx, SHORT cy,
-               ULONG style = WS_VISIBLE);
+    HWND Child(HWND parent, USHORT id, SHORT x, SHORT y, SHORT cx, SHORT cy, ULONG style = WS_VISIBLE);
     HAB hab_ = 0;
     HMQ hmq_ = 0;
 };

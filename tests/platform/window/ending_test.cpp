@@ -24,8 +24,10 @@ class Ending : public desk::DeskTest {};
 }
 
 TEST_F(Ending, SignalsEndTheMessageLoopWithTheirExitCode) {
-    const struct { int number; const char* reason; } cases[] = {
-        {SIGINT, "ended by SIGINT"}, {SIGTERM, "ended by SIGTERM"}, {SIGHUP, "ended by SIGHUP"}};
+    const struct {
+        int number;
+        const char* reason;
+    } cases[] = {{SIGINT, "ended by SIGINT"}, {SIGTERM, "ended by SIGTERM"}, {SIGHUP, "ended by SIGHUP"}};
     for (const auto& c : cases) {
         EXPECT_EXIT(
             {
@@ -39,8 +41,7 @@ TEST_F(Ending, SignalsEndTheMessageLoopWithTheirExitCode) {
                 while (WinGetMsg(hab_, &q, 0, 0, 0)) WinDispatchMsg(hab_, &q);
                 ReportAndExit(hab_, first && q.msg == WM_QUIT);
             },
-            testing::ExitedWithCode(128 + c.number),
-            std::string("loop ended 1, request 1: ") + c.reason);
+            testing::ExitedWithCode(128 + c.number), std::string("loop ended 1, request 1: ") + c.reason);
     }
 }
 

@@ -60,8 +60,8 @@ TEST_F(DeskTest, FocusIntoAnotherTopLevelWindowActivatesIt) {
 TEST_F(DeskTest, DestroyingTheActiveWindowActivatesItsOwner) {
     HWND main = TopLevel(0, 0, 100, 100);
     HWND other = TopLevel(0, 0, 100, 100);
-    HWND owned = WinCreateWindow(HWND_DESKTOP, "Rec", "", WS_VISIBLE, 0, 0, 50, 50, main,
-                                 HWND_TOP, 0, nullptr, nullptr);
+    HWND owned = WinCreateWindow(HWND_DESKTOP, "Rec", "", WS_VISIBLE, 0, 0, 50, 50, main, HWND_TOP, 0,
+                                 nullptr, nullptr);
     WinSetActiveWindow(HWND_DESKTOP, owned);
     ASSERT_TRUE(WinDestroyWindow(owned));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), main);

@@ -82,13 +82,13 @@ TEST_F(HitTest, TheAnswerDecidesWhoTakesThePress) {
         EXPECT_TRUE(support::Recorded().Of(below).Only({WM_HITTEST}).empty()) << c.answer << ": not asked";
         const unsigned input = support::posted | support::hasMp1;
         using Steps = std::vector<support::Step>;
-        EXPECT_TRUE(support::Follows(Buttons(above), c.aboveTakes ? Steps{{WM_BUTTON1DOWN, input, inAbove},
-                                                                          {WM_BUTTON1UP, input, inAbove}}
-                                                                  : Steps{}))
+        EXPECT_TRUE(support::Follows(
+            Buttons(above),
+            c.aboveTakes ? Steps{{WM_BUTTON1DOWN, input, inAbove}, {WM_BUTTON1UP, input, inAbove}} : Steps{}))
             << c.answer;
-        EXPECT_TRUE(support::Follows(Buttons(below), c.belowTakes ? Steps{{WM_BUTTON1DOWN, input, inBelow},
-                                                                          {WM_BUTTON1UP, input, inBelow}}
-                                                                  : Steps{}))
+        EXPECT_TRUE(support::Follows(
+            Buttons(below),
+            c.belowTakes ? Steps{{WM_BUTTON1DOWN, input, inBelow}, {WM_BUTTON1UP, input, inBelow}} : Steps{}))
             << c.answer;
         x += 10;
         EXPECT_TRUE(Buttons(parent).empty()) << c.answer;

@@ -42,8 +42,8 @@ TEST(SizeText, ReadsOnlyWhatAWindowCouldBe) {
         {"1280x960\n", true, 1280, 960},
         {"1x1\n", true, 1, 1},
         {"32767x32767\n", true, 32767, 32767},
-        {"1280x960", false},       // cut short: no line end
-        {"1280x960\n\n", false},   // more after it
+        {"1280x960", false},      // cut short: no line end
+        {"1280x960\n\n", false},  // more after it
         {"1280 960\n", false},
         {"0x960\n", false},
         {"-5x960\n", false},

@@ -66,9 +66,9 @@ TEST_F(DeskTest, HandlesAreNeverReused) {
 }
 
 TEST_F(DeskTest, UnknownClassIsRefused) {
-    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "NoSuchClass", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 0,
-                              nullptr, nullptr),
-              0u);
+    EXPECT_EQ(
+        WinCreateWindow(HWND_DESKTOP, "NoSuchClass", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 0, nullptr, nullptr),
+        0u);
     EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER);
 }
 

@@ -64,10 +64,9 @@ TEST_F(DeskTest, CharGoesUpTheOwnerChainThenTheParent) {
     HWND top = TopLevel(0, 0, 100, 100);
     HWND owner = Child(top, 1, 0, 0, 10, 10);
     // No owner: the parent is next.
-    HWND middle = WinCreateWindow(top, "Rec", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 2,
-                                  nullptr, nullptr);
-    HWND leaf = WinCreateWindow(middle, "Rec", "", WS_VISIBLE, 0, 0, 5, 5, owner, HWND_TOP, 3,
-                                nullptr, nullptr);
+    HWND middle = WinCreateWindow(top, "Rec", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 2, nullptr, nullptr);
+    HWND leaf =
+        WinCreateWindow(middle, "Rec", "", WS_VISIBLE, 0, 0, 5, 5, owner, HWND_TOP, 3, nullptr, nullptr);
     support::ClearRecorded();
     WinSendMsg(leaf, WM_CHAR, MPFROMSHORT(KC_CHAR), MPFROMCHAR('a'));
     std::vector<HWND> chain;
@@ -94,8 +93,7 @@ TEST_F(DeskTest, CharHandedBackDownDoesNotLoop) {
 }
 
 BOOL EXPENTRY RecordingHook(HAB, SHORT mode, SHORT topic, SHORT subtopic, PRECTL) {
-    support::Record(support::Seen{0, WM_HELP, static_cast<ULONG>(mode),
-                               MAKEULONG(topic, subtopic), false});
+    support::Record(support::Seen{0, WM_HELP, static_cast<ULONG>(mode), MAKEULONG(topic, subtopic), false});
     return TRUE;
 }
 
@@ -114,8 +112,8 @@ TEST_F(DeskTest, HelpThroughTheDefaultProcedureCallsTheHookWithParentAndOwnIds) 
 }
 
 TEST_F(DeskTest, FrameOnlyBroadcastReachesTheDesktopsFramesAndIsTraced) {
-    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 50, 50, 0, HWND_TOP, 0,
-                                 nullptr, nullptr);
+    HWND frame =
+        WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 50, 50, 0, HWND_TOP, 0, nullptr, nullptr);
     ASSERT_NE(frame, 0u);
     WinSubclassWindow(frame, [](HWND h, USHORT m, MPARAM a, MPARAM b) -> MRESULT {
         if (m == WM_SYSVALUECHANGED) support::Record({h, m, LONGFROMMP(a), LONGFROMMP(b), false});
@@ -157,13 +155,13 @@ TEST_P(MessageTrace, ControlAndUserMessagesAreTracedByName) {
     EXPECT_EQ(lines, std::vector<std::string>{expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MessageTrace,
-    ::testing::Values(TraceCase{SBM_SETPOS, 5, 0, "WinSendMsg(%, SBM_SETPOS, 5, 0)"},
-                      TraceCase{LM_INSERTITEM, 0xFFFFFFFF, 0,
-                                "WinSendMsg(%, LM_INSERTITEM, 4294967295, NULL)"},
-                      TraceCase{WM_USER, 8, 0, "WinSendMsg(%, WM_USER, 8, 0)"},
-                      TraceCase{WM_USER + 5, 1, 2, "WinSendMsg(%, 4101, 1, 2)"},
-                      TraceCase{WM_PAINT, 0, 0, nullptr}, TraceCase{WM_CHAR, 1, 2, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, MessageTrace,
+                         ::testing::Values(TraceCase{SBM_SETPOS, 5, 0, "WinSendMsg(%, SBM_SETPOS, 5, 0)"},
+                                           TraceCase{LM_INSERTITEM, 0xFFFFFFFF, 0,
+                                                     "WinSendMsg(%, LM_INSERTITEM, 4294967295, NULL)"},
+                                           TraceCase{WM_USER, 8, 0, "WinSendMsg(%, WM_USER, 8, 0)"},
+                                           TraceCase{WM_USER + 5, 1, 2, "WinSendMsg(%, 4101, 1, 2)"},
+                                           TraceCase{WM_PAINT, 0, 0, nullptr},
+                                           TraceCase{WM_CHAR, 1, 2, nullptr}));
 
 }  // namespace

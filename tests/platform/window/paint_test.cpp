@@ -41,8 +41,7 @@ protected:
 };
 
 bool Same(const RECTL& a, const RECTL& b) {
-    return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight &&
-           a.yTop == b.yTop;
+    return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
 }
 
 TEST_F(PaintTest, NewWindowsPaintParentsFirstThenNothingIsLeft) {
@@ -230,9 +229,9 @@ TEST_F(DeskTest, ColourTableAndTextAreTraced) {
     EXPECT_EQ(GpiCharStringAt(hps, &at, 4, const_cast<char*>("text")), GPI_OK);
     std::string ps = "hps:" + std::to_string(hps);
     EXPECT_EQ(support::Trace().Since(mark),
-              (std::vector<std::string>{
-                  "GpiCreateLogColorTable(" + ps + ", 0, LCOLF_CONSECRGB, 0, 3, [0xFFFFFF 0x00007F 0x007F7F]) = 1",
-                  "GpiCharStringAt(" + ps + ", 12, 70, \"text\") = 1"}));
+              (std::vector<std::string>{"GpiCreateLogColorTable(" + ps +
+                                            ", 0, LCOLF_CONSECRGB, 0, 3, [0xFFFFFF 0x00007F 0x007F7F]) = 1",
+                                        "GpiCharStringAt(" + ps + ", 12, 70, \"text\") = 1"}));
     // The text was drawn in index 1 somewhere above the baseline.
     bool drawn = false;
     const pm::gfx::Surface& screen = pm::win::ComposedScreen();

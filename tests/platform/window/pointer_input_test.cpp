@@ -120,12 +120,12 @@ TEST_F(PointerInput, TheMiddleButtonArrivesAsButtonThree) {
     Send(pm::input::Kind::ButtonUp, at, 3);
     WinSetSysValue(HWND_DESKTOP, SV_SWAPBUTTON, FALSE);
     const unsigned at30x40 = support::posted | support::hasMp1;
-    EXPECT_TRUE(support::Follows(
-        support::Recorded().Of(other).Without({WM_MOUSEMOVE, WM_SYSVALUECHANGED, WM_PAINT}),
-        {{WM_BUTTON3DOWN, at30x40, 40u << 16 | 30u},
-         {WM_BUTTON3UP, at30x40, 40u << 16 | 30u},
-         {WM_BUTTON3DBLCLK, at30x40, 40u << 16 | 30u},
-         {WM_BUTTON3UP, at30x40, 40u << 16 | 30u}}));
+    EXPECT_TRUE(
+        support::Follows(support::Recorded().Of(other).Without({WM_MOUSEMOVE, WM_SYSVALUECHANGED, WM_PAINT}),
+                         {{WM_BUTTON3DOWN, at30x40, 40u << 16 | 30u},
+                          {WM_BUTTON3UP, at30x40, 40u << 16 | 30u},
+                          {WM_BUTTON3DBLCLK, at30x40, 40u << 16 | 30u},
+                          {WM_BUTTON3UP, at30x40, 40u << 16 | 30u}}));
 }
 
 TEST_F(PointerInput, AnUntypableCharacterReachesNoWindow) {

@@ -15,8 +15,7 @@ protected:
         support::RegisterRecordingClass("Redraw", CS_SIZEREDRAW);
     }
     HWND Make(const char* cls, HWND parent, SHORT cx, SHORT cy, USHORT id = 0) {
-        return WinCreateWindow(parent, cls, "", WS_VISIBLE, 0, 0, cx, cy, 0, HWND_TOP, id,
-                               nullptr, nullptr);
+        return WinCreateWindow(parent, cls, "", WS_VISIBLE, 0, 0, cx, cy, 0, HWND_TOP, id, nullptr, nullptr);
     }
 };
 
@@ -43,10 +42,10 @@ TEST_F(PositionTest, AdjustComesFirstAndMayChangeTheRequestThenMoveAndSize) {
     EXPECT_EQ(std::vector<int>({swp.x, swp.y, swp.cx, swp.cy}), std::vector<int>({316, 120, 80, 298}));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), w);
     std::vector<std::string> lines = support::Trace().Since(mark);
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "WinSetWindowPos(" + pm::trace::Hwnd(w) +
-                            ", HWND_TOP, 316, 120, 320, 298, 0x008F) = 1"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "WinSetWindowPos(" + pm::trace::Hwnd(w) + ", HWND_TOP, 316, 120, 320, 298, 0x008F) = 1"),
+        lines.end());
 }
 
 TEST_F(PositionTest, NoChangeMeansNoMoveOrSize) {
@@ -60,8 +59,8 @@ TEST_F(PositionTest, NoChangeMeansNoMoveOrSize) {
 }
 
 TEST_F(PositionTest, FrameMoveTellsAClientThatAskedForIt) {
-    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 0, 0, 200, 200, 0,
-                                 HWND_TOP, 0, nullptr, nullptr);
+    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 0, 0, 200, 200, 0, HWND_TOP, 0,
+                                 nullptr, nullptr);
     ASSERT_NE(frame, 0u);
     HWND client = Make("Notify", frame, 100, 100, FID_CLIENT);
     support::ClearRecorded();
@@ -84,9 +83,9 @@ TEST_F(PositionTest, GrowingRepaintsTheNewPartOrAllForSizeRedraw) {
         WinSetWindowPos(w, 0, 0, 0, 100, 80, SWP_SIZE);
         RECTL u;
         ASSERT_TRUE(WinQueryUpdateRect(w, &u)) << c.cls;
-        EXPECT_EQ(std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}),
-                  std::vector<LONG>({c.expected.xLeft, c.expected.yBottom, c.expected.xRight,
-                                     c.expected.yTop}))
+        EXPECT_EQ(
+            std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}),
+            std::vector<LONG>({c.expected.xLeft, c.expected.yBottom, c.expected.xRight, c.expected.yTop}))
             << c.cls;
         WinDestroyWindow(w);
     }
@@ -94,17 +93,15 @@ TEST_F(PositionTest, GrowingRepaintsTheNewPartOrAllForSizeRedraw) {
 
 TEST_F(PositionTest, MovingAChildRepaintsWhereItWasAndWhereItIs) {
     HWND top = Make("Rec", HWND_DESKTOP, 200, 200);
-    HWND child = WinCreateWindow(top, "Rec", "", WS_VISIBLE, 10, 10, 20, 20, 0, HWND_TOP, 1,
-                                 nullptr, nullptr);
+    HWND child =
+        WinCreateWindow(top, "Rec", "", WS_VISIBLE, 10, 10, 20, 20, 0, HWND_TOP, 1, nullptr, nullptr);
     support::Pump();
     WinSetWindowPos(child, 0, 100, 100, 0, 0, SWP_MOVE);
     RECTL u;
     ASSERT_TRUE(WinQueryUpdateRect(top, &u));
-    EXPECT_EQ(std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}),
-              std::vector<LONG>({10, 10, 30, 30}));
+    EXPECT_EQ(std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}), std::vector<LONG>({10, 10, 30, 30}));
     ASSERT_TRUE(WinQueryUpdateRect(child, &u));
-    EXPECT_EQ(std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}),
-              std::vector<LONG>({0, 0, 20, 20}));
+    EXPECT_EQ(std::vector<LONG>({u.xLeft, u.yBottom, u.xRight, u.yTop}), std::vector<LONG>({0, 0, 20, 20}));
 }
 
 TEST_F(DeskTest, MaximisedAndMinimisedStylesShowInTheQueriedPosition) {
@@ -125,8 +122,7 @@ TEST_F(DeskTest, PointsMapBetweenWindowsAndTheScreen) {
     HWND child = Child(top, 1, 10, 20, 50, 50);
     POINTL p[2] = {{0, 0}, {5, 6}};
     ASSERT_TRUE(WinMapWindowPoints(child, HWND_DESKTOP, p, 2));
-    EXPECT_EQ(std::vector<LONG>({p[0].x, p[0].y, p[1].x, p[1].y}),
-              std::vector<LONG>({110, 70, 115, 76}));
+    EXPECT_EQ(std::vector<LONG>({p[0].x, p[0].y, p[1].x, p[1].y}), std::vector<LONG>({110, 70, 115, 76}));
     ASSERT_TRUE(WinMapWindowPoints(HWND_DESKTOP, top, p, 1));
     EXPECT_EQ(std::vector<LONG>({p[0].x, p[0].y}), std::vector<LONG>({10, 20}));
     RECTL screen;

@@ -52,8 +52,8 @@ TEST_F(ProgramTrace, CallsOfAProcedureRunByWinDispatchMsgAreTraced) {
 // owner does on being told of the change is the program's.
 TEST_F(ProgramTrace, AControlsOwnCallsAreNotTracedButItsOwnersAre) {
     HWND owner = TopLevel(0, 0, 200, 100);
-    HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner,
-                                 HWND_TOP, 5, nullptr, nullptr);
+    HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP, 5,
+                                 nullptr, nullptr);
     ASSERT_NE(field, 0u);
     support::React([owner](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
         if (hwnd == owner && msg == WM_CONTROL && SHORT2FROMMP(mp1) == EN_CHANGE)
@@ -73,8 +73,8 @@ TEST_F(ProgramTrace, AControlsOwnCallsAreNotTracedButItsOwnersAre) {
 
 TEST_F(ProgramTrace, PointerParametersShowTheirTextOrPtrNeverAnAddress) {
     HWND owner = TopLevel(0, 0, 200, 100);
-    HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 80, owner,
-                                HWND_TOP, 7, nullptr, nullptr);
+    HWND list = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 0, 0, 100, 80, owner, HWND_TOP, 7, nullptr,
+                                nullptr);
     ASSERT_NE(list, 0u);
     std::size_t mark = support::Trace().Mark();
     WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Say \"hi\""));
@@ -96,8 +96,8 @@ TEST_F(ProgramTrace, AMenuItemIsTracedAsPtrAndItsText) {
     std::size_t mark = support::Trace().Mark();
     ASSERT_NE(SHORT1FROMMR(WinSendMsg(bar, MM_INSERTITEM, MPFROMP(&item), MPFROMP("~Extra"))),
               static_cast<USHORT>(MIT_ERROR));
-    EXPECT_EQ(support::Trace().Since(mark), std::vector<std::string>{"WinSendMsg(" + Hwnd(bar) +
-                                                               ", MM_INSERTITEM, ptr, \"~Extra\")"});
+    EXPECT_EQ(support::Trace().Since(mark),
+              std::vector<std::string>{"WinSendMsg(" + Hwnd(bar) + ", MM_INSERTITEM, ptr, \"~Extra\")"});
 }
 
 struct BuildCase {
@@ -114,8 +114,7 @@ TEST_P(MenuBuilding, LeavesOnlyTheCallsOwnLine) {
     ULONG flags = GetParam().flags;
     std::size_t mark = support::Trace().Mark();
     HWND client = 0;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Rec", "Built", 0, 0, ID_VARNEK,
-                                    &client);
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Rec", "Built", 0, 0, ID_VARNEK, &client);
     ASSERT_NE(frame, 0u);
     ASSERT_NE(WinWindowFromID(frame, FID_SYSMENU), 0u);
     std::vector<std::string> lines = support::Trace().Since(mark);
@@ -132,9 +131,8 @@ TEST_P(MenuBuilding, LeavesOnlyTheCallsOwnLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, MenuBuilding,
-    ::testing::Values(BuildCase{"ActionBarFromTheFlags", FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU |
-                                                             FCF_MINMAX | FCF_SIZEBORDER |
-                                                             FCF_ICON | FCF_ACCELTABLE},
+    ::testing::Values(BuildCase{"ActionBarFromTheFlags", FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINMAX |
+                                                             FCF_SIZEBORDER | FCF_ICON | FCF_ACCELTABLE},
                       BuildCase{"ActionBarLoadedLater", FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER}),
     [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
@@ -174,10 +172,9 @@ TEST_F(ProgramTrace, ADialogProceduresCallsInsideWinDlgBoxAreTraced) {
     ASSERT_NE(itemSeen, 0u);
     const std::string d = Hwnd(dialogSeen);
     EXPECT_EQ(support::Trace().Since(mark),
-              (std::vector<std::string>{
-                  "WinSetWindowText(" + d + ", \"Renamed\")",
-                  "WinSendMsg(" + Hwnd(itemSeen) + ", EM_SETTEXTLIMIT, 9, 0)",
-                  "WinDlgBox(HWND_DESKTOP, " + Hwnd(owner) + ", 0, 512) = 7"}));
+              (std::vector<std::string>{"WinSetWindowText(" + d + ", \"Renamed\")",
+                                        "WinSendMsg(" + Hwnd(itemSeen) + ", EM_SETTEXTLIMIT, 9, 0)",
+                                        "WinDlgBox(HWND_DESKTOP, " + Hwnd(owner) + ", 0, 512) = 7"}));
 }
 
 USHORT helpTopic = 0;

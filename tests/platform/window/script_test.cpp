@@ -84,8 +84,7 @@ TEST_F(ScriptTest, KeysReachTheFocusWindowWithTheirFlags) {
     EXPECT_EQ(keys[2].mp2 >> 16, static_cast<ULONG>(VK_ALT));
     EXPECT_EQ(flags(3) & (KC_KEYUP | KC_LONEKEY), KC_KEYUP | KC_LONEKEY);
     // Ctrl with Up: a virtual key with KC_CTRL, and Ctrl's release is not lone.
-    auto up = std::find_if(keys.begin(), keys.end(),
-                           [](const Seen& k) { return (k.mp2 >> 16) == VK_UP; });
+    auto up = std::find_if(keys.begin(), keys.end(), [](const Seen& k) { return (k.mp2 >> 16) == VK_UP; });
     ASSERT_NE(up, keys.end());
     EXPECT_EQ(up->mp1 & (KC_VIRTUALKEY | KC_CTRL | KC_KEYUP), KC_VIRTUALKEY | KC_CTRL);
     const Seen& last = keys.back();
@@ -101,11 +100,12 @@ TEST_F(ScriptTest, F1BecomesHelpAndAltF4ClosesTheActiveFrame) {
     support::ClearRecorded();
     RunUntil([&] { return !Of(WM_SYSCOMMAND).empty(); });
     const ULONG fromKeys = MAKEULONG(CMDSRC_ACCELERATOR, FALSE);
-    EXPECT_TRUE(support::Follows(support::Recorded().Of(client).Only({WM_HELP}),
-                                 {{WM_HELP, support::posted | support::hasMp1 | support::hasMp2, 0, fromKeys}}));
-    EXPECT_TRUE(support::Follows(support::Recorded().Of(frame).Only({WM_SYSCOMMAND}),
-                                 {{WM_SYSCOMMAND, support::posted | support::hasMp1 | support::hasMp2, SC_CLOSE,
-                                   fromKeys}}));
+    EXPECT_TRUE(
+        support::Follows(support::Recorded().Of(client).Only({WM_HELP}),
+                         {{WM_HELP, support::posted | support::hasMp1 | support::hasMp2, 0, fromKeys}}));
+    EXPECT_TRUE(support::Follows(
+        support::Recorded().Of(frame).Only({WM_SYSCOMMAND}),
+        {{WM_SYSCOMMAND, support::posted | support::hasMp1 | support::hasMp2, SC_CLOSE, fromKeys}}));
     EXPECT_EQ(Of(WM_HELP).size(), 1u);
 }
 
@@ -133,10 +133,13 @@ TEST_F(ScriptTest, ClickActivatesAndReachesTheDeepestWindowInItsCoordinates) {
     // In the inner window's coordinates, through the queue.
     const unsigned at = support::posted | support::hasMp1;
     const ULONG where = MAKEULONG(20, 30);
-    EXPECT_TRUE(support::Follows(
-        support::Recorded().Of(inner).Only({WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK}),
-        {{WM_BUTTON1DOWN, at | support::hasMp2, where, 0}, {WM_BUTTON1UP, at, where},
-         {WM_BUTTON1DOWN, at, where}, {WM_BUTTON1UP, at, where}, {WM_BUTTON1DBLCLK, at, where}}));
+    EXPECT_TRUE(
+        support::Follows(support::Recorded().Of(inner).Only({WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK}),
+                         {{WM_BUTTON1DOWN, at | support::hasMp2, where, 0},
+                          {WM_BUTTON1UP, at, where},
+                          {WM_BUTTON1DOWN, at, where},
+                          {WM_BUTTON1UP, at, where},
+                          {WM_BUTTON1DBLCLK, at, where}}));
 }
 
 TEST_F(ScriptTest, ClickOnADisabledWindowIsDropped) {

@@ -25,8 +25,8 @@ class SettingsTest : public DeskTest {
 protected:
     void SetUp() override {
         DeskTest::SetUp();
-        frame_ = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 50, 50, 0, HWND_TOP, 0,
-                                 nullptr, nullptr);
+        frame_ =
+            WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 50, 50, 0, HWND_TOP, 0, nullptr, nullptr);
         ASSERT_NE(frame_, 0u);
         WinSubclassWindow(frame_, [](HWND h, USHORT m, MPARAM a, MPARAM b) -> MRESULT {
             if (m == WM_SYSCOLORCHANGE || m == WM_SYSVALUECHANGED) {

@@ -10,8 +10,8 @@
 #include <deque>
 #include <optional>
 
-#include "input/event.h"
 #include "display/fit.h"
+#include "input/event.h"
 
 namespace pm::display {
 

@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "text/charset.h"
 #include "display/start_size.h"
 #include "pm_win.h"
+#include "text/charset.h"
 #include "x_host.h"
 
 namespace pm::display {
@@ -39,7 +39,9 @@ std::string DisplayNamed() {
 }
 
 // SDL's own report of why it could not go on, with the display it was for.
-std::string SdlFailed(const char* what) { return "cannot " + std::string(what) + " on " + DisplayNamed() + ": " + SDL_GetError(); }
+std::string SdlFailed(const char* what) {
+    return "cannot " + std::string(what) + " on " + DisplayNamed() + ": " + SDL_GetError();
+}
 
 void Configure() {
     // Ctrl+C in the terminal ends the program rather than closing the desktop.
@@ -72,8 +74,7 @@ bool SdlWindow::Safely(Body&& body) {
 }
 
 SdlWindow::SdlWindow(int width, int height)
-    : width_(width), height_(height), fit_(width, height, width, height), scaler_(fit_), input_(fit_) {
-}
+    : width_(width), height_(height), fit_(width, height, width, height), scaler_(fit_), input_(fit_) {}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::string* error) {
     int probe = -1;
@@ -137,9 +138,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::st
                                : "the desktop is scaled down to fit");
     // Where it shows with no window manager to place it: centred in the
     // room, its frame's top left never above or left of it.
-    SDL_SetWindowPosition(w->window_,
-                          usable.x + frame.left + std::max(0, (usable.w - frame.left - frame.right - size.width) / 2),
-                          usable.y + frame.top + std::max(0, (usable.h - frame.top - frame.bottom - size.height) / 2));
+    SDL_SetWindowPosition(
+        w->window_,
+        usable.x + frame.left + std::max(0, (usable.w - frame.left - frame.right - size.width) / 2),
+        usable.y + frame.top + std::max(0, (usable.h - frame.top - frame.bottom - size.height) / 2));
     // From here a lost display leaves a window that reports itself lost.
     w->Safely([&] {
         // SDL starts text input with the video; an entry field taking the focus starts it again.
@@ -201,11 +203,13 @@ SDL_Rect SdlWindow::Draw(const gfx::Rect& area) {
         const gfx::Rect local{on.x0, on.y0, on.x1, on.y1};
         // The scaler writes at window coordinates: shift its target so they land at 0, 0.
         std::uint32_t* origin = scaled.data() - static_cast<std::ptrdiff_t>(on.y0) * n - on.x0;
-        scaler_.Draw(screen_->TopRow(), width_, local, origin, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-        auto* target = static_cast<unsigned char*>(surface_->pixels) + static_cast<std::size_t>(on.y0) * surface_->pitch +
+        scaler_.Draw(screen_->TopRow(), width_, local, origin,
+                     static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        auto* target = static_cast<unsigned char*>(surface_->pixels) +
+                       static_cast<std::size_t>(on.y0) * surface_->pitch +
                        static_cast<std::size_t>(on.x0) * surface_->format->BytesPerPixel;
-        SDL_ConvertPixels(n, rows, SDL_PIXELFORMAT_ARGB8888, scaled.data(), n * 4, surface_->format->format, target,
-                          surface_->pitch);
+        SDL_ConvertPixels(n, rows, SDL_PIXELFORMAT_ARGB8888, scaled.data(), n * 4, surface_->format->format,
+                          target, surface_->pitch);
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     return {on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0};
@@ -270,9 +274,7 @@ bool SdlWindow::Block(int timeoutMs, int watchFd) {
     // Xlib may already hold events it read off the connection while
     // presenting; poll() would not see them and the keyboard would stall.
     int queued = 0;
-    if (!Safely([&] { queued = XEventsQueued(xDisplay_, QueuedAfterFlush); }) ||
-        queued > 0)
-        return true;
+    if (!Safely([&] { queued = XEventsQueued(xDisplay_, QueuedAfterFlush); }) || queued > 0) return true;
     pollfd fds[2] = {{connection_, POLLIN, 0}, {watchFd, POLLIN, 0}};
     const int n = poll(fds, watchFd >= 0 ? 2 : 1, timeoutMs);
     return n > 0 && !(fds[1].revents & POLLIN && watchFd >= 0);
@@ -285,10 +287,8 @@ bool SdlWindow::NextEvent(input::Event* event, int timeoutMs, int watchFd) {
         SDL_Event e;
         bool got = false;
         if (!Safely([&] { got = SDL_PollEvent(&e); })) break;
-        if (got)
-            OnEvent(e);
-        else
-            input_.Flush(&pending_);  // nothing more is queued
+        if (got) OnEvent(e);
+        else input_.Flush(&pending_);  // nothing more is queued
         if (!pending_.empty()) break;
         if (x::Lost()) {
             lost_ = true;
@@ -317,11 +317,11 @@ void SdlWindow::SetPointer(int systemPointerId) {
     if (lost_) return;
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
     switch (systemPointerId) {
-    case SPTR_WAIT: id = SDL_SYSTEM_CURSOR_WAIT; break;
-    case SPTR_TEXT: id = SDL_SYSTEM_CURSOR_IBEAM; break;
-    case SPTR_SIZE:
-    case SPTR_MOVE: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
-    default: break;
+        case SPTR_WAIT: id = SDL_SYSTEM_CURSOR_WAIT; break;
+        case SPTR_TEXT: id = SDL_SYSTEM_CURSOR_IBEAM; break;
+        case SPTR_SIZE:
+        case SPTR_MOVE: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
+        default: break;
     }
     Safely([&] {
         if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
@@ -342,8 +342,9 @@ void SdlWindow::SetTitle(const std::string& title) {
 
 void SdlWindow::SetIcon(const Icon& icon) {
     if (lost_ || icon.argb.empty()) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
-                                                        icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     Safely([&] { SDL_SetWindowIcon(window_, s); });
     SDL_FreeSurface(s);

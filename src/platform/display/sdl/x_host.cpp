@@ -137,8 +137,8 @@ bool Managed(Display* display) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool managed = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                            &type, &format, &count, &after, &data) == Success &&
+    const bool managed = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                            XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
                          count == 1;
     if (data) XFree(data);
     return managed;
@@ -174,7 +174,8 @@ int Answers(const std::string& display, std::string* why) {
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
     const bool local = a.host.empty() || a.host == "unix" || a.protocol == "unix";
-    const int fd = local ? ConnectLocal(a.number, deadline, why) : ConnectTcp(a.host, a.number, deadline, why);
+    const int fd =
+        local ? ConnectLocal(a.number, deadline, why) : ConnectTcp(a.host, a.number, deadline, why);
     if (fd < 0) return -1;
     if (Greets(fd, Clock::now() + std::chrono::milliseconds(kAnswerMs))) return fd;
     close(fd);
@@ -238,7 +239,8 @@ Extents FrameExtents(Display* display, Window window) {
     ask.xclient.window = window;
     ask.xclient.message_type = request;
     ask.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &ask);
     const auto deadline = Clock::now() + std::chrono::milliseconds(kExtentsMs);
     for (;;) {
         Atom type = None;
@@ -246,17 +248,19 @@ Extents FrameExtents(Display* display, Window window) {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         XSync(display, False);
-        const bool got = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
-                                            &count, &after, &data) == Success &&
+        const bool got = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type,
+                                            &format, &count, &after, &data) == Success &&
                          format == 32 && count == 4;
         if (got) {
             const auto* v = reinterpret_cast<const long*>(data);
-            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                 static_cast<int>(v[3])};
         }
         if (data) XFree(data);
         if (got || Clock::now() >= deadline) break;
         // The answer wakes the connection; a short slice in case it came already.
-        WaitFor(ConnectionNumber(display), POLLIN, std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
+        WaitFor(ConnectionNumber(display), POLLIN,
+                std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
     }
     return e;
 }

@@ -53,14 +53,16 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "set-value" && argc == 4) {
         Result(WinSetSysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)), Arg(argv, 3)));
-        std::printf("%ld\n", static_cast<long>(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)))));
+        std::printf("%ld\n",
+                    static_cast<long>(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)))));
     } else if (cmd == "set-colours" && argc >= 3) {
         std::vector<LONG> table;
         for (int i = 3; i < argc; ++i) table.push_back(static_cast<LONG>(Arg(argv, i)));
         Result(WinSetSysColors(HWND_DESKTOP, 0, LCOLF_CONSECRGB, Arg(argv, 2),
                                static_cast<ULONG>(table.size()), table.data()));
     } else if (cmd == "value" && argc == 3) {
-        std::printf("%ld\n", static_cast<long>(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)))));
+        std::printf("%ld\n",
+                    static_cast<long>(WinQuerySysValue(HWND_DESKTOP, static_cast<SHORT>(Arg(argv, 2)))));
     } else if (cmd == "colour" && argc == 3) {
         std::printf("0x%06X\n", static_cast<unsigned>(WinQuerySysColor(HWND_DESKTOP, Arg(argv, 2), 0)));
     } else if (cmd == "hammer" && argc == 4) {
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         DosSizeSeg(sel, &size);
         auto* after = static_cast<unsigned char*>(MAKEP(sel, 0));
         bool intact = true;
-        for (unsigned i = 0; i < from && i < size; ++i) intact = intact && after[i] == static_cast<unsigned char>(i * 7);
+        for (unsigned i = 0; i < from && i < size; ++i)
+            intact = intact && after[i] == static_cast<unsigned char>(i * 7);
         std::printf("%u %u %d %d\n", rc, static_cast<unsigned>(size), after == before, intact);
     } else {
         return 2;
