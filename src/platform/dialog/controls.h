@@ -1,5 +1,5 @@
-// The window procedures of the dialog controls, registered by
-// pm::dialog::RegisterClasses.
+// The window procedures of the dialog controls, registered from the
+// built-in class table (controls/builtin_classes.cpp).
 #pragma once
 #include "pm_win.h"
 

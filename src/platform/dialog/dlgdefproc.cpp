@@ -9,6 +9,7 @@
 #include "groups.h"
 #include "keys.h"
 #include "trace/trace.h"
+#include "window/class_table.h"
 
 namespace pm::dialog {
 namespace {
@@ -34,7 +35,7 @@ HWND TabTarget(HWND c) {
 // by EN_SETFOCUS, may still choose another selection.  A click places
 // the cursor instead, and a dialog's first focus is the program's to set.
 void FocusByKey(HWND c) {
-    if (IsClass(c, WC_ENTRYFIELD)) WinSendMsg(c, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID);
+    if (Answers(c, pm::win::kDialogEntryField)) WinSendMsg(c, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID);
     WinSetFocus(HWND_DESKTOP, c);
 }
 
@@ -75,7 +76,7 @@ bool IsPushButton(HWND w) { return IsButtonClass(w) && ButtonKind(w) == BS_PUSHB
 
 bool IsMnemonicText(HWND w) {
     const ULONG style = WinQueryWindowULong(w, QWL_STYLE);
-    return IsClass(w, WC_STATIC) && (style & 0xFF) == SS_TEXT && (style & DT_MNEMONIC);
+    return Answers(w, pm::win::kDialogStatic) && (style & 0xFF) == SS_TEXT && (style & DT_MNEMONIC);
 }
 
 // A text's mnemonic gives the focus to the first tab stop after it, the

@@ -1,7 +1,7 @@
 #include "groups.h"
 
-#include <string_view>
 #include "pm_dialog.h"
+#include "window/class_table.h"
 
 namespace pm::dialog {
 namespace {
@@ -25,13 +25,9 @@ std::vector<HWND> GroupOf(HWND control) {
     return found ? group : std::vector<HWND>{control};
 }
 
-bool IsClass(HWND w, const char* className) {
-    char cls[16] = {};
-    WinQueryClassName(w, sizeof cls, cls);
-    return std::string_view(cls) == className;
-}
+bool Answers(HWND w, ULONG dialogCode) { return pm::win::DialogCodeOf(w) & dialogCode; }
 
-bool IsButtonClass(HWND w) { return IsClass(w, WC_BUTTON); }
+bool IsButtonClass(HWND w) { return Answers(w, pm::win::kDialogButton); }
 
 ULONG ButtonKind(HWND w) { return WinQueryWindowULong(w, QWL_STYLE) & 0xF; }
 

@@ -9,10 +9,11 @@ namespace pm::dialog {
 
 std::vector<HWND> GroupOf(HWND control);
 
-bool IsClass(HWND w, const char* className);  // one of the WC_ classes, say
-bool IsButtonClass(HWND w);                   // WC_BUTTON, of any style
-ULONG ButtonKind(HWND w);                     // its BS_ kind (the low four style bits)
-bool IsRadio(HWND w);                         // BS_RADIOBUTTON or BS_AUTORADIOBUTTON
+// Whether the control answers to that dialog code (window/class_table.h).
+bool Answers(HWND w, ULONG dialogCode);
+bool IsButtonClass(HWND w);  // a button, of any style
+ULONG ButtonKind(HWND w);    // its BS_ kind (the low four style bits)
+bool IsRadio(HWND w);        // BS_RADIOBUTTON or BS_AUTORADIOBUTTON
 
 // The radio button of `control`'s group that is checked, or 0.
 HWND CheckedRadio(HWND control);

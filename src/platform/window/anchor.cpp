@@ -47,10 +47,7 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
     d.pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
     d.initialised = true;
     pm::settings::SetLocalChangeListener(OnLocalChange);
-    pm::frame::RegisterClasses();
-    pm::menu::RegisterClasses();
-    pm::scrollbar::RegisterClasses();
-    pm::dialog::RegisterClasses();
+    for (const BuiltInClass& c : BuiltInClasses()) WinRegisterClass(0, c.name, c.proc, c.style, 0);
     return kHab;
 }
 

@@ -10,7 +10,7 @@ namespace pm::win {
 // messages.cpp
 MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);  // untraced
 void Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool input);
-void SendToFrames(USHORT msg, MPARAM mp1, MPARAM mp2);  // the desktop's WC_FRAME children
+void SendToFrames(USHORT msg, MPARAM mp1, MPARAM mp2);  // the desktop's frame children
 
 // attributes.cpp
 void SetVisibility(HWND hwnd, bool show);

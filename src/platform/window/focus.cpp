@@ -43,7 +43,7 @@ HWND FocusOnActivation(HWND topLevel) {
 bool Activatable(HWND topLevel) {
     Window* w = Find(topLevel);
     // Pull-down menus take the focus without taking the activation.
-    return w && IsTopLevel(*w) && !w->destroying && !ClassIs(*w, WC_MENU);
+    return w && IsTopLevel(*w) && !w->destroying && !HasTrait(*w, kTransientMenu);
 }
 
 void Activate(HWND topLevel, HWND focusTarget) {

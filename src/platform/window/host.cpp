@@ -31,7 +31,7 @@ bool AnythingShowing() {
 const Window* UnownedFrameShowing() {
     for (HWND top : Find(HWND_DESKTOP)->children)
         if (const Window* w = Find(top);
-            w && (!w->owner || w->owner == HWND_DESKTOP) && ClassIs(*w, WC_FRAME) && IsShowing(top))
+            w && (!w->owner || w->owner == HWND_DESKTOP) && HasTrait(*w, kFrameWindow) && IsShowing(top))
             return w;
     return nullptr;
 }
@@ -116,7 +116,7 @@ void PresentScreen() {
 void FollowTextInput() {
     Desktop& d = TheDesktop();
     const Window* focus = Find(d.focus);
-    const bool wanted = focus && ClassIs(*focus, WC_ENTRYFIELD);
+    const bool wanted = focus && HasTrait(*focus, kTextInput);
     if (wanted == d.hostTextInput || !d.backend) return;
     d.hostTextInput = wanted;
     d.backend->SetTextInput(wanted);

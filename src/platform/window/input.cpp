@@ -96,9 +96,9 @@ void Mouse(const input::Event& e) {
 // it that has one (a frame's FID_VERTSCROLL, a list box's own bar).
 HWND WheelBar(HWND hwnd) {
     for (Window* w = Find(hwnd); w && w->handle != HWND_DESKTOP; w = Find(w->parent)) {
-        if (ClassIs(*w, WC_SCROLLBAR)) return w->handle;
+        if (HasTrait(*w, kWheelTarget)) return w->handle;
         HWND bar = ChildWithId(*w, FID_VERTSCROLL);
-        if (Window* b = Find(bar); b && ClassIs(*b, WC_SCROLLBAR) && IsShowing(bar)) return bar;
+        if (Window* b = Find(bar); b && HasTrait(*b, kWheelTarget) && IsShowing(bar)) return bar;
         if (IsTopLevel(*w)) break;
     }
     return 0;
@@ -151,7 +151,7 @@ bool TranslateInput(PQMSG q) {
         return true;
     }
     Window* focus = Find(d.focus);
-    if (vk == VK_F1 && focus && !ClassIs(*focus, WC_MENU)) {
+    if (vk == VK_F1 && focus && !HasTrait(*focus, kTransientMenu)) {
         *q = QMSG{d.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
     }
     return true;

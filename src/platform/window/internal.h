@@ -40,7 +40,6 @@ bool HostFocused();
 }  // namespace pm::win
 
 namespace pm::frame {
-void RegisterClasses();  // WC_FRAME, WC_TITLEBAR, WC_MINMAX
 // The icon that stands for a minimised frame, 0 when it has none shown:
 // its system menu opens there.
 HWND IconWindowOf(HWND frame);
@@ -50,17 +49,11 @@ void RedrawActivation(HWND frame);
 }  // namespace pm::frame
 
 namespace pm::menu {
-void RegisterClasses();             // WC_MENU
 HWND CreateSystemMenu(HWND frame);  // the FID_SYSMENU control of a frame
 }  // namespace pm::menu
 
 namespace pm::scrollbar {
-void RegisterClasses();  // WC_SCROLLBAR
 // Posted as input to the scroll bar of the window under the pointer when
 // the mouse wheel turns: mp1 the notches, > 0 towards the first position.
 inline constexpr USHORT kWheelMessage = 0x01AF;
 }  // namespace pm::scrollbar
-
-namespace pm::dialog {
-void RegisterClasses();  // WC_STATIC, WC_BUTTON, WC_LISTBOX, WC_ENTRYFIELD
-}  // namespace pm::dialog

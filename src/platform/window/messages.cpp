@@ -30,7 +30,7 @@ void Targets(HWND parent, bool descendants, bool framesOnly, std::vector<HWND>* 
     if (!p) return;
     for (HWND child : p->children) {
         Window* c = Find(child);
-        if (!framesOnly || ClassIs(*c, WC_FRAME)) out->push_back(child);
+        if (!framesOnly || HasTrait(*c, kFrameWindow)) out->push_back(child);
         if (descendants) Targets(child, descendants, framesOnly, out);
     }
 }

@@ -40,7 +40,7 @@ void InvalidateAfterChange(Window& w, const gfx::Rect& oldInParent, bool sized) 
 
 void NotifyMove(Window& w) {
     HWND hwnd = w.handle;
-    bool frame = ClassIs(w, WC_FRAME);
+    bool frame = HasTrait(w, kFrameWindow);
     if (w.classStyle & CS_MOVENOTIFY) Send(hwnd, WM_MOVE, MPVOID, MPVOID);
     if (!frame || !Find(hwnd)) return;
     HWND client = ChildWithId(*Find(hwnd), FID_CLIENT);

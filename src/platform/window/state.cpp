@@ -97,8 +97,6 @@ void PaintOrder(HWND root, std::vector<HWND>* out) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) PaintOrder(*it, out);
 }
 
-bool ClassIs(const Window& w, PCSZ className) { return w.className == className; }
-
 HWND ChildWithId(const Window& parent, USHORT id) {
     for (HWND child : parent.children) {
         if (Find(child)->id == id) return child;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "class_state.h"
+#include "class_table.h"
 #include "display/backend.h"
 #include "gfx/surface.h"
 #include "input/script.h"
@@ -133,7 +134,8 @@ gfx::Rect SurfaceClip(HWND hwnd);
 // A window and all its descendants, parents first, siblings bottom to top:
 // the order in which they paint.
 void PaintOrder(HWND root, std::vector<HWND>* out);
-bool ClassIs(const Window& w, PCSZ className);
+// Whether the window is of a built-in class with that trait (class_table.h).
+bool HasTrait(const Window& w, ULONG trait);
 HWND ChildWithId(const Window& parent, USHORT id);  // the topmost; 0 for none
 // Puts `hwnd` into a z-order list behind `insertBehind`: at the bottom for
 // HWND_BOTTOM, on top for HWND_TOP or a window not in the list.
