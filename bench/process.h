@@ -61,6 +61,16 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// build/varnek headless in the scratch folder, with a session and a
+// profile of its own there, driven by the input script `script` in it.
+inline Child ScriptedVarnek(const Scratch& scratch, const std::string& script) {
+    const std::string dir = scratch.dir.string();
+    return {{std::string(VARNEK_BIN_DIR) + "/varnek"},
+            {"PM_DISPLAY=headless", "PM_SCRIPT=" + dir + "/" + script, "PM_SESSION=" + dir + "/session",
+             "USER_INI=" + dir + "/os2.ini", "HOME=" + dir},
+            dir};
+}
+
 // Starts the child and waits for it; true when it exited with 0.
 inline bool RunChild(Child child) {
     std::vector<char*> argv = Pointers(child.argv);

@@ -23,14 +23,6 @@ const char kEveryWindow[] =
     "key alt+h\nkey enter\nkey esc\n"
     "key f3\n";
 
-bench::Child Session(const bench::Scratch& scratch, const std::string& script) {
-    std::string dir = scratch.dir.string();
-    return {{std::string(VARNEK_BIN_DIR) + "/varnek"},
-            {"PM_DISPLAY=headless", "PM_SCRIPT=" + dir + "/" + script, "PM_SESSION=" + dir + "/session",
-             "USER_INI=" + dir + "/os2.ini", "HOME=" + dir},
-            dir};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +30,7 @@ int main(int argc, char** argv) {
     bench::Scratch sample;
     sample.Write("one-key", "key f3\n");
     fs::copy_file(std::string(VARNEK_SOURCE_DIR) + "/samples/varnek.ini", sample.dir / "varnek.ini");
-    bench::Child start = Session(sample, "one-key");
+    bench::Child start = bench::ScriptedVarnek(sample, "one-key");
     bench::Child nothing{{"/bin/true"}, {}, ""};
 
     bool met = bench::ReportRatio(
@@ -50,7 +42,7 @@ int main(int argc, char** argv) {
     bench::Scratch full;
     full.Write("every-window", kEveryWindow);
     full.Write("varnek.ini", bench::FullFile());
-    bench::Child everything = Session(full, "every-window");
+    bench::Child everything = bench::ScriptedVarnek(full, "every-window");
     met &= bench::ReportPeak("every window: peak resident memory", everything, 8.0);
     return met ? 0 : 1;
 }

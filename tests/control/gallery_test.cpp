@@ -171,6 +171,52 @@ TEST(PmdeskPreviewOf, MissingNamesAndBadFilesAreUsageErrors) {
     }
 }
 
+// Sections of defaults only, as Varnek lists and restores them: drawn
+// from the preference file Varnek uses, whichever road names it; the same
+// text in any other file is not taken for a preference file.
+TEST(PmdeskPreviewOf, SectionsOfDefaultsOnlyInThePreferenceFile) {
+    support::ProgramDesk desk;
+    const std::string defaults = "[Plain]\r\n\r\n[Other]\r\n";
+    desk.Write("dpath/varnek.ini", defaults);
+    desk.Write("copy.ini", defaults);
+    desk.Set("DPATH", desk.Path("dpath"));
+    const std::string out = desk.Path("shot.png");
+    const std::uint32_t kDefaultDesktop = 0xCCCCCC;
+    const struct {
+        std::vector<std::string> args;
+    } known[] = {
+        {{"plain"}},
+        {{"Other"}},
+        {{"--file", desk.Path("dpath/varnek.ini"), "Plain"}},
+    };
+    for (const auto& c : known) {
+        std::vector<std::string> args = {"preview", "-o", out};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        support::ProgramRun run = Pmdesk(desk, args);
+        ASSERT_EQ(run.exitCode, 0) << c.args.back() << ": " << run.err;
+        EXPECT_EQ(Corner(out), kDefaultDesktop) << c.args.back();
+    }
+    support::ProgramRun gallery =
+        Pmdesk(desk, {"gallery", desk.Path("dpath/varnek.ini"), "-o", desk.Path("out")});
+    ASSERT_EQ(gallery.exitCode, 0) << gallery.err;
+    EXPECT_EQ(Names(desk.Path("out")), (std::vector<std::string>{"index.html", "other.png", "plain.png"}));
+    EXPECT_EQ(Corner(desk.Path("out/plain.png")), kDefaultDesktop);
+
+    const std::vector<std::string> guessed[] = {
+        {"preview", "--file", desk.Path("copy.ini"), "Plain", "-o", desk.Path("copy.png")},
+        {"gallery", desk.Path("copy.ini"), "-o", desk.Path("copy")},
+    };
+    for (const auto& args : guessed) {
+        support::ProgramRun run = Pmdesk(desk, args);
+        EXPECT_EQ(run.exitCode, 2) << args[0] << ": " << run.err;
+        EXPECT_NE(run.err.find(desk.Path("copy.ini") + ":1: not a scheme file"), std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(desk.Exists("copy.png"));
+    EXPECT_FALSE(desk.Exists("copy"));
+    EXPECT_FALSE(desk.Exists("session/settings")) << "a picture of a file reads no session";
+}
+
 // The shipped samples: a picture each, named after it, and a page that
 // shows them in file order with their key colours.
 TEST(PmdeskGallery, SamplesMakeAPictureEachAndAPage) {

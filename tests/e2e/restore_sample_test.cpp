@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/colour_keys.h"
 #include "support/program_desk.h"
 #include "support/trace.h"
 
@@ -13,38 +14,6 @@ namespace e2e {
 namespace {
 
 // Where each preference-file key shows in `pmdesk show`.
-const char* const kColourKeys[] = {"ButtonLight",
-                                   "ButtonMiddle",
-                                   "ButtonDark",
-                                   "ButtonDefault",
-                                   "TitleBottom",
-                                   "Shadow",
-                                   "IconText",
-                                   "DialogBackground",
-                                   "HiliteForeground",
-                                   "HiliteBackground",
-                                   "InactiveTitleTextBgnd",
-                                   "ActiveTitleTextBgnd",
-                                   "InactiveTitleText",
-                                   "ActiveTitleText",
-                                   "OutputText",
-                                   "WindowStaticText",
-                                   "Scrollbar",
-                                   "Background",
-                                   "ActiveTitle",
-                                   "InactiveTitle",
-                                   "Menu",
-                                   "Window",
-                                   "WindowFrame",
-                                   "MenuText",
-                                   "WindowText",
-                                   "TitleText",
-                                   "ActiveBorder",
-                                   "InactiveBorder",
-                                   "AppWorkspace",
-                                   "HelpBackground",
-                                   "HelpText",
-                                   "HelpHilite"};
 const std::map<std::string, std::string> kValueIndex = {
     {"BorderWidth", "4"},      {"Beep", "6"},
     {"CursorBlinkRate", "9"},  {"DoubleClickSpeed", "1"},
@@ -66,7 +35,8 @@ std::map<std::string, std::string> SampleSection(const std::string& name) {
     }
     std::map<std::string, std::string> show;
     for (int i = 0; i < 32; ++i)
-        if (keys.count(kColourKeys[i])) show["SYSCLR " + std::to_string(-41 + i)] = keys[kColourKeys[i]];
+        if (keys.count(support::kColourKeys[i]))
+            show["SYSCLR " + std::to_string(-41 + i)] = keys[support::kColourKeys[i]];
     for (const auto& [key, index] : kValueIndex)
         if (keys.count(key)) show["SV " + index] = keys[key];
     if (keys.count("BorderWidth")) show["SV 5"] = keys["BorderWidth"];

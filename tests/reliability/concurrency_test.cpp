@@ -11,44 +11,13 @@
 #include <vector>
 
 #include "scene.h"
+#include "support/colour_keys.h"
 #include "support/section_names.h"
 
 namespace reliability {
 namespace {
 
 constexpr int kPreferences = 16;
-const char* const kColourKeys[] = {"ButtonLight",
-                                   "ButtonMiddle",
-                                   "ButtonDark",
-                                   "ButtonDefault",
-                                   "TitleBottom",
-                                   "Shadow",
-                                   "IconText",
-                                   "DialogBackground",
-                                   "HiliteForeground",
-                                   "HiliteBackground",
-                                   "InactiveTitleTextBgnd",
-                                   "ActiveTitleTextBgnd",
-                                   "InactiveTitleText",
-                                   "ActiveTitleText",
-                                   "OutputText",
-                                   "WindowStaticText",
-                                   "Scrollbar",
-                                   "Background",
-                                   "ActiveTitle",
-                                   "InactiveTitle",
-                                   "Menu",
-                                   "Window",
-                                   "WindowFrame",
-                                   "MenuText",
-                                   "WindowText",
-                                   "TitleText",
-                                   "ActiveBorder",
-                                   "InactiveBorder",
-                                   "AppWorkspace",
-                                   "HelpBackground",
-                                   "HelpText",
-                                   "HelpHilite"};
 
 // The 38 settings as `pmdesk show` and a preference section both give
 // them: "SYSCLR -41" -> "r g b", "SV 4" -> "n".
@@ -76,7 +45,8 @@ std::string PreferenceFile() {
         const Settings s = PreferenceSettings(i);
         text += "[P" + std::to_string(i) + "]\r\n";
         for (int c = 0; c < 32; ++c)
-            text += std::string(kColourKeys[c]) + ": " + s.at("SYSCLR " + std::to_string(-41 + c)) + "\r\n";
+            text += std::string(support::kColourKeys[c]) + ": " + s.at("SYSCLR " + std::to_string(-41 + c)) +
+                    "\r\n";
         text += "BorderWidth: " + s.at("SV 4") + "\r\nBeep: " + s.at("SV 6") +
                 "\r\nCursorBlinkRate: " + s.at("SV 9") + "\r\nDoubleClickSpeed: " + s.at("SV 1") +
                 "\r\nSwapMouseButtons: " + s.at("SV 0") + "\r\nTaskListMouseAccess: " + s.at("SV 67") +
@@ -110,7 +80,7 @@ Settings Section(const std::string& file, const std::string& name) {
         const std::size_t colon = line.find(": ");
         keys[line.substr(0, colon)] = line.substr(colon + 2, line.size() - colon - 3);
     }
-    for (int c = 0; c < 32; ++c) s["SYSCLR " + std::to_string(-41 + c)] = keys[kColourKeys[c]];
+    for (int c = 0; c < 32; ++c) s["SYSCLR " + std::to_string(-41 + c)] = keys[support::kColourKeys[c]];
     s["SV 4"] = s["SV 5"] = keys["BorderWidth"];
     s["SV 6"] = keys["Beep"];
     s["SV 9"] = keys["CursorBlinkRate"];

@@ -116,7 +116,7 @@ int Gallery(const std::vector<std::string>& args) {
     PictureArgs parsed;
     const std::string wrong = Parse(args, &parsed);
     if (!wrong.empty()) return Bad(wrong);
-    const pm::schemes::SchemeFile file = ReadSchemes(parsed.words[0]);
+    const pm::schemes::SchemeFile file = ReadSchemes(parsed.words[0], FormatOfFile(parsed.words[0]));
     if (!file.error.empty()) {
         std::fprintf(stderr, "pmdesk: %s\n", file.error.c_str());
         return kBadUsage;

@@ -46,7 +46,7 @@ std::optional<pm::schemes::SchemeFile> Read(const std::string& path, pm::schemes
 
 // --file FILE [SCHEME]: chosen as pmdesk import chooses.
 Chosen FromFile(const std::string& path, const std::vector<std::string>& words) {
-    const std::optional<pm::schemes::SchemeFile> file = Read(path, pm::schemes::Format::Guess);
+    const std::optional<pm::schemes::SchemeFile> file = Read(path, FormatOfFile(path));
     if (!file) return {{}, kBadUsage};
     // A name typed in the locale; one code page 850 cannot hold is in no file.
     std::optional<std::string> name;

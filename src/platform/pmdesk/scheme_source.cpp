@@ -1,5 +1,7 @@
 #include "scheme_source.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "pm_kernel.h"
@@ -49,6 +51,15 @@ pm::preview::Scheme Drawable(const pm::schemes::Scheme& read) {
         scheme.colours[i] = static_cast<pm::gfx::Rgb>(read.colours[i]) & 0xFFFFFF;
     scheme.borderWidth = read.hasValues ? static_cast<int>(read.values[0]) : DefaultBorderWidth();
     return scheme;
+}
+
+pm::schemes::Format FormatOfFile(const std::string& path) {
+    const std::optional<std::string> preferences = PreferenceFilePath();
+    struct stat given, used;
+    const bool same = preferences && stat(path.c_str(), &given) == 0 &&
+                      stat(preferences->c_str(), &used) == 0 && given.st_dev == used.st_dev &&
+                      given.st_ino == used.st_ino;
+    return same ? pm::schemes::Format::Varnek : pm::schemes::Format::Guess;
 }
 
 }  // namespace pmdesk

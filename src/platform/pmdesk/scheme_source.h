@@ -21,6 +21,11 @@ pm::schemes::SchemeFile ReadSchemes(const std::string& path,
 // nothing when there is none.
 std::optional<std::string> PreferenceFilePath();
 
+// How to read a FILE named on the command line: that very file is a
+// preference file (sections of defaults only included), any other has its
+// format guessed.
+pm::schemes::Format FormatOfFile(const std::string& path);
+
 // Its colours and border width; a format without the border width takes
 // the desktop's built-in one, so a picture of a file never depends on the
 // live settings.

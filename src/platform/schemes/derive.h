@@ -33,18 +33,25 @@ constexpr LONG Rgb(int red, int green, int blue) { return red << 16 | green << 8
 class Imported {
 public:
     void Set(const KeyMap& key, LONG rgb);
-    std::optional<LONG> Get(LONG colour) const { return colours_[Slot(colour)]; }
+    // The file's colour, else the format's fallback.
+    std::optional<LONG> Get(LONG colour) const;
     bool Has(LONG colour) const { return Get(colour).has_value(); }
-    // Only where the file gave nothing.
+    // Only where the file gave nothing: a first choice, which still gives
+    // way where a text would not read on it.
     void Fallback(LONG colour, LONG rgb);
     void FallbackFrom(LONG colour, LONG from);
 
     // Every colour: the file's, then each format's fallbacks, then the
     // derivations below; a colour still missing takes the desktop default.
+    // Then every text the desktop draws is made to read on what it is
+    // drawn on, changing only colours the file did not give.
     std::array<LONG, kColours> Derive() const;
 
 private:
-    std::array<std::optional<LONG>, kColours> colours_;
+    void MakeReadable(std::array<LONG, kColours>& c) const;
+    void BevelFor(std::array<LONG, kColours>& c) const;
+
+    std::array<std::optional<LONG>, kColours> colours_, fallbacks_;
     std::optional<LONG> buttonText_;
 };
 

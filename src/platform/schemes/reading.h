@@ -60,7 +60,8 @@ std::optional<LONG> Channels(const std::vector<std::string_view>& parts, std::st
 void ReadWin3(const std::vector<Line>& lines, Reading& reading);
 void ReadWinColors(const std::vector<Line>& lines, Reading& reading);
 void ReadKde(const std::vector<Line>& lines, Reading& reading);
-void ReadVarnek(std::string_view bytes, Reading& reading);
+// `known`: the file was named a preference file, not guessed to be one.
+void ReadVarnek(std::string_view bytes, Reading& reading, bool known);
 
 // Whether the lines have a section of the format.
 bool HasWin3Section(const std::vector<Line>& lines);

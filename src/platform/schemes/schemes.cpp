@@ -63,14 +63,15 @@ SchemeFile ParseSchemeText(std::string_view bytes, const std::string& path, Form
     reading.stem = Stem(path);
     SchemeFile file;
     std::optional<std::vector<Line>> lines;
-    if (format != Format::Varnek) lines = TextLines(bytes, reading);
+    const bool known = format == Format::Varnek;
+    if (!known) lines = TextLines(bytes, reading);
     if (lines && format == Format::Guess) format = Guess(*lines, bytes);
     if (lines || format == Format::Varnek) {
         switch (format) {
             case Format::Win3: ReadWin3(*lines, reading); break;
             case Format::WinColors: ReadWinColors(*lines, reading); break;
             case Format::Kde: ReadKde(*lines, reading); break;
-            case Format::Varnek: ReadVarnek(bytes, reading); break;
+            case Format::Varnek: ReadVarnek(bytes, reading, known); break;
             case Format::Guess:
                 reading.Fail(FirstText(*lines),
                              "not a scheme file: no [color schemes], [colors], [Control "

@@ -130,7 +130,7 @@ bool HasVarnekKey(std::string_view bytes) {
     return false;
 }
 
-void ReadVarnek(std::string_view bytes, Reading& reading) {
+void ReadVarnek(std::string_view bytes, Reading& reading, bool known) {
     bytes = bytes.substr(0, bytes.find('\x1A'));
     VarnekReader reader(reading);
     int number = 1;
@@ -146,12 +146,14 @@ void ReadVarnek(std::string_view bytes, Reading& reading) {
         }
         reader.Piece(number, line);
     }
-    // Varnek would read any text; a file without one setting in a section
-    // is taken for something else.
-    if (reading.schemes.empty() || reader.Settings() == 0)
+    // Varnek would read any text.  A preference file may hold sections of
+    // defaults only, but where the format was guessed a file without one
+    // setting in a section is taken for something else.
+    if (!known && (reading.schemes.empty() || reader.Settings() == 0))
         reading.Fail(1,
                      "no setting such as \"Background: 0 0 128\" under a [name] header: not a "
                      "preference file");
+    else if (reading.schemes.empty()) reading.Fail(1, "no [name] header: no preference in the file");
 }
 
 }  // namespace pm::schemes

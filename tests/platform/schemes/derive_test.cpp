@@ -90,4 +90,100 @@ TEST(SchemeDerive, ContrastIsTheRatioOfLuminances) {
     EXPECT_NEAR(Contrast(0x777777, 0xFFFFFF), 4.48, 0.01);  // just short of readable
 }
 
+// Every text the desktop draws and what it draws it on: entry fields and
+// list boxes, push button labels and scroll arrows on the button face,
+// menus and their chosen item, titles on their bars and the active icon's,
+// static texts and check boxes on the dialog with the default button's
+// frame, icon texts on the desktop, help text and its emphasis.
+constexpr Pair kDrawn[] = {
+    {SYSCLR_WINDOWTEXT, SYSCLR_WINDOW},
+    {SYSCLR_WINDOWTEXT, SYSCLR_BUTTONMIDDLE},
+    {SYSCLR_HILITEFOREGROUND, SYSCLR_HILITEBACKGROUND},
+    {SYSCLR_MENUTEXT, SYSCLR_MENU},
+    {SYSCLR_ACTIVETITLETEXT, SYSCLR_ACTIVETITLE},
+    {SYSCLR_ACTIVETITLETEXT, SYSCLR_ACTIVETITLETEXTBGND},
+    {SYSCLR_INACTIVETITLETEXT, SYSCLR_INACTIVETITLE},
+    {SYSCLR_INACTIVETITLETEXT, SYSCLR_INACTIVETITLETEXTBGND},
+    {SYSCLR_WINDOWSTATICTEXT, SYSCLR_DIALOGBACKGROUND},
+    {SYSCLR_BUTTONDEFAULT, SYSCLR_DIALOGBACKGROUND},
+    {SYSCLR_ICONTEXT, SYSCLR_BACKGROUND},
+    {SYSCLR_OUTPUTTEXT, SYSCLR_WINDOW},
+    {SYSCLR_HELPTEXT, SYSCLR_HELPBACKGROUND},
+    {SYSCLR_HELPHILITE, SYSCLR_HELPBACKGROUND},
+};
+
+// Schemes whose own pairs read, but whose missing colours would not read
+// by the format's fallbacks or the defaults: light text on the grey faces
+// Windows 3.0 had, dark texts on the missing ones' white.
+struct Written {
+    const char* what;
+    std::string text;
+};
+const Written kWritten[] = {
+    {"3.0, green on black",
+     "[color schemes]\r\nGreen=0,404040,0,FF00,0,FF00,4000,202020,FFFFFF,4000,202020,FF00,101010\r\n"},
+    {"3.0, amber on brown",
+     "[color schemes]\r\nAmber=102040,103050,102030,80FF,0,80FF,40,303030,FFFFFF,40,303030,0,202020\r\n"},
+    {"3.0, black on white",
+     "[color "
+     "schemes]\r\nPaper=FFFFFF,C0C0C0,FFFFFF,0,FFFFFF,0,800000,C0C0C0,FFFFFF,C0C0C0,C0C0C0,0,C0C0C0\r\n"},
+    {"3.1, light on dark",
+     "[color schemes]\r\nNight=0,202020,101010,E0E0E0,303030,FFFFFF,800000,404040,FFFFFF,800000,404040,0,"
+     "202020,404040,202020,FFFFFF,808080,FFFF,0,C0C0C0,808080\r\n"},
+    {"23 values, a dark dialog",
+     "[color schemes]\r\nTeal=808000,C0C0C0,FFFFFF,0,FFFFFF,0,800000,404040,FFFFFF,C0C0C0,C0C0C0,0,C0C0C0,"
+     "C0C0C0,808080,0,808080,800000,FFFFFF,C0C0C0,FFFFFF,0,404000\r\n"},
+    {"wincolors, light text and no faces", "[colors]\r\nWindow=0 0 0\r\nWindowText=0 255 0\r\n"},
+    {"wincolors, dark window and no texts",
+     "[colors]\r\nWindow=0 0 64\r\nMenu=0 0 0\r\nInactiveTitle=0 0 0\r\n"},
+    {"kde without buttons",
+     "[General]\nName=Dark\n[WM]\nactiveBackground=20,40,80\nactiveForeground=255,255,255\n"
+     "inactiveBackground=40,40,40\ninactiveForeground=200,200,200\n"
+     "[Colors:View]\nBackgroundNormal=30,30,30\nForegroundNormal=230,230,230\n"},
+    {"kde, windows and a selection only",
+     "[Colors:Window]\nBackgroundNormal=20,20,20\nForegroundNormal=220,220,220\n"
+     "[Colors:Selection]\nBackgroundNormal=255,200,0\nForegroundNormal=0,0,0\n"},
+};
+
+TEST(SchemeDerive, EveryTextTheDesktopDrawsReadsInEveryFormat) {
+    for (const Written& w : kWritten) {
+        const SchemeFile file = pm::schemes::ParseSchemeText(w.text, "written.ini");
+        ASSERT_EQ(file.error, "") << w.what;
+        ASSERT_EQ(file.schemes.size(), 1u) << w.what;
+        const Scheme& s = file.schemes[0];
+        for (const Pair& p : kDrawn)
+            EXPECT_GE(Contrast(Colour(s, p.ink), Colour(s, p.paper)), 4.5)
+                << w.what << ": SYSCLR " << p.ink << " " << Hex(Colour(s, p.ink)) << " on SYSCLR " << p.paper
+                << " " << Hex(Colour(s, p.paper));
+    }
+}
+
+// A face the file gave no colour for moves away from the text drawn on it
+// only as far as it must, its edges with it; one that reads stays.
+TEST(SchemeDerive, AButtonFaceMovesForTheWindowText) {
+    const Derivation cases[] = {
+        {"3.0 grey under green turns darker",
+         "[color schemes]\r\nG=0,0,0,FF00,0,FF00,4000,202020,FFFFFF,4000,202020,0,0\r\n", SYSCLR_BUTTONMIDDLE,
+         0x606060},
+        {"3.0 grey under black stays", "[color schemes]\r\nP=0,0,FFFFFF,0,FFFFFF,0,80,0,FFFFFF,0,0,0,0\r\n",
+         SYSCLR_BUTTONMIDDLE, 0xC0C0C0},
+        {"a given face stays", "[colors]\r\nWindowText=255 255 255\r\nButtonFace=0 0 90\r\n",
+         SYSCLR_BUTTONMIDDLE, 0x00005A},
+        {"wincolors grey under white turns darker", "[colors]\r\nWindow=0 0 0\r\nWindowText=255 255 255\r\n",
+         SYSCLR_BUTTONMIDDLE, 0x737373},
+    };
+    for (const Derivation& c : cases) {
+        const SchemeFile file = pm::schemes::ParseSchemeText(c.lines, "t.ini");
+        ASSERT_EQ(file.error, "") << c.what;
+        const Scheme& s = file.schemes[0];
+        EXPECT_EQ(Hex(Colour(s, c.colour)), Hex(c.rgb)) << c.what;
+        const LONG face = Colour(s, SYSCLR_BUTTONMIDDLE);
+        if (face == 0xC0C0C0 || face == 0x00005A) continue;  // no face moved: no edge either
+        // The edges keep their sides of the face: light above, dark below.
+        EXPECT_GT(Colour(s, SYSCLR_BUTTONLIGHT) & 0xFF, face & 0xFF) << c.what;
+        EXPECT_LT(Colour(s, SYSCLR_BUTTONDARK) & 0xFF, face & 0xFF) << c.what;
+        EXPECT_EQ(Colour(s, SYSCLR_SHADOW), Colour(s, SYSCLR_BUTTONDARK)) << c.what;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scheme_test_support.h"
+#include "settings/system_keys.h"
 
 namespace {
 
@@ -80,6 +81,45 @@ TEST(VarnekRead, LinesEndAtLfAreCutInPiecesAndStopAtEndOfFile) {
     EXPECT_EQ(Hex(Colour(file.schemes[0], SYSCLR_MENU)), Hex(0x040506));
     EXPECT_EQ(Hex(Colour(file.schemes[0], SYSCLR_WINDOW)), Hex(0x070809));
     EXPECT_EQ(Hex(Colour(file.schemes[0], SYSCLR_SCROLLBAR)), Hex(0x030303));
+}
+
+// Sections of defaults only are preferences Varnek lists and restores:
+// read so where the file is named a preference file.  Guessing takes no
+// such file for one, so that no other text passes for a preference file.
+TEST(VarnekRead, SectionsWithoutSettingsAreDefaultsOfAFileNamedOne) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+        const char* guessed;  // the fault when the format is guessed
+    } cases[] = {
+        {"headers only", "[One]\r\n[Two]\r\n", {"One", "Two"}, "not a scheme file"},
+        {"headers and blank lines", "\r\n[Only]\r\n\r\n\x1A", {"Only"}, "not a scheme file"},
+        {"a key line before the headers", "Window: 1 2 3\r\n[One]\r\n", {"One"}, "not a preference file"},
+        {"lines Varnek passes over", "[colors]\r\nWindow=1 2 3\r\n", {"colors"}, ""},
+    };
+    for (const auto& c : cases) {
+        const SchemeFile known = Read(c.text);
+        ASSERT_EQ(known.error, "") << c.what;
+        ASSERT_EQ(known.schemes.size(), c.names.size()) << c.what;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            const Scheme& s = known.schemes[i];
+            EXPECT_EQ(s.name, c.names[i]) << c.what;
+            EXPECT_TRUE(s.hasValues) << c.what;
+            for (int slot = 0; slot < pm::schemes::kColours; ++slot)
+                EXPECT_EQ(Hex(s.colours[slot]), Hex(pm::settings::kColourKeys[slot].defaultRgb))
+                    << c.what << ": " << pm::settings::kColourKeys[slot].key;
+            EXPECT_EQ(Hex(Colour(s, SYSCLR_WINDOW)), Hex(0xFFFFFF)) << c.what;
+            EXPECT_EQ(s.values, (std::array<LONG, 6>{4, 1, 700, 500, 0, 116})) << c.what;
+        }
+        const SchemeFile guessed = pm::schemes::ParseSchemeText(c.text, "varnek.ini");
+        if (*c.guessed) {
+            EXPECT_NE(guessed.error.find(c.guessed), std::string::npos) << c.what << ": " << guessed.error;
+            EXPECT_TRUE(guessed.schemes.empty()) << c.what;
+        } else {
+            EXPECT_NE(guessed.format, Format::Varnek) << c.what << ": another format's file";
+        }
+    }
 }
 
 }  // namespace
