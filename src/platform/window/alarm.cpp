@@ -7,6 +7,6 @@ using namespace pm::win;
 
 BOOL APIENTRY WinAlarm(HWND /*hwndDesktop*/, USHORT type) {
     if (type > WA_ERROR) return FALSE;
-    if (pm::settings::Value(SV_ALARM) != 0 && TheDesktop().backend) TheDesktop().backend->Beep();
+    if (pm::settings::Value(SV_ALARM) != 0 && TheDesktop().host.backend) TheDesktop().host.backend->Beep();
     return TRUE;
 }

@@ -19,7 +19,7 @@ void MakeRootWindow(HWND handle, const char* className, ULONG style, int cx, int
     w->style = style;
     w->cx = cx;
     w->cy = cy;
-    TheDesktop().windows[handle] = std::move(w);
+    TheDesktop().tree.windows[handle] = std::move(w);
 }
 
 void OnLocalChange(const settings::Changes& changes) { OnSettingsChange(changes, true); }
@@ -36,15 +36,15 @@ HAB APIENTRY WinInitialize(USHORT /*options*/) {
     if (d.initialised) return kHab;
     const auto& cfg = pm::config::Get();
     pm::ending::CatchSignals();
-    d.started = std::chrono::steady_clock::now();
+    d.queue.started = std::chrono::steady_clock::now();
     // A bad script stops the program before anything is shown.
     LoadScript(cfg.scriptPath);
     // The window itself opens when something first shows.
-    d.backend = pm::display::OpenHeadless();
-    d.windowWanted = cfg.display == pm::config::Display::Window;
+    d.host.backend = pm::display::OpenHeadless();
+    d.host.windowWanted = cfg.display == pm::config::Display::Window;
     MakeRootWindow(HWND_DESKTOP, "Desktop", WS_VISIBLE, cfg.screenWidth, cfg.screenHeight);
     MakeRootWindow(HWND_OBJECT, "Object", 0, 0, 0);
-    d.pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+    d.input.pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
     d.initialised = true;
     pm::settings::SetLocalChangeListener(OnLocalChange);
     for (const BuiltInClass& c : BuiltInClasses()) WinRegisterClass(0, c.name, c.proc, c.style, 0);
@@ -70,22 +70,22 @@ BOOL APIENTRY WinTerminate(HAB hab) {
 
 HMQ APIENTRY WinCreateMsgQueue(HAB hab, SHORT /*queueSize*/) {
     Desktop& d = TheDesktop();
-    if (!d.initialised || hab != kHab || d.queue) {
+    if (!d.initialised || hab != kHab || d.queue.created) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
-    d.queue = true;
+    d.queue.created = true;
     return kHmq;
 }
 
 BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
     Desktop& d = TheDesktop();
-    if (!d.queue || hmq != kHmq) {
+    if (!d.queue.created || hmq != kHmq) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
-    d.queue = false;
-    d.posted.clear();
-    d.helpHooks.clear();
+    d.queue.created = false;
+    d.queue.posted.clear();
+    d.queue.helpHooks.clear();
     return TRUE;
 }

@@ -21,7 +21,7 @@ void SetVisibility(HWND hwnd, bool show) {
         }
         w->style &= ~WS_VISIBLE;
         // A minimised window stays active; any other hands the activation on.
-        if (TheDesktop().active == hwnd) {
+        if (TheDesktop().input.active == hwnd) {
             if (w->style & WS_MINIMIZED) KeepKeyboardWhileMinimized(hwnd);
             else ActivateAnother(hwnd);
         }

@@ -7,7 +7,7 @@
 
 namespace pm::win {
 
-void OwnProcedure(PFNWP proc) { TheDesktop().standInProcs.insert(proc); }
+void OwnProcedure(PFNWP proc) { TheDesktop().tree.standInProcs.insert(proc); }
 
 }  // namespace pm::win
 
@@ -19,7 +19,7 @@ BOOL APIENTRY WinRegisterClass(HAB /*hab*/, PCSZ className, PFNWP proc, ULONG st
         return FALSE;
     }
     // Registering a name again replaces the class for windows made later.
-    TheDesktop().classes[className] = WindowClass{proc, style, cbWindowData};
+    TheDesktop().tree.classes[className] = WindowClass{proc, style, cbWindowData};
     // Classes the stand-in registers for itself (frames, menus, controls).
     if (pm::trace::InStandIn()) OwnProcedure(proc);
     return TRUE;

@@ -9,13 +9,13 @@ namespace {
 
 void MoveFocus(HWND to) {
     Desktop& d = TheDesktop();
-    HWND old = d.focus;
+    HWND old = d.input.focus;
     if (old == to) return;
-    d.focus = to;
+    d.input.focus = to;
     // Keys typed from now on are read for an entry field, or not.
     FollowTextInput();
     if (Find(old)) Send(old, WM_SETFOCUS, MPFROMHWND(to), MPFROMSHORT(FALSE));
-    if (d.focus == to && Find(to)) Send(to, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
+    if (d.input.focus == to && Find(to)) Send(to, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
 }
 
 void Raise(HWND topLevel) {
@@ -53,20 +53,20 @@ void Activate(HWND topLevel, HWND focusTarget) {
         return;
     }
     Raise(topLevel);
-    HWND old = d.active;
+    HWND old = d.input.active;
     if (old != topLevel) {
-        if (Window* o = Find(old); o && IsWithin(d.focus, old) && !(o->style & WS_MINIMIZED))
-            o->lastFocus = d.focus;
-        d.active = topLevel;
+        if (Window* o = Find(old); o && IsWithin(d.input.focus, old) && !(o->style & WS_MINIMIZED))
+            o->lastFocus = d.input.focus;
+        d.input.active = topLevel;
         if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(topLevel));
-        if (d.active == topLevel && Find(topLevel)) {
+        if (d.input.active == topLevel && Find(topLevel)) {
             Send(topLevel, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
         }
     }
-    if (d.active != topLevel || !Find(topLevel)) return;
+    if (d.input.active != topLevel || !Find(topLevel)) return;
     if (focusTarget) {
         MoveFocus(focusTarget);
-    } else if (!IsWithin(d.focus, topLevel)) {
+    } else if (!IsWithin(d.input.focus, topLevel)) {
         MoveFocus(FocusOnActivation(topLevel));
     }
 }
@@ -74,15 +74,15 @@ void Activate(HWND topLevel, HWND focusTarget) {
 void KeepKeyboardWhileMinimized(HWND topLevel) {
     Desktop& d = TheDesktop();
     Window* w = Find(topLevel);
-    if (!w || !IsWithin(d.focus, topLevel) || d.focus == topLevel) return;
-    w->lastFocus = d.focus;
+    if (!w || !IsWithin(d.input.focus, topLevel) || d.input.focus == topLevel) return;
+    w->lastFocus = d.input.focus;
     MoveFocus(topLevel);
 }
 
 void GiveBackFocusAfterMinimized(HWND topLevel) {
     Desktop& d = TheDesktop();
     Window* w = Find(topLevel);
-    if (!w || d.active != topLevel || d.focus != topLevel) return;
+    if (!w || d.input.active != topLevel || d.input.focus != topLevel) return;
     if (w->lastFocus != topLevel && Find(w->lastFocus) && IsWithin(w->lastFocus, topLevel))
         MoveFocus(w->lastFocus);
 }
@@ -111,17 +111,17 @@ void ActivateAnother(HWND gone) {
         Activate(next, 0);
         return;
     }
-    HWND old = d.active;
-    d.active = 0;
+    HWND old = d.input.active;
+    d.input.active = 0;
     if (Find(old)) Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(0));
-    if (IsWithin(d.focus, gone)) MoveFocus(0);
+    if (IsWithin(d.input.focus, gone)) MoveFocus(0);
 }
 
 void ForgetWindow(HWND hwnd) {
     Desktop& d = TheDesktop();
-    if (IsWithin(d.capture, hwnd)) d.capture = 0;
-    if (IsWithin(d.active, hwnd)) ActivateAnother(hwnd);
-    if (IsWithin(d.focus, hwnd)) {
+    if (IsWithin(d.input.capture, hwnd)) d.input.capture = 0;
+    if (IsWithin(d.input.active, hwnd)) ActivateAnother(hwnd);
+    if (IsWithin(d.input.focus, hwnd)) {
         HWND top = TopLevelOf(hwnd);
         MoveFocus(top && !IsWithin(top, hwnd) ? top : 0);
     }
@@ -129,9 +129,9 @@ void ForgetWindow(HWND hwnd) {
 
 void DropStaleReferences() {
     Desktop& d = TheDesktop();
-    if (!Find(d.focus)) d.focus = 0;
-    if (!Find(d.active)) d.active = 0;
-    if (!Find(d.capture)) d.capture = 0;
+    if (!Find(d.input.focus)) d.input.focus = 0;
+    if (!Find(d.input.active)) d.input.active = 0;
+    if (!Find(d.input.capture)) d.input.capture = 0;
 }
 
 }  // namespace pm::win
@@ -145,7 +145,7 @@ BOOL APIENTRY WinSetFocus(HWND /*hwndDesktop*/, HWND hwnd) {
     }
     if (!Checked(hwnd)) return FALSE;
     HWND top = TopLevelOf(hwnd);
-    if (top && top != TheDesktop().active && Activatable(top)) {
+    if (top && top != TheDesktop().input.active && Activatable(top)) {
         Activate(top, hwnd);
     } else {
         MoveFocus(hwnd);
@@ -153,7 +153,7 @@ BOOL APIENTRY WinSetFocus(HWND /*hwndDesktop*/, HWND hwnd) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryFocus(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().focus; }
+HWND APIENTRY WinQueryFocus(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().input.focus; }
 
 BOOL APIENTRY WinSetActiveWindow(HWND /*hwndDesktop*/, HWND hwnd) {
     if (!Checked(hwnd)) return FALSE;
@@ -166,16 +166,16 @@ BOOL APIENTRY WinSetActiveWindow(HWND /*hwndDesktop*/, HWND hwnd) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryActiveWindow(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().active; }
+HWND APIENTRY WinQueryActiveWindow(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().input.active; }
 
 BOOL APIENTRY WinSetCapture(HWND /*hwndDesktop*/, HWND hwnd) {
     if (hwnd == 0) {
-        TheDesktop().capture = 0;
+        TheDesktop().input.capture = 0;
         return TRUE;
     }
     if (!Checked(hwnd)) return FALSE;
-    TheDesktop().capture = hwnd;
+    TheDesktop().input.capture = hwnd;
     return TRUE;
 }
 
-HWND APIENTRY WinQueryCapture(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().capture; }
+HWND APIENTRY WinQueryCapture(HWND /*hwndDesktop*/, BOOL /*lock*/) { return TheDesktop().input.capture; }

@@ -10,7 +10,7 @@ namespace pm::win {
 
 BOOL CallHelpHook(SHORT mode, SHORT topic, SHORT subtopic) {
     // The latest hook first; a hook that answers TRUE ends the chain.
-    std::vector<PFNHELPHOOK> hooks = TheDesktop().helpHooks;
+    std::vector<PFNHELPHOOK> hooks = TheDesktop().queue.helpHooks;
     for (PFNHELPHOOK hook : hooks) {
         RECTL position{0, 0, 0, 0};
         pm::trace::Program side;
@@ -26,7 +26,7 @@ using namespace pm::win;
 namespace {
 
 bool Acceptable(HMQ hmq, SHORT hookType, PFN hook) {
-    if (hmq != kHmq || !TheDesktop().queue) {
+    if (hmq != kHmq || !TheDesktop().queue.created) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return false;
     }
@@ -41,14 +41,14 @@ bool Acceptable(HMQ hmq, SHORT hookType, PFN hook) {
 
 BOOL APIENTRY WinSetHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE /*hmod*/) {
     if (!Acceptable(hmq, hookType, hook)) return FALSE;
-    auto& hooks = TheDesktop().helpHooks;
+    auto& hooks = TheDesktop().queue.helpHooks;
     hooks.insert(hooks.begin(), reinterpret_cast<PFNHELPHOOK>(hook));
     return TRUE;
 }
 
 BOOL APIENTRY WinReleaseHook(HAB /*hab*/, HMQ hmq, SHORT hookType, PFN hook, HMODULE /*hmod*/) {
     if (!Acceptable(hmq, hookType, hook)) return FALSE;
-    auto& hooks = TheDesktop().helpHooks;
+    auto& hooks = TheDesktop().queue.helpHooks;
     auto it = std::find(hooks.begin(), hooks.end(), reinterpret_cast<PFNHELPHOOK>(hook));
     if (it == hooks.end()) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);

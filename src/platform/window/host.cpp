@@ -16,7 +16,7 @@ namespace pm::win {
 namespace {
 
 display::Icon ProgramIcon() {
-    const std::vector<unsigned char>& resource = TheDesktop().programIconResource;
+    const std::vector<unsigned char>& resource = TheDesktop().host.programIconResource;
     return display::IconFromPointer(resource.empty() ? nullptr : resource.data(), resource.size());
 }
 
@@ -40,9 +40,9 @@ const Window* UnownedFrameShowing() {
 // program's name.
 std::string Title() {
     const Desktop& d = TheDesktop();
-    if (const Window* frame = Find(d.mainFrame)) return frame->text;
+    if (const Window* frame = Find(d.host.mainFrame)) return frame->text;
     if (const Window* frame = UnownedFrameShowing()) return frame->text;
-    return d.hostTitle.empty() ? program_invocation_short_name : d.hostTitle;
+    return d.host.title.empty() ? program_invocation_short_name : d.host.title;
 }
 
 void OpenHostWindow() {
@@ -53,25 +53,25 @@ void OpenHostWindow() {
     request.height = cfg.screenHeight;
     request.zoom = cfg.zoom;
     // PM_ZOOM given for the run wins over the size the last one left.
-    if (RememberedSize(program_invocation_short_name, &d.keptWidth, &d.keptHeight) && !cfg.zoom) {
-        request.windowWidth = d.keptWidth;
-        request.windowHeight = d.keptHeight;
+    if (RememberedSize(program_invocation_short_name, &d.host.keptWidth, &d.host.keptHeight) && !cfg.zoom) {
+        request.windowWidth = d.host.keptWidth;
+        request.windowHeight = d.host.keptHeight;
     }
     request.instance = program_invocation_short_name;
     request.className = request.instance;
     if (!request.className.empty())
         request.className[0] =
             static_cast<char>(std::toupper(static_cast<unsigned char>(request.className[0])));
-    request.title = d.hostTitle = Title();
-    d.backend = display::OpenWindow(request);
-    d.backend->SetIcon(ProgramIcon());
+    request.title = d.host.title = Title();
+    d.host.backend = display::OpenWindow(request);
+    d.host.backend->SetIcon(ProgramIcon());
     ShowPointerOnHost();
 }
 
 // The program's main window: its main frame, or the dialog it runs as one.
 HWND MainWindow() {
     const Desktop& d = TheDesktop();
-    if (Find(d.mainFrame)) return d.mainFrame;
+    if (Find(d.host.mainFrame)) return d.host.mainFrame;
     const Window* dialog = UnownedFrameShowing();
     return dialog ? dialog->handle : 0;
 }
@@ -91,53 +91,53 @@ HWND ModalWindow(HWND main) {
 
 void NoteStdWindow(HWND frame, const unsigned char* icon, std::size_t iconSize) {
     Desktop& d = TheDesktop();
-    if (d.mainFrame) return;
-    d.mainFrame = frame;
-    if (icon) d.programIconResource.assign(icon, icon + iconSize);
-    if (d.backend->Interactive()) d.backend->SetIcon(ProgramIcon());
+    if (d.host.mainFrame) return;
+    d.host.mainFrame = frame;
+    if (icon) d.host.programIconResource.assign(icon, icon + iconSize);
+    if (d.host.backend->Interactive()) d.host.backend->SetIcon(ProgramIcon());
 }
 
 void PresentScreen() {
     Desktop& d = TheDesktop();
-    if (!d.windowWanted) return;
-    if (!d.backend->Interactive()) {
+    if (!d.host.windowWanted) return;
+    if (!d.host.backend->Interactive()) {
         if (!AnythingShowing()) return;
         OpenHostWindow();
     }
-    if (std::string title = Title(); title != d.hostTitle) {
-        d.backend->SetTitle(title);
-        d.hostTitle = std::move(title);
+    if (std::string title = Title(); title != d.host.title) {
+        d.host.backend->SetTitle(title);
+        d.host.title = std::move(title);
     }
     FollowTextInput();
     const gfx::Surface& screen = ComposedScreen();
-    d.backend->Present(screen, TakeUnpresented());
+    d.host.backend->Present(screen, TakeUnpresented());
 }
 
 void FollowTextInput() {
     Desktop& d = TheDesktop();
-    const Window* focus = Find(d.focus);
+    const Window* focus = Find(d.input.focus);
     const bool wanted = focus && HasTrait(*focus, kTextInput);
-    if (wanted == d.hostTextInput || !d.backend) return;
-    d.hostTextInput = wanted;
-    d.backend->SetTextInput(wanted);
+    if (wanted == d.host.textInput || !d.host.backend) return;
+    d.host.textInput = wanted;
+    d.host.backend->SetTextInput(wanted);
 }
 
-bool HostFocused() { return TheDesktop().hostFocused; }
+bool HostFocused() { return TheDesktop().host.focused; }
 
 void HostFocus(bool focused) {
     Desktop& d = TheDesktop();
-    if (d.hostFocused == focused) return;
-    d.hostFocused = focused;
+    if (d.host.focused == focused) return;
+    d.host.focused = focused;
     // Only the drawing changes: the active window and the focus inside stay.
-    if (d.active) frame::RedrawActivation(d.active);
+    if (d.input.active) frame::RedrawActivation(d.input.active);
 }
 
 void RememberHostSize() {
     const Desktop& d = TheDesktop();
     int width = 0, height = 0;
     // The file is replaced only when the size is not the one it holds.
-    if (d.backend && d.backend->Interactive() && d.backend->WindowSize(&width, &height) &&
-        (width != d.keptWidth || height != d.keptHeight))
+    if (d.host.backend && d.host.backend->Interactive() && d.host.backend->WindowSize(&width, &height) &&
+        (width != d.host.keptWidth || height != d.host.keptHeight))
         RememberSize(program_invocation_short_name, width, height);
 }
 
@@ -157,7 +157,7 @@ void HostClose() {
         return;
     }
     if (HWND box = ModalWindow(main)) WinSetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
-    d.backend->Raise();
+    d.host.backend->Raise();
 }
 
 }  // namespace pm::win

@@ -25,12 +25,12 @@ void Key(const input::Event& e) {
     if (up) {
         flags |= KC_KEYUP;
         // Alt, Ctrl or Shift let go with no other key between.
-        if (IsModifier(e.vk) && d.loneKey == e.vk) flags |= KC_LONEKEY;
-        d.loneKey = 0;
+        if (IsModifier(e.vk) && d.input.loneKey == e.vk) flags |= KC_LONEKEY;
+        d.input.loneKey = 0;
     } else {
-        d.loneKey = IsModifier(e.vk) ? e.vk : 0;
+        d.input.loneKey = IsModifier(e.vk) ? e.vk : 0;
     }
-    HWND target = d.focus ? d.focus : d.active;
+    HWND target = d.input.focus ? d.input.focus : d.input.active;
     if (!target) return;
     Post(target, WM_CHAR, MPFROM2SHORT(flags, MAKEUSHORT(1, e.scan)), MPFROM2SHORT(e.ch, e.vk), true);
 }
@@ -56,31 +56,31 @@ ButtonMessages MessagesOf(int button) {
 
 void Mouse(const input::Event& e) {
     Desktop& d = TheDesktop();
-    d.pointerX = e.x;
-    d.pointerY = e.y;
+    d.input.pointerX = e.x;
+    d.input.pointerY = e.y;
     int button = e.button;
     if (settings::Value(SV_SWAPBUTTON) && (button == 1 || button == 2)) button = 3 - button;
     // The window that holds the capture has the pointer without being asked.
-    const PointerHit hit = d.capture ? PointerHit{d.capture, HT_NORMAL} : HitTest({e.x, e.y});
+    const PointerHit hit = d.input.capture ? PointerHit{d.input.capture, HT_NORMAL} : HitTest({e.x, e.y});
     HWND target = hit.hwnd;
     if (!target || target == HWND_DESKTOP || hit.answer == HT_DISCARD) return;
     bool enabled = hit.answer != HT_ERROR && IsEnabledDeep(target);
     USHORT msg = WM_MOUSEMOVE;
     if (e.kind == input::Kind::ButtonDown) {
-        d.loneKey = 0;
+        d.input.loneKey = 0;
         if (!enabled) {
             WinAlarm(HWND_DESKTOP, WA_WARNING);
             return;
         }
         HWND top = ActivatedBy(TopLevelOf(target));
-        if (!d.capture && top != d.active && Activatable(top)) Activate(top, 0);
+        if (!d.input.capture && top != d.input.active && Activatable(top)) Activate(top, 0);
         if (!Find(target)) return;
-        if (IsDoubleClick(d.click, target, button, e.x, e.y)) {
+        if (IsDoubleClick(d.input.click, target, button, e.x, e.y)) {
             msg = MessagesOf(button).dblclk;
-            d.click.armed = false;
+            d.input.click.armed = false;
         } else {
             msg = MessagesOf(button).down;
-            d.click = Click{target, button, Now(), e.x, e.y, true};
+            d.input.click = Click{target, button, Now(), e.x, e.y, true};
         }
     } else if (e.kind == input::Kind::ButtonUp) {
         msg = MessagesOf(button).up;
@@ -108,8 +108,8 @@ HWND WheelBar(HWND hwnd) {
 // bar that cannot scroll now (disabled, or under a disabled window) is left alone.
 void Wheel(const input::Event& e) {
     Desktop& d = TheDesktop();
-    d.pointerX = e.x;
-    d.pointerY = e.y;
+    d.input.pointerX = e.x;
+    d.input.pointerY = e.y;
     HWND bar = WheelBar(HitTest({e.x, e.y}).hwnd);
     if (!bar || !IsEnabledDeep(bar) || e.notches == 0) return;
     Post(bar, scrollbar::kWheelMessage, MPFROMSHORT(e.notches), MPVOID, true);
@@ -138,7 +138,7 @@ bool TranslateInput(PQMSG q) {
     USHORT flags = SHORT1FROMMP(q->mp1);
     USHORT vk = SHORT2FROMMP(q->mp2);
     bool press = !(flags & KC_KEYUP);
-    HWND frame = d.active;
+    HWND frame = d.input.active;
     // Accelerators act on presses, and on the release of a lone modifier.
     if (frame && (press || (flags & KC_LONEKEY))) {
         HACCEL table = WinQueryAccelTable(kHab, frame);
@@ -150,9 +150,9 @@ bool TranslateInput(PQMSG q) {
                   q->time, q->ptl};
         return true;
     }
-    Window* focus = Find(d.focus);
+    Window* focus = Find(d.input.focus);
     if (vk == VK_F1 && focus && !HasTrait(*focus, kTransientMenu)) {
-        *q = QMSG{d.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
+        *q = QMSG{d.input.focus, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE), q->time, q->ptl};
     }
     return true;
 }

@@ -54,7 +54,7 @@ MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Window* w = Find(hwnd);
     if (!w || !w->proc) return nullptr;
     PFNWP proc = w->proc;
-    if (TheDesktop().standInProcs.count(proc)) {
+    if (TheDesktop().tree.standInProcs.count(proc)) {
         pm::trace::StandIn side;
         return proc(hwnd, msg, mp1, mp2);
     }
@@ -64,8 +64,8 @@ MRESULT Send(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 void Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool input) {
     Desktop& d = TheDesktop();
-    QMSG q{hwnd, msg, mp1, mp2, Now(), {d.pointerX, d.pointerY}};
-    d.posted.push_back(Posted{q, input});
+    QMSG q{hwnd, msg, mp1, mp2, Now(), {d.input.pointerX, d.input.pointerY}};
+    d.queue.posted.push_back(Posted{q, input});
 }
 
 void SendToFrames(USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -87,7 +87,7 @@ BOOL APIENTRY WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     TraceMessage("WinPostMsg", hwnd, msg, mp1, mp2);
     // A message for no window is a message for the queue itself.
     if (hwnd != 0 && !Checked(hwnd)) return FALSE;
-    if (!TheDesktop().queue) {
+    if (!TheDesktop().queue.created) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }

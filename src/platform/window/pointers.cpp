@@ -25,7 +25,8 @@ const char* PointerName(HPOINTER pointer) {
 
 void ShowPointerOnHost() {
     Desktop& d = TheDesktop();
-    if (d.backend && d.pointer) d.backend->SetPointer(static_cast<int>(d.pointer - kPointerBase));
+    if (d.host.backend && d.input.pointer)
+        d.host.backend->SetPointer(static_cast<int>(d.input.pointer - kPointerBase));
 }
 
 }  // namespace pm::win
@@ -51,9 +52,9 @@ BOOL APIENTRY WinSetPointer(HWND hwndDesktop, HPOINTER pointer) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return FALSE;
     }
-    TheDesktop().pointer = pointer;
+    TheDesktop().input.pointer = pointer;
     ShowPointerOnHost();
     return TRUE;
 }
 
-HPOINTER APIENTRY WinQueryPointer(HWND /*hwndDesktop*/) { return TheDesktop().pointer; }
+HPOINTER APIENTRY WinQueryPointer(HWND /*hwndDesktop*/) { return TheDesktop().input.pointer; }

@@ -88,7 +88,7 @@ BOOL SetPos(HWND hwnd, HWND insertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, 
     if (swp.fs & SWP_SHOW) SetVisibility(hwnd, true);
     if (swp.fs & SWP_HIDE) SetVisibility(hwnd, false);
     if (swp.fs & SWP_ACTIVATE) Activate(TopLevelOf(hwnd), 0);
-    if ((swp.fs & SWP_DEACTIVATE) && TheDesktop().active == hwnd) ActivateAnother(hwnd);
+    if ((swp.fs & SWP_DEACTIVATE) && TheDesktop().input.active == hwnd) ActivateAnother(hwnd);
 
     w = Find(hwnd);
     if (w && moved) NotifyMove(*w);

@@ -16,7 +16,7 @@ bool InRange(USHORT msg, USHORT first, USHORT last) {
 
 // The first posted message that matches; false when none does.
 bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bool keepQuit) {
-    auto& posted = TheDesktop().posted;
+    auto& posted = TheDesktop().queue.posted;
     for (;;) {
         auto it = posted.begin();
         for (; it != posted.end(); ++it) {
@@ -46,7 +46,7 @@ bool TakePosted(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, bo
 // for input: a WM_QUIT of no window.
 void EndMessage(PQMSG q) {
     const Desktop& d = TheDesktop();
-    *q = QMSG{0, WM_QUIT, MPVOID, MPVOID, Now(), {d.pointerX, d.pointerY}};
+    *q = QMSG{0, WM_QUIT, MPVOID, MPVOID, Now(), {d.input.pointerX, d.input.pointerY}};
 }
 
 // Waits until a message can be taken; false when the desktop ends the
@@ -71,7 +71,7 @@ bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, b
     if (InRange(WM_PAINT, first, last)) {
         if (HWND hwnd = NextToPaint(filter)) {
             const Desktop& d = TheDesktop();
-            *q = QMSG{hwnd, WM_PAINT, MPVOID, MPVOID, Now(), {d.pointerX, d.pointerY}};
+            *q = QMSG{hwnd, WM_PAINT, MPVOID, MPVOID, Now(), {d.input.pointerX, d.input.pointerY}};
             return true;
         }
     }
@@ -79,7 +79,7 @@ bool TakeMessage(PQMSG q, HWND filter, USHORT first, USHORT last, bool remove, b
 }
 
 BOOL ModalGetMsg(HAB /*hab*/, PQMSG pqmsg) {
-    if (!pqmsg || !TheDesktop().queue) {
+    if (!pqmsg || !TheDesktop().queue.created) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
@@ -91,7 +91,7 @@ BOOL ModalGetMsg(HAB /*hab*/, PQMSG pqmsg) {
 using namespace pm::win;
 
 BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last) {
-    if (!pqmsg || !TheDesktop().queue) {
+    if (!pqmsg || !TheDesktop().queue.created) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }
@@ -99,7 +99,7 @@ BOOL APIENTRY WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USH
 }
 
 BOOL APIENTRY WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND filter, USHORT first, USHORT last, USHORT fs) {
-    if (!pqmsg || !TheDesktop().queue) {
+    if (!pqmsg || !TheDesktop().queue.created) {
         pm::errors::Set(PMERR_INVALID_HMQ);
         return FALSE;
     }

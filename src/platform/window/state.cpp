@@ -13,7 +13,7 @@ Desktop& TheDesktop() {
 }
 
 Window* Find(HWND hwnd) {
-    auto& windows = TheDesktop().windows;
+    auto& windows = TheDesktop().tree.windows;
     auto it = windows.find(hwnd);
     return it == windows.end() ? nullptr : it->second.get();
 }
@@ -122,8 +122,8 @@ void InsertBehind(std::vector<HWND>& list, HWND hwnd, HWND insertBehind) {
 
 ULONG Now() {
     const Desktop& d = TheDesktop();
-    if (d.script) return d.scriptTime;
-    auto elapsed = std::chrono::steady_clock::now() - d.started;
+    if (d.input.script) return d.queue.scriptTime;
+    auto elapsed = std::chrono::steady_clock::now() - d.queue.started;
     return static_cast<ULONG>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 

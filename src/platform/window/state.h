@@ -1,5 +1,5 @@
-// The window core's own state: the desktop with its windows, classes,
-// queue, timers, focus and input, and the helpers that walk the tree.
+// The window core's own state: the desktop in its parts (window tree, queue
+// and timers, compositor, host, input), and the helpers that walk the tree.
 #pragma once
 #include <chrono>
 #include <deque>
@@ -69,42 +69,64 @@ struct Click {
     bool armed = false;  // the next press may make a double click
 };
 
-struct Desktop {
-    bool initialised = false;
-    bool queue = false;
+// The desktop's parts, each read and reset with it.
+
+// The windows and their classes.
+struct WindowTree {
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::map<std::string, WindowClass> classes;
     std::set<PFNWP> standInProcs;  // the stand-in's own window procedures
+    std::vector<SWCNTRL> switchList;
+};
+
+// The one message queue, its timers and hooks, and the desktop's clock.
+struct QueueAndTimers {
+    bool created = false;
     std::deque<Posted> posted;
     std::vector<Timer> timers;
-    HWND focus = 0, active = 0, capture = 0;
+    std::vector<PFNHELPHOOK> helpHooks;  // most recent first
+    ULONG scriptTime = 0;                // desktop time under a script: advanced by `wait`
+    std::chrono::steady_clock::time_point started;
+};
 
-    std::unique_ptr<display::Backend> backend;
-    bool windowWanted = false;  // PM_DISPLAY=window: the window opens once something shows
-    std::unique_ptr<input::Script> script;
+// The screen the top-level surfaces are composed into.
+struct Compositor {
     std::unique_ptr<gfx::Surface> screen;  // made when first composed
     std::vector<gfx::Rect> screenChanged;  // to compose again
     std::vector<gfx::Rect> unpresented;    // composed, not yet shown by the host
+};
 
-    HWND mainFrame = 0;  // the first WinCreateStdWindow frame
+// The host window the desktop is shown in, and what it is told.
+struct Host {
+    std::unique_ptr<display::Backend> backend;
+    bool windowWanted = false;  // PM_DISPLAY=window: the window opens once something shows
+    HWND mainFrame = 0;         // the first WinCreateStdWindow frame
     // The main frame's icon resource, made a picture only for a host window:
     // a run that shows nothing never converts it.
     std::vector<unsigned char> programIconResource;
-    std::string hostTitle;              // what the host window is titled now
-    bool hostFocused = true;            // the host window has the keyboard (always, with none)
-    bool hostTextInput = false;         // the host was asked for typed text: an entry field has the focus
+    std::string title;                  // what the host window is titled now
+    bool focused = true;                // the host window has the keyboard (always, with none)
+    bool textInput = false;             // the host was asked for typed text: an entry field has the focus
     int keptWidth = 0, keptHeight = 0;  // the host window size read from the last run's file; 0: none
+};
 
-    ULONG scriptTime = 0;  // desktop time under a script: advanced by `wait`
-    std::chrono::steady_clock::time_point started;
-
-    std::vector<PFNHELPHOOK> helpHooks;  // most recent first
-    std::vector<SWCNTRL> switchList;
+// The keyboard and mouse: focus, activation, capture, the input script.
+struct Input {
+    HWND focus = 0, active = 0, capture = 0;
+    std::unique_ptr<input::Script> script;
     HPOINTER pointer = 0;
-
     USHORT loneKey = 0;  // a modifier pressed with nothing after it yet
     Click click;
     int pointerX = 0, pointerY = 0;
+};
+
+struct Desktop {
+    bool initialised = false;
+    WindowTree tree;
+    QueueAndTimers queue;
+    Compositor compositor;
+    Host host;
+    Input input;
 };
 
 // The one desktop of this process: its windows, queue, screen and input.

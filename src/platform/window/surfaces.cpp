@@ -83,7 +83,7 @@ void ResizeSurface(Window& w) {
 }
 
 void MarkScreenDirty(const gfx::Rect& area) {
-    AddArea(TheDesktop().screenChanged, area.Intersect(ScreenBounds()));
+    AddArea(TheDesktop().compositor.screenChanged, area.Intersect(ScreenBounds()));
 }
 
 void MarkScreenDirty() { MarkScreenDirty(ScreenBounds()); }
@@ -96,19 +96,19 @@ void MarkWindowArea(const Window& w) {
 
 const gfx::Surface& ComposedScreen() {
     Desktop& d = TheDesktop();
-    if (!d.screen) {
+    if (!d.compositor.screen) {
         // Made on first use: a run that never shows or shoots the screen
         // never holds it.
-        d.screen = std::make_unique<gfx::Surface>(ScreenBounds().x1, ScreenBounds().y1);
+        d.compositor.screen = std::make_unique<gfx::Surface>(ScreenBounds().x1, ScreenBounds().y1);
         MarkScreenDirty();
     }
-    CollectDrawing(d.screenChanged);
-    for (const gfx::Rect& area : d.screenChanged) {
-        Compose(*d.screen, area);
-        AddArea(d.unpresented, area);
+    CollectDrawing(d.compositor.screenChanged);
+    for (const gfx::Rect& area : d.compositor.screenChanged) {
+        Compose(*d.compositor.screen, area);
+        AddArea(d.compositor.unpresented, area);
     }
-    d.screenChanged.clear();
-    return *d.screen;
+    d.compositor.screenChanged.clear();
+    return *d.compositor.screen;
 }
 
 ScreenRows::ScreenRows() : bounds_(ScreenBounds()) {
@@ -135,8 +135,8 @@ void ScreenRows::Row(int y, gfx::Rgb* out) const {
 }
 
 std::vector<gfx::Rect> TakeUnpresented() {
-    std::vector<gfx::Rect> areas = std::move(TheDesktop().unpresented);
-    TheDesktop().unpresented.clear();
+    std::vector<gfx::Rect> areas = std::move(TheDesktop().compositor.unpresented);
+    TheDesktop().compositor.unpresented.clear();
     return areas;
 }
 

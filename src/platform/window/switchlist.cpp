@@ -21,7 +21,7 @@ HSWITCH APIENTRY WinAddSwitchEntry(PSWCNTRL entry) {
                         pm::trace::Hwnd(copy.hwnd) + ")");
     }
     if (copy.hwnd && !Checked(copy.hwnd)) return 0;
-    auto& list = TheDesktop().switchList;
+    auto& list = TheDesktop().tree.switchList;
     list.push_back(copy);
     return static_cast<HSWITCH>(list.size());
 }

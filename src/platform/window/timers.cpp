@@ -19,21 +19,21 @@ bool TakeTimer(PQMSG q, HWND filter, bool remove) {
     Desktop& d = TheDesktop();
     ULONG now = Now();
     Timer* due = nullptr;
-    for (Timer& t : d.timers) {
+    for (Timer& t : d.queue.timers) {
         if (static_cast<LONG>(now - t.due) >= 0 && (!filter || IsWithin(t.hwnd, filter)) &&
             (!due || static_cast<LONG>(t.due - due->due) < 0)) {
             due = &t;
         }
     }
     if (!due) return false;
-    *q = QMSG{due->hwnd, WM_TIMER, MPFROMSHORT(due->id), MPVOID, now, {d.pointerX, d.pointerY}};
+    *q = QMSG{due->hwnd, WM_TIMER, MPFROMSHORT(due->id), MPVOID, now, {d.input.pointerX, d.input.pointerY}};
     // However much time passed, one WM_TIMER; the next is a full interval on.
     if (remove) due->due = now + std::max<ULONG>(due->interval, 1);
     return true;
 }
 
 void RemoveTimers(HWND hwnd) {
-    auto& timers = TheDesktop().timers;
+    auto& timers = TheDesktop().queue.timers;
     timers.erase(
         std::remove_if(timers.begin(), timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
         timers.end());
@@ -42,14 +42,14 @@ void RemoveTimers(HWND hwnd) {
 long MsUntilNextTimer() {
     ULONG now = Now();
     long best = -1;
-    for (const Timer& t : TheDesktop().timers) {
+    for (const Timer& t : TheDesktop().queue.timers) {
         long left = std::max<long>(0, static_cast<LONG>(t.due - now));
         if (best < 0 || left < best) best = left;
     }
     return best;
 }
 
-void AdvanceTime(ULONG ms) { TheDesktop().scriptTime += ms; }
+void AdvanceTime(ULONG ms) { TheDesktop().queue.scriptTime += ms; }
 
 }  // namespace pm::win
 
@@ -62,7 +62,7 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
         pm::errors::Set(PMERR_PARAMETER_OUT_OF_RANGE);
         return 0;
     }
-    auto& timers = TheDesktop().timers;
+    auto& timers = TheDesktop().queue.timers;
     auto it = std::find_if(timers.begin(), timers.end(),
                            [&](const Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
     Timer t{hwnd, idTimer, timeoutMs, Now() + timeoutMs};
@@ -75,7 +75,7 @@ USHORT APIENTRY WinStartTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer, USHORT tim
 }
 
 BOOL APIENTRY WinStopTimer(HAB /*hab*/, HWND hwnd, USHORT idTimer) {
-    auto& timers = TheDesktop().timers;
+    auto& timers = TheDesktop().queue.timers;
     auto it = std::find_if(timers.begin(), timers.end(),
                            [&](const Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
     if (it == timers.end()) {

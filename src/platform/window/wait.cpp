@@ -110,7 +110,7 @@ void Handle(const input::Event& e) {
 // While a script drives the desktop, the window backend's own input is
 // ignored except for closing it.
 void TakeHostCloses() {
-    display::Backend* backend = TheDesktop().backend.get();
+    display::Backend* backend = TheDesktop().host.backend.get();
     if (!backend || !backend->Interactive()) return;
     input::Event e;
     while (backend->NextEvent(&e, 0, -1)) {
@@ -138,13 +138,13 @@ void OnSettingsChange(const settings::Changes& changes, bool local) {
 void LoadScript(const std::string& path) {
     Desktop& d = TheDesktop();
     if (path.empty()) {
-        d.script.reset();
+        d.input.script.reset();
         return;
     }
     // Desktop time goes on from where it stands.
     ULONG now = Now();
-    d.script = input::Script::Load(path);
-    d.scriptTime = now;
+    d.input.script = input::Script::Load(path);
+    d.queue.scriptTime = now;
 }
 
 void WaitForInput() {
@@ -153,7 +153,7 @@ void WaitForInput() {
     if (ending::Pending()) return;
     // A wait that blocks on the session's watch begins it before the store
     // is looked at below, so that no change falls between the two.
-    if (d.windowWanted && !d.script) WatchSession();
+    if (d.host.windowWanted && !d.input.script) WatchSession();
     // What this process changed since it last waited is one update.
     settings::CommitBurst();
     settings::Changes changes = settings::Poll();
@@ -163,19 +163,19 @@ void WaitForInput() {
     }
     PresentScreen();
     input::Event e;
-    if (d.script) {
+    if (d.input.script) {
         TakeHostCloses();
-        if (!d.script->Next(&e)) NoInputLeft();
+        if (!d.input.script->Next(&e)) NoInputLeft();
         Handle(e);
         return;
     }
-    if (d.windowWanted) {
+    if (d.host.windowWanted) {
         // Before the window opens this only lets time pass.
         const SessionWatch watch = WatchSession();
         // Until the session has a descriptor of its own, the one watched is
         // the end request's, so a signal ends the wait at once.
         const int watched = watch.fd >= 0 ? watch.fd : ending::WakeFd();
-        if (d.backend->NextEvent(&e, WaitLimit(watch), watched)) Handle(e);
+        if (d.host.backend->NextEvent(&e, WaitLimit(watch), watched)) Handle(e);
         return;
     }
     const config::Config& cfg = config::Get();

@@ -36,7 +36,7 @@ void Erase(HWND hwnd) {
     for (HWND child : children) Erase(child);
     RemoveTimers(hwnd);
     DropPresentationSpaces(hwnd);
-    TheDesktop().windows.erase(hwnd);
+    TheDesktop().tree.windows.erase(hwnd);
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
                               PVOID /*presParams*/) {
     Window* p = Checked(parent);
     if (!p) return 0;
-    auto cls = className ? TheDesktop().classes.find(className) : TheDesktop().classes.end();
-    if (cls == TheDesktop().classes.end()) {
+    auto cls = className ? TheDesktop().tree.classes.find(className) : TheDesktop().tree.classes.end();
+    if (cls == TheDesktop().tree.classes.end()) {
         pm::errors::Set(PMERR_INVALID_PARAMETER);
         return 0;
     }
@@ -75,7 +75,7 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG styl
     w->update = {0, 0, w->cx, w->cy};
     if (IsTopLevel(*w)) AttachSurface(*w);
     InsertBehind(p->children, hwnd, insertBehind);
-    TheDesktop().windows[hwnd] = std::move(w);
+    TheDesktop().tree.windows[hwnd] = std::move(w);
 
     MRESULT refused = Send(hwnd, WM_CREATE, ctlData, MPVOID);
     if (!Find(hwnd)) return 0;
