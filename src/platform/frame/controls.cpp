@@ -1,12 +1,19 @@
 // The frame controls a frame makes for its creation flags.
+#include <utility>
 #include "frame.h"
 #include "pm_sys.h"
+#include "window/class_state.h"
 #include "window/internal.h"
 
 namespace pm::frame {
 namespace {
 
-USHORT createError = 0;
+// Why the last frame could not make its controls, until it is taken.
+struct CreateError {
+    USHORT code = 0;
+};
+
+USHORT& LastCreateError() { return win::DesktopState<CreateError>::Get().code; }
 
 HWND Control(HWND frame, PCSZ cls, PCSZ text, ULONG style, USHORT id) {
     return WinCreateWindow(frame, cls, text, style | WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, id, nullptr,
@@ -14,7 +21,7 @@ HWND Control(HWND frame, PCSZ cls, PCSZ text, ULONG style, USHORT id) {
 }
 
 bool Fail(USHORT error) {
-    createError = error;
+    LastCreateError() = error;
     return false;
 }
 
@@ -37,11 +44,7 @@ void TrimSystemMenu(HWND sysMenu, const FrameState& state) {
 
 }  // namespace
 
-USHORT TakeCreateError() {
-    const USHORT e = createError;
-    createError = 0;
-    return e;
-}
+USHORT TakeCreateError() { return std::exchange(LastCreateError(), USHORT{0}); }
 
 bool MakeControls(HWND frame, FrameState& state, HMODULE hmod, USHORT id) {
     const ULONG flags = state.createFlags;

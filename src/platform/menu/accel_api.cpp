@@ -17,7 +17,7 @@ namespace {
 
 struct Registry {
     std::map<HACCEL, AccelTable> tables;
-    HACCEL next = 1;  // handles are never reused within a run
+    HACCEL next = 1;  // handles are never reused while the desktop lasts
 };
 
 // The table a window was given by WinSetAccelTable.
@@ -26,10 +26,7 @@ struct WindowAccel {
 };
 using WindowAccels = win::WindowState<WindowAccel>;
 
-Registry& Reg() {
-    static Registry registry;
-    return registry;
-}
+Registry& Reg() { return win::DesktopState<Registry>::Get(); }
 
 const AccelTable* Find(HACCEL h) {
     auto it = Reg().tables.find(h);

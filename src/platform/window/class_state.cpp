@@ -38,4 +38,16 @@ void DropClassState(HWND hwnd, StateKind kind) {
     if (it != w->classStates.end()) w->classStates.erase(it);
 }
 
+ClassState* FindDesktopState(StateKind kind) {
+    auto& held = TheDesktop().parts;
+    auto it = std::find_if(held.begin(), held.end(), [kind](const auto& h) { return h.first == kind; });
+    return it == held.end() ? nullptr : it->second.get();
+}
+
+ClassState* KeepDesktopState(StateKind kind, std::unique_ptr<ClassState> state) {
+    auto& held = TheDesktop().parts;
+    held.emplace_back(kind, std::move(state));
+    return held.back().second.get();
+}
+
 }  // namespace pm::win

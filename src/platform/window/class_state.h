@@ -24,29 +24,48 @@ ClassState* FindClassState(HWND hwnd, StateKind kind);
 ClassState* KeepClassState(HWND hwnd, StateKind kind, std::unique_ptr<ClassState> state);
 void DropClassState(HWND hwnd, StateKind kind);
 
+// State a part above the window core (menus, frames) keeps for the whole
+// desktop: it lives in the desktop's record, made at its first use and gone
+// with the desktop at WinTerminate, so one reset clears every part.
+ClassState* FindDesktopState(StateKind kind);
+ClassState* KeepDesktopState(StateKind kind, std::unique_ptr<ClassState> state);
+
+// A T held as a ClassState, and the kind that names it.
+template <typename T>
+struct HeldState final : ClassState {
+    T value = T();
+    static StateKind Kind() {
+        static const char tag = 0;
+        return &tag;
+    }
+    static T* ValueOf(ClassState* held) { return held ? &static_cast<HeldState*>(held)->value : nullptr; }
+};
+
 // The state of type T of windows: WindowState<ListState>::Make(hwnd) on
 // WM_CREATE, ::Find(hwnd) afterwards.
 template <typename T>
 class WindowState {
+    using Held = HeldState<T>;
+
 public:
     // A fresh T for the window, replacing its old one; nullptr when there is no such window.
     static T* Make(HWND hwnd) {
-        ClassState* kept = KeepClassState(hwnd, Kind(), std::make_unique<Held>());
-        return kept ? &static_cast<Held*>(kept)->value : nullptr;
+        return Held::ValueOf(KeepClassState(hwnd, Held::Kind(), std::make_unique<Held>()));
     }
-    static T* Find(HWND hwnd) {
-        ClassState* found = FindClassState(hwnd, Kind());
-        return found ? &static_cast<Held*>(found)->value : nullptr;
-    }
-    static void Drop(HWND hwnd) { DropClassState(hwnd, Kind()); }
+    static T* Find(HWND hwnd) { return Held::ValueOf(FindClassState(hwnd, Held::Kind())); }
+    static void Drop(HWND hwnd) { DropClassState(hwnd, Held::Kind()); }
+};
 
-private:
-    struct Held final : ClassState {
-        T value = T();
-    };
-    static StateKind Kind() {
-        static const char tag = 0;
-        return &tag;
+// The desktop's one T: DesktopState<Registry>::Get().
+template <typename T>
+class DesktopState {
+    using Held = HeldState<T>;
+
+public:
+    static T& Get() {
+        ClassState* found = FindDesktopState(Held::Kind());
+        if (!found) found = KeepDesktopState(Held::Kind(), std::make_unique<Held>());
+        return *Held::ValueOf(found);
     }
 };
 

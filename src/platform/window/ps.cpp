@@ -11,10 +11,7 @@
 namespace pm::win {
 namespace {
 
-std::map<HPS, std::unique_ptr<PresentationSpace>>& Spaces() {
-    static std::map<HPS, std::unique_ptr<PresentationSpace>> spaces;
-    return spaces;
-}
+std::map<HPS, std::unique_ptr<PresentationSpace>>& Spaces() { return TheDesktop().paint.spaces; }
 
 // Windows without a surface of their own (the desktop, object windows)
 // draw nowhere.
@@ -35,8 +32,7 @@ gfx::Canvas CanvasFor(HWND hwnd, const gfx::Rect& area) {
 }
 
 HPS NewPS(HWND hwnd, const gfx::Rect& area) {
-    static HPS next = 1;
-    HPS hps = next++;
+    HPS hps = TheDesktop().paint.next++;
     Spaces()[hps] = std::make_unique<PresentationSpace>(hwnd, CanvasFor(hwnd, area));
     return hps;
 }

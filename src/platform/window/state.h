@@ -14,6 +14,7 @@
 #include "gfx/surface.h"
 #include "input/script.h"
 #include "pm_win.h"
+#include "ps.h"
 
 namespace pm::win {
 
@@ -120,6 +121,12 @@ struct Input {
     int pointerX = 0, pointerY = 0;
 };
 
+// The presentation spaces lent by WinBeginPaint and WinGetPS.
+struct PresentationSpaces {
+    std::map<HPS, std::unique_ptr<PresentationSpace>> spaces;
+    HPS next = 1;
+};
+
 struct Desktop {
     bool initialised = false;
     WindowTree tree;
@@ -127,6 +134,9 @@ struct Desktop {
     Compositor compositor;
     Host host;
     Input input;
+    PresentationSpaces paint;
+    // What the parts above the core keep for the desktop (class_state.h).
+    std::vector<std::pair<StateKind, std::unique_ptr<ClassState>>> parts;
 };
 
 // The one desktop of this process: its windows, queue, screen and input.

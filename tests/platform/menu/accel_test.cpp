@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "desk.h"
 #include "menu/accel_table.h"
+#include "support/process.h"
 
 namespace {
 
@@ -205,6 +206,25 @@ TEST_F(Accelerators, ACommandWhoseItemIsDisabledIsNotDelivered) {
     EXPECT_TRUE(WinTranslateAccel(support::TheDesk().Hab(), owner, h, &restore));
     EXPECT_EQ(restore.msg, WM_COMMAND);
     WinDestroyAccelTable(h);
+}
+
+// The desktop holds the accelerator tables, so ending it ends them: a table
+// of an earlier desktop is not one of the next.
+CHILD_TEST(AcceleratorsChild, WinTerminateEndsEveryTable) {
+    const HAB hab = support::TheDesk().Hab();
+    constexpr USHORT kChildTable = 7004;
+    Bind(RT_ACCELTABLE, kChildTable, AccelBytes(ProgramAccels()));
+    const HACCEL h = WinLoadAccelTable(hab, 0, kChildTable);
+    ASSERT_NE(h, 0u);
+    ASSERT_TRUE(WinTerminate(hab));
+    const HAB next = WinInitialize(0);
+    ASSERT_NE(next, 0u);
+    EXPECT_FALSE(WinDestroyAccelTable(h));
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(next)), PMERR_INVALID_PARAMETER);
+}
+
+TEST(AcceleratorTables, WinTerminateEndsEveryTable) {
+    EXPECT_TRUE(support::ChildPassed(support::RunChild("AcceleratorsChild.WinTerminateEndsEveryTable")));
 }
 
 }  // namespace
