@@ -103,19 +103,21 @@ bool SameRow(RowPair<Rgb>& pixels, int y, int width) {
            std::memcmp(pixels.Row(y), pixels.Above(y), static_cast<std::size_t>(width) * sizeof(Rgb)) == 0;
 }
 
-// The compressed rows, as indices into `index` while the picture has no
-// more colours than a palette holds, else nothing.
-std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& index) {
+// The picture's rows in `pixelBytes` bytes a pixel, compressed: `code`
+// writes a row's filter byte and pixels and is false when it cannot (then
+// nothing).  Two rows are held at a time, the one coded and the one above.
+template <class CodeRow>
+std::optional<std::string> CodedRows(const PngRows& picture, int pixelBytes, CodeRow code) {
     const int w = picture.width;
-    const std::size_t rowBytes = static_cast<std::size_t>(w) + 1;
+    const std::size_t rowBytes = static_cast<std::size_t>(pixelBytes) * static_cast<std::size_t>(w) + 1;
     RowPair<Rgb> pixels(static_cast<std::size_t>(w));
     RowPair<std::uint8_t> rows(rowBytes);
-    RowDeflater deflater(1, static_cast<int>(rowBytes));
+    RowDeflater deflater(pixelBytes, static_cast<int>(rowBytes));
     for (int y = 0; y < picture.height; ++y) {
         picture.row(y, pixels.Row(y));
         if (SameRow(pixels, y, w)) {
             std::memcpy(rows.Row(y), rows.Above(y), rowBytes);
-        } else if (!IndexRow(pixels.Row(y), w, index, rows.Row(y))) {
+        } else if (!code(pixels.Row(y), w, rows.Row(y))) {
             return std::nullopt;
         }
         deflater.Add(rows.Row(y), rows.Above(y));
@@ -123,22 +125,19 @@ std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& ind
     return deflater.Finish();
 }
 
+// As indices into `index` while the picture has no more colours than a
+// palette holds, else nothing.
+std::optional<std::string> PalettedRows(const PngRows& picture, ColourIndex& index) {
+    return CodedRows(picture, 1, [&index](const Rgb* row, int w, std::uint8_t* out) {
+        return IndexRow(row, w, index, out);
+    });
+}
+
 std::string RgbRows(const PngRows& picture) {
-    const int w = picture.width;
-    const std::size_t rowBytes = 3 * static_cast<std::size_t>(w) + 1;
-    RowPair<Rgb> pixels(static_cast<std::size_t>(w));
-    RowPair<std::uint8_t> rows(rowBytes);
-    RowDeflater deflater(3, static_cast<int>(rowBytes));
-    for (int y = 0; y < picture.height; ++y) {
-        picture.row(y, pixels.Row(y));
-        if (SameRow(pixels, y, w)) {
-            std::memcpy(rows.Row(y), rows.Above(y), rowBytes);
-        } else {
-            RgbRow(pixels.Row(y), w, rows.Row(y));
-        }
-        deflater.Add(rows.Row(y), rows.Above(y));
-    }
-    return deflater.Finish();
+    return *CodedRows(picture, 3, [](const Rgb* row, int w, std::uint8_t* out) {
+        RgbRow(row, w, out);
+        return true;
+    });
 }
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
