@@ -15,6 +15,9 @@ import time
 
 # Generous: each Tab runs varnek --list, and a busy machine may take its time.
 TIMEOUT = 60
+# The prompt the rc file sets (PS1='$ '), at the start of a line: the shell
+# has run the line before it and waits for the next.
+PROMPT = b"\r\n$ "
 
 
 def main():
@@ -47,11 +50,13 @@ def main():
     # The marker is computed, so the echo of the typed command is not it.
     os.write(fd, b"echo READY$((0))\n")
     until(b"READY0")
+    until(PROMPT)
     for n, line in enumerate(lines):
         # Readline completes at the Tab before it reads the Enter after it.
+        # Nothing more is typed until the shell prompts again: typed ahead,
+        # the next line would be echoed into this one's output.
         os.write(fd, os.fsencode(line) + b"\n")
-        os.write(fd, b"echo END$((%d))\n" % n)
-        said = until(b"END%d" % n)
+        said = until(PROMPT)
         sys.stdout.buffer.write(b"<<<%d\n%s\n>>>%d\n" % (n, said, n))
     os.write(fd, b"exit\n")
     os.waitpid(pid, 0)
