@@ -1,4 +1,4 @@
-#include "display/sdl/sdl_input.h"
+#include "display/x11/sdl_input.h"
 #include "input/keys.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "display/backend.h"
-#include "display/sdl/sdl_window.h"
+#include "display/x11/sdl_window.h"
 #include "pm_win.h"
 
 namespace pm::display {
