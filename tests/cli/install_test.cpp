@@ -149,10 +149,12 @@ TEST_F(Installed, PackageNamesItsMaintainerDependenciesAndCopyright) {
          {"Package: varnek\n", "Version: " VARNEK_VERSION "\n", "Maintainer: ", "Description: "})
         EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
     // Found by dpkg-shlibdeps in the programs and the window module; the
-    // programs write their PNG screenshots themselves, without libpng.
-    for (const char* library : {"libc6", "libsdl2-2.0-0", "libx11-6"})
+    // programs write their PNG screenshots themselves, without libpng, and
+    // the window is drawn with Xlib alone.
+    for (const char* library : {"libc6", "libx11-6", "libxext6", "libxrandr2"})
         EXPECT_NE(info.out.find(library), std::string::npos) << library << "\n" << info.out;
-    EXPECT_EQ(info.out.find("libpng"), std::string::npos) << info.out;
+    for (const char* library : {"libpng", "libsdl2"})
+        EXPECT_EQ(info.out.find(library), std::string::npos) << library << "\n" << info.out;
 #if VARNEK_STATIC_CXX_RUNTIME
     // The programs and the window module both carry the C++ runtime in them.
     EXPECT_EQ(info.out.find("libstdc++"), std::string::npos) << info.out;

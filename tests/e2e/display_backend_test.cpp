@@ -1,4 +1,4 @@
-// The window backend on a real X server: the program opens its SDL window,
+// The window backend on a real X server: the program opens its X window,
 // follows the script, writes a screenshot and ends normally.
 #include <gtest/gtest.h>
 

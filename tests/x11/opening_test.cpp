@@ -1,6 +1,6 @@
 // The X window opens only when something shows: a command-line restore maps
-// no X window, takes no focus and loads neither SDL, an X library nor
-// libpng and zlib; a not-found notice opens it; an unreachable display is one line and exit 2.
+// no X window, takes no focus and loads neither an X library nor libpng and
+// zlib; a not-found notice opens it; an unreachable display is one line and exit 2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
 #ifndef VARNEK_SANITIZE
     const std::string maps = ReadFile(restore.Path("maps"));
     ASSERT_FALSE(maps.empty()) << "the shim wrote the process's maps";
-    for (const char* library : {"libSDL2", "libX11", "libxcb", "pm-window.so", "libpng", "libz.so"})
+    for (const char* library : {"libX11", "libxcb", "pm-window.so", "libpng", "libz.so"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
 #endif
     server().Shell("sleep 0.2; kill " + xev);
@@ -62,15 +62,19 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
     EXPECT_EQ(server().Shell("xdotool getwindowfocus"), focusBefore);
 }
 
-TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsSdlThen) {
+TEST_F(Opening, TheWindowOpensWithWhatFirstShowsAndLoadsXThen) {
 #ifndef VARNEK_SANITIZE
     // The other side of the maps check: a run that shows its window maps both.
     xtest::Program shown(server(), {}, WithMaps());
     ASSERT_FALSE(xtest::VarnekWindow(server()).empty()) << shown.Err();
     ExitWithF3(shown);
     const std::string maps = ReadFile(shown.Path("maps"));
-    EXPECT_NE(maps.find("libSDL2"), std::string::npos);
+    EXPECT_NE(maps.find("libX11"), std::string::npos);
     EXPECT_NE(maps.find("pm-window.so"), std::string::npos);
+    // The window is drawn with Xlib alone: no toolkit and its audio and
+    // Wayland stacks come with it.
+    for (const char* library : {"libSDL2", "libpulse", "libasound", "libwayland"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
 #endif
 }
 
@@ -78,7 +82,7 @@ TEST_F(Opening, TheWindowBringsNoSecondCxxRuntime) {
 #if !defined(VARNEK_SANITIZE) && VARNEK_STATIC_CXX_RUNTIME
     // The programs carry the C++ runtime in them, and so does the window
     // module: no shared one is loaded beside it, not by the module, not
-    // by SDL or X.
+    // by X.
     for (const char* program : {"varnek", "pmcontrol"}) {
         SCOPED_TRACE(program);
         xtest::Program varnek(server(), {}, WithMaps());

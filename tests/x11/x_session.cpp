@@ -144,7 +144,7 @@ void Program::Start(const std::string& program, const std::vector<std::string>& 
     options.env["XDG_STATE_HOME"] = dir_ + "/state";
     for (const auto& [name, value] : env) options.env[name] = value;
 #ifdef VARNEK_SANITIZE
-    // SDL and the X libraries keep allocations of their own past exit.
+    // The X libraries keep allocations of their own past exit.
     options.env["ASAN_OPTIONS"] = "detect_leaks=0";
 #endif
     std::vector<std::string> argv = {VARNEK_BIN_DIR "/" + program};

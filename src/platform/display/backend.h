@@ -1,4 +1,4 @@
-// Where the desktop is shown: an X window (the SDL2 window module, loaded
+// Where the desktop is shown: an X window (the window module, loaded
 // only when something first becomes visible) or nowhere (headless).
 #pragma once
 #include <memory>

@@ -1,5 +1,5 @@
-// The desktop kept in memory only: no window, no host input, and SDL is
-// never loaded.  Waiting only lets time pass (or the watched descriptor
+// The desktop kept in memory only: no window, no host input, and no X
+// library is ever loaded.  Waiting only lets time pass (or the watched descriptor
 // become readable).
 #pragma once
 #include "backend.h"

@@ -1,7 +1,7 @@
 // The window module's one entry point, shared by the module and the loader
 // that finds it.  The module is built with the program and loaded only
 // when the desktop's window first opens, so a run that shows nothing never
-// maps SDL or an X library.
+// maps an X library.
 #pragma once
 #include <string>
 #include "backend.h"

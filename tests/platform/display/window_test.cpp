@@ -1,20 +1,24 @@
-// The backends themselves: headless keeps nothing and loads no SDL; the
-// window module's backend, linked in here, opens, presents, translates host
-// events and reports an unreachable display in one line.
+// The backends themselves: headless keeps nothing; the window module's
+// backend, linked in here, opens with its hints, presents what changed,
+// translates what the server delivers and reports an unreachable display in
+// one line.
+#include <X11/Xutil.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "display/backend.h"
-#include "display/x11/sdl_window.h"
+#include "display/x11/x_window.h"
 #include "pm_win.h"
 
 namespace pm::display {
 namespace {
 
-TEST(Headless, KeepsNothingAndNeverStartsSdl) {
+TEST(Headless, KeepsNothingAndOnlyLetsTimePass) {
     auto backend = OpenHeadless();
     ASSERT_TRUE(backend);
     EXPECT_FALSE(backend->Interactive());
@@ -27,7 +31,6 @@ TEST(Headless, KeepsNothingAndNeverStartsSdl) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(backend->NextEvent(&e, 30, -1)) << "a wait only lets time pass";
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
-    EXPECT_EQ(SDL_WasInit(0), 0u);
 }
 
 WindowRequest Request(int width, int height, int zoom) {
@@ -48,43 +51,89 @@ protected:
     }
 };
 
+// A window property as bytes; empty when it is missing.
+std::string Property(Display* display, Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data) == Success &&
+        data)
+        value.assign(reinterpret_cast<const char*>(data), count * static_cast<unsigned long>(format / 8));
+    if (data) XFree(data);
+    return value;
+}
+
+// The pixel the server shows at (x, y) of the window, 0xRRGGBB.
+unsigned long Shown(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0UL;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel & 0xFFFFFF;
+}
+
 TEST_F(WindowBackend, OpensPresentsAndCloses) {
     std::string error;
-    auto window = SdlWindow::Open(Request(64, 48, 2), &error);
+    auto window = XWindow::Open(Request(64, 48, 2), &error);
     ASSERT_TRUE(window) << error;
+    Display* x = window->Connection();
+    const Window handle = window->Handle();
     EXPECT_TRUE(window->Interactive());
     EXPECT_EQ(window->Layout().Zoom(), 2);
-    EXPECT_STREQ(SDL_GetWindowTitle(window->Window()), "Varnek - Caf\xC3\xA9");
-    EXPECT_TRUE(SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_RESIZABLE);
+    EXPECT_EQ(Property(x, handle, "_NET_WM_NAME"), "Varnek - Caf\xC3\xA9");
+    EXPECT_EQ(Property(x, handle, "WM_NAME"), "Varnek - Caf\xE9") << "Latin-1, as type STRING is";
+    EXPECT_EQ(Property(x, handle, "WM_CLASS"), std::string("varnek\0Varnek\0", 14));
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(x, handle, &hints, &supplied));
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(hints.min_width, 8) << "an eighth of the desktop";
+    EXPECT_FALSE(hints.flags & (USPosition | PPosition)) << "the window manager places it";
+    Atom* protocols = nullptr;
+    int count = 0;
+    ASSERT_TRUE(XGetWMProtocols(x, handle, &protocols, &count));
+    EXPECT_NE(std::find(protocols, protocols + count, XInternAtom(x, "WM_DELETE_WINDOW", False)), protocols + count);
+    XFree(protocols);
     int w = 0, h = 0;
-    SDL_GetWindowSize(window->Window(), &w, &h);
+    ASSERT_TRUE(window->WindowSize(&w, &h));
     EXPECT_EQ(w, 128);
     EXPECT_EQ(h, 96);
 
     gfx::Surface surface(64, 48);
     surface.Fill({0, 0, 64, 24}, 0x00FF00);
     window->Present(surface, {{0, 0, 64, 48}});
-    SDL_Surface* shown = SDL_GetWindowSurface(window->Window());
-    ASSERT_TRUE(shown);
-    Uint8 r = 0, g = 0, b = 0;
-    const auto* bottom = static_cast<const unsigned char*>(shown->pixels) + 95 * shown->pitch;
-    SDL_GetRGB(*reinterpret_cast<const Uint32*>(bottom), shown->format, &r, &g, &b);
-    EXPECT_EQ(g, 0xFF) << "the desktop's lower half is green at the window's bottom";
+    XSync(x, False);
+    EXPECT_EQ(Shown(x, handle, 0, 95), 0x00FF00u) << "the desktop's lower half is green at the window's bottom";
+    EXPECT_EQ(Shown(x, handle, 127, 0), 0u);
+    surface.Fill({60, 44, 64, 48}, 0xFF0000);
+    window->Present(surface, {{60, 44, 64, 48}});
+    XSync(x, False);
+    EXPECT_EQ(Shown(x, handle, 127, 0), 0xFF0000u) << "a changed corner is put on the window";
     window->SetPointer(SPTR_WAIT);
     window->SetPointer(SPTR_ARROW);
     window->SetTitle("Varnek");
-    EXPECT_STREQ(SDL_GetWindowTitle(window->Window()), "Varnek");
+    XSync(x, False);
+    EXPECT_EQ(Property(x, handle, "_NET_WM_NAME"), "Varnek");
 
-    // Host events pushed into SDL come out as desktop input.
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 10;
-    click.button.y = 94;  // near the bottom of the zoomed window
-    SDL_PushEvent(&click);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    // Events the server delivers to the window come out as desktop input.
+    XEvent click{};
+    click.xbutton.type = ButtonPress;
+    click.xbutton.window = handle;
+    click.xbutton.button = Button1;
+    click.xbutton.x = 10;
+    click.xbutton.y = 94;  // near the bottom of the zoomed window
+    XSendEvent(x, handle, False, ButtonPressMask, &click);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = handle;
+    close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    XSendEvent(x, handle, False, NoEventMask, &close);
+    XFlush(x);
     input::Event e;
     bool pressed = false, closed = false;
     for (int i = 0; i < 50 && !closed && window->NextEvent(&e, 200, -1); ++i) {
@@ -100,16 +149,17 @@ TEST_F(WindowBackend, OpensPresentsAndCloses) {
     window.reset();
 }
 
-TEST_F(WindowBackend, ZoomFitsTheUsableDisplay) {
+TEST_F(WindowBackend, ZoomFitsTheScreen) {
     std::string error;
-    auto window = SdlWindow::Open(Request(320, 240, 0), &error);
+    auto window = XWindow::Open(Request(320, 240, 0), &error);
     ASSERT_TRUE(window) << error;
-    SDL_Rect usable{};
-    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    Display* x = window->Connection();
+    // The test's server has no window manager and no panels: the room is the whole screen.
+    const int screenWidth = DisplayWidth(x, DefaultScreen(x)), screenHeight = DisplayHeight(x, DefaultScreen(x));
     const int zoom = window->Layout().Zoom();
     EXPECT_GE(zoom, 1);
-    EXPECT_TRUE(zoom == 1 || (320 * zoom <= usable.w && 240 * zoom <= usable.h));
-    EXPECT_TRUE(320 * (zoom + 1) > usable.w || 240 * (zoom + 1) > usable.h) << "the largest that fits";
+    EXPECT_TRUE(zoom == 1 || (320 * zoom <= screenWidth && 240 * zoom <= screenHeight));
+    EXPECT_TRUE(320 * (zoom + 1) > screenWidth || 240 * (zoom + 1) > screenHeight) << "the largest that fits";
     window.reset();
 }
 
@@ -129,7 +179,7 @@ TEST(UnreachableDisplay, IsOneLineNamingDisplayAndTheReason) {
         setenv("DISPLAY", c.display, 1);
         std::string error;
         const auto start = std::chrono::steady_clock::now();
-        auto window = SdlWindow::Open(Request(64, 48, 1), &error);
+        auto window = XWindow::Open(Request(64, 48, 1), &error);
         const auto took = std::chrono::steady_clock::now() - start;
         if (before) setenv("DISPLAY", kept.c_str(), 1);
         else unsetenv("DISPLAY");
@@ -141,7 +191,6 @@ TEST(UnreachableDisplay, IsOneLineNamingDisplayAndTheReason) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
         // Not a speed figure: the X libraries alone would wait for minutes.
         EXPECT_LT(took, std::chrono::seconds(10)) << c.display;
-        EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is not started for a display that cannot answer";
     }
 }
 

@@ -1,7 +1,5 @@
 #include "x_host.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -22,7 +20,6 @@ namespace {
 constexpr int kConnectMs = 1000;  // how long reaching the server may take
 constexpr int kAnswerMs = 2000;   // and then its answer, on a busy machine
 constexpr int kX11Port = 6000;
-constexpr int kExtentsMs = 100;  // how long the window manager may take to tell its frame's size
 
 using Clock = std::chrono::steady_clock;
 
@@ -53,16 +50,6 @@ bool Parse(const std::string& display, Address* a) {
 int MsLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// Waits for `events` on fd until the deadline; false when it ran out.
-bool WaitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = poll(&p, 1, MsLeft(deadline));
-        if (n > 0) return true;
-        if (n == 0 || errno != EINTR) return false;
-    }
 }
 
 // A non-blocking connect that gives up at the deadline; -1 with `why` set.
@@ -129,23 +116,9 @@ bool Greets(int fd, Clock::time_point deadline) {
     return WaitFor(fd, POLLIN, deadline) && recv(fd, &answer, 1, 0) == 1;
 }
 
-// A window manager that names itself on the root window runs.
-bool Managed(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool managed = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                            XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                         count == 1;
-    if (data) XFree(data);
-    return managed;
-}
-
 Window watchedWindow = 0;
 bool lost = false;
+unsigned long errorsSeen = 0;
 std::jmp_buf* escape = nullptr;
 
 int OnIoError(Display*) {
@@ -159,12 +132,22 @@ int OnIoError(Display*) {
 void OnIoErrorExit(Display*, void*) { lost = true; }
 
 int OnError(Display*, XErrorEvent* e) {
+    ++errorsSeen;
     if (e->resourceid == watchedWindow && (e->error_code == BadWindow || e->error_code == BadDrawable))
         lost = true;
     return 0;
 }
 
 }  // namespace
+
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+    pollfd p{fd, events, 0};
+    for (;;) {
+        const int n = poll(&p, 1, MsLeft(deadline));
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
 
 int Answers(const std::string& display, std::string* why) {
     Address a;
@@ -193,87 +176,14 @@ void Watch(Display* display, Window window) {
 
 bool Lost() { return lost; }
 
+unsigned long ErrorsSeen() { return errorsSeen; }
+
 void SetLost() { lost = true; }
 
 std::jmp_buf* SetEscape(std::jmp_buf* to) {
     std::jmp_buf* const was = escape;
     escape = to;
     return was;
-}
-
-void SetClass(Display* display, Window window, const std::string& instance, const std::string& className) {
-    XClassHint hint{const_cast<char*>(instance.c_str()), const_cast<char*>(className.c_str())};
-    XSetClassHint(display, window, &hint);
-}
-
-void SetNames(Display* display, Window window, const std::string& utf8, const std::string& latin1) {
-    const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-    const auto put = [&](Atom property, Atom type, const std::string& text) {
-        XChangeProperty(display, window, property, type, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    };
-    put(XInternAtom(display, "_NET_WM_NAME", False), utf8String, utf8);
-    put(XInternAtom(display, "_NET_WM_ICON_NAME", False), utf8String, utf8);
-    put(XA_WM_NAME, XA_STRING, latin1);
-    put(XA_WM_ICON_NAME, XA_STRING, latin1);
-}
-
-void ForgetPosition(Display* display, Window window) {
-    XSizeHints* hints = XAllocSizeHints();
-    if (!hints) return;
-    long supplied = 0;
-    if (XGetWMNormalHints(display, window, hints, &supplied)) {
-        hints->flags &= ~(USPosition | PPosition);
-        XSetWMNormalHints(display, window, hints);
-    }
-    XFree(hints);
-}
-
-Extents FrameExtents(Display* display, Window window) {
-    Extents e;
-    if (!Managed(display)) return e;
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    XEvent ask{};
-    ask.xclient.type = ClientMessage;
-    ask.xclient.window = window;
-    ask.xclient.message_type = request;
-    ask.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &ask);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kExtentsMs);
-    for (;;) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        XSync(display, False);
-        const bool got = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type,
-                                            &format, &count, &after, &data) == Success &&
-                         format == 32 && count == 4;
-        if (got) {
-            const auto* v = reinterpret_cast<const long*>(data);
-            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                 static_cast<int>(v[3])};
-        }
-        if (data) XFree(data);
-        if (got || Clock::now() >= deadline) break;
-        // The answer wakes the connection; a short slice in case it came already.
-        WaitFor(ConnectionNumber(display), POLLIN,
-                std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
-    }
-    return e;
-}
-
-bool HasFocus(Display* display, Window window) {
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    return focus == window;
-}
-
-void FocusWithoutManager(Display* display, Window window) {
-    if (!Managed(display)) XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
 }
 
 }  // namespace pm::display::x
