@@ -1,10 +1,10 @@
 // Host input to desktop input: X key, button and pointer events become
 // input::Event values in desktop coordinates, with PM virtual keys and code
 // page 850 characters.  While text input is on, a plain press brings the
-// characters the input method made of it (composed ones too); keys with
-// Ctrl or Alt, virtual keys, and every key while text input is off, take
-// their character from the key symbol, so each press gives exactly one
-// KeyDown.
+// characters the input method made of it (composed ones too, and AltGr's);
+// keys with Ctrl or the left Alt, virtual keys, presses with no text, and
+// every key while text input is off, take their character from the key
+// symbol, so each press gives exactly one KeyDown.
 #pragma once
 #include <deque>
 #include <string>
@@ -42,6 +42,10 @@ public:
     void Motion(int x, int y, std::deque<input::Event>* out);
 
 private:
+    // Follows the modifier keys as they go down and up.
+    void Hold(USHORT vk, const XKey& key);
+    // The code page 850 character the key's symbols stand for, -1 for none.
+    int CharOf(const XKey& key) const;
     void Text(const std::string& utf8, std::deque<input::Event>* out);
     void Pointer(int x, int y, input::Event* e) const;
 
