@@ -2,7 +2,6 @@
 // backend, linked in here, opens with its hints, presents what changed,
 // translates what the server delivers and reports an unreachable display in
 // one line.
-#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +11,12 @@
 #include <string>
 
 #include "display/backend.h"
-#include "display/x11/x_window.h"
 #include "pm_win.h"
+
+// Xlib after the test framework: its macros (None, Bool) would clash.
+#include <X11/Xutil.h>
+
+#include "display/x11/x_window.h"
 
 namespace pm::display {
 namespace {
@@ -58,8 +61,8 @@ std::string Property(Display* display, Window window, const char* name) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
         data)
         value.assign(reinterpret_cast<const char*>(data), count * static_cast<unsigned long>(format / 8));
     if (data) XFree(data);
@@ -95,7 +98,8 @@ TEST_F(WindowBackend, OpensPresentsAndCloses) {
     Atom* protocols = nullptr;
     int count = 0;
     ASSERT_TRUE(XGetWMProtocols(x, handle, &protocols, &count));
-    EXPECT_NE(std::find(protocols, protocols + count, XInternAtom(x, "WM_DELETE_WINDOW", False)), protocols + count);
+    EXPECT_NE(std::find(protocols, protocols + count, XInternAtom(x, "WM_DELETE_WINDOW", False)),
+              protocols + count);
     XFree(protocols);
     int w = 0, h = 0;
     ASSERT_TRUE(window->WindowSize(&w, &h));
@@ -106,7 +110,8 @@ TEST_F(WindowBackend, OpensPresentsAndCloses) {
     surface.Fill({0, 0, 64, 24}, 0x00FF00);
     window->Present(surface, {{0, 0, 64, 48}});
     XSync(x, False);
-    EXPECT_EQ(Shown(x, handle, 0, 95), 0x00FF00u) << "the desktop's lower half is green at the window's bottom";
+    EXPECT_EQ(Shown(x, handle, 0, 95), 0x00FF00u)
+        << "the desktop's lower half is green at the window's bottom";
     EXPECT_EQ(Shown(x, handle, 127, 0), 0u);
     surface.Fill({60, 44, 64, 48}, 0xFF0000);
     window->Present(surface, {{60, 44, 64, 48}});
@@ -155,7 +160,8 @@ TEST_F(WindowBackend, ZoomFitsTheScreen) {
     ASSERT_TRUE(window) << error;
     Display* x = window->Connection();
     // The test's server has no window manager and no panels: the room is the whole screen.
-    const int screenWidth = DisplayWidth(x, DefaultScreen(x)), screenHeight = DisplayHeight(x, DefaultScreen(x));
+    const int screenWidth = DisplayWidth(x, DefaultScreen(x)),
+              screenHeight = DisplayHeight(x, DefaultScreen(x));
     const int zoom = window->Layout().Zoom();
     EXPECT_GE(zoom, 1);
     EXPECT_TRUE(zoom == 1 || (320 * zoom <= screenWidth && 240 * zoom <= screenHeight));

@@ -21,7 +21,8 @@ XImage* SharedImage(Display* display, Visual* visual, int depth, int width, int 
     XImage* image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, shm,
                                     static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (!image) return nullptr;
-    const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
+    const std::size_t bytes =
+        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
     shm->shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     void* at = shm->shmid >= 0 ? shmat(shm->shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
     bool attached = false;
@@ -68,31 +69,37 @@ unsigned long Channel(std::uint32_t value, unsigned long mask) {
 
 std::unique_ptr<WindowImage> WindowImage::Make(Display* display, Visual* visual, int depth, int width,
                                                int height) {
-    XShmSegmentInfo shm{};
-    if (XImage* image = SharedImage(display, visual, depth, width, height, &shm)) {
-        std::unique_ptr<WindowImage> made(new WindowImage(display, image, true));
-        made->shm_ = shm;
+    // The segment's description lives in the image's owner: Xlib keeps a
+    // pointer to it in the image for every put.
+    std::unique_ptr<WindowImage> made(new WindowImage(display));
+    if (XImage* image = SharedImage(display, visual, depth, width, height, &made->shm_)) {
+        made->Adopt(image, true);
         return made;
     }
-    if (XImage* image = PlainImage(display, visual, depth, width, height))
-        return std::unique_ptr<WindowImage>(new WindowImage(display, image, false));
+    if (XImage* image = PlainImage(display, visual, depth, width, height)) {
+        made->Adopt(image, false);
+        return made;
+    }
     return nullptr;
 }
 
-WindowImage::WindowImage(Display* display, XImage* image, bool shared)
-    : display_(display), image_(image), shared_(shared) {
+void WindowImage::Adopt(XImage* image, bool shared) {
+    image_ = image;
+    shared_ = shared;
     const bool nativeOrder = (image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
     direct_ = image->bits_per_pixel == 32 && nativeOrder && image->red_mask == 0xFF0000 &&
               image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
 }
 
 WindowImage::~WindowImage() {
+    if (!image_) return;
     if (shared_) {
         // A lost server is not spoken to; the segment is already marked to go.
-        if (!Lost()) Guarded([&] {
-            XShmDetach(display_, &shm_);
-            XSync(display_, False);
-        });
+        if (!Lost())
+            Guarded([&] {
+                XShmDetach(display_, &shm_);
+                XSync(display_, False);
+            });
         shmdt(shm_.shmaddr);
         image_->data = nullptr;
     }
@@ -106,12 +113,13 @@ void WindowImage::Clear() {
 
 void WindowImage::Convert(const gfx::Rect& area, const std::uint32_t* argb, std::size_t pitch) {
     for (int y = area.y0; y < area.y1; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(argb) +
-                                                                  static_cast<std::size_t>(y - area.y0) * pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            reinterpret_cast<const unsigned char*>(argb) + static_cast<std::size_t>(y - area.y0) * pitch);
         for (int x = area.x0; x < area.x1; ++x) {
             const std::uint32_t c = row[x - area.x0];
             XPutPixel(image_, x, y,
-                      Channel((c >> 16) & 0xFF, image_->red_mask) | Channel((c >> 8) & 0xFF, image_->green_mask) |
+                      Channel((c >> 16) & 0xFF, image_->red_mask) |
+                          Channel((c >> 8) & 0xFF, image_->green_mask) |
                           Channel(c & 0xFF, image_->blue_mask));
         }
     }

@@ -43,12 +43,13 @@ public:
     void Finish();
 
 private:
-    WindowImage(Display* display, XImage* image, bool shared);
+    explicit WindowImage(Display* display) : display_(display) {}
+    void Adopt(XImage* image, bool shared);
 
     Display* display_;
-    XImage* image_;
+    XImage* image_ = nullptr;
     XShmSegmentInfo shm_{};
-    bool shared_;
+    bool shared_ = false;
     bool direct_ = false;
     bool pending_ = false;  // rectangles put that the server may not have read yet
 };

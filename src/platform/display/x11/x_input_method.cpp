@@ -43,11 +43,12 @@ void InputMethod::Open(long baseMask) {
     if (!method_) return;
     const XIMStyle style = SupportedStyle(method_);
     if (style)
-        context_ = XCreateIC(method_, XNInputStyle, style, XNClientWindow, window_, XNFocusWindow, window_,
-                             nullptr);
+        context_ =
+            XCreateIC(method_, XNInputStyle, style, XNClientWindow, window_, XNFocusWindow, window_, nullptr);
     if (!context_) return;
     long wanted = 0;
-    if (!XGetICValues(context_, XNFilterEvents, &wanted, nullptr)) XSelectInput(display_, window_, baseMask | wanted);
+    if (!XGetICValues(context_, XNFilterEvents, &wanted, nullptr))
+        XSelectInput(display_, window_, baseMask | wanted);
 }
 
 void InputMethod::SetOn(bool on, long baseMask) {

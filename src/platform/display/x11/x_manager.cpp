@@ -59,7 +59,8 @@ gfx::Rect PrimaryMonitor(Display* display) {
     for (int i = 0; i < count; ++i)
         if (monitors[i].primary) chosen = &monitors[i];
     const gfx::Rect monitor =
-        chosen ? gfx::Rect{chosen->x, chosen->y, chosen->x + chosen->width, chosen->y + chosen->height} : screen;
+        chosen ? gfx::Rect{chosen->x, chosen->y, chosen->x + chosen->width, chosen->y + chosen->height}
+               : screen;
     XRRFreeMonitors(monitors);
     return monitor.Empty() ? screen : monitor;
 }
@@ -83,10 +84,11 @@ Atoms::Atoms(Display* display) {
                            "_NET_SUPPORTING_WM_CHECK",
                            "_NET_REQUEST_FRAME_EXTENTS",
                            "_NET_FRAME_EXTENTS"};
-    Atom* const into[] = {&protocols,  &deleteWindow,     &ping,         &utf8String,    &netWmName,
-                          &netWmIconName, &netWmIcon,     &netWmPid,     &windowType,    &windowTypeNormal,
-                          &activeWindow,  &workArea,      &currentDesktop, &supportingWmCheck,
-                          &requestFrameExtents, &frameExtents};
+    Atom* const into[] = {
+        &protocols,     &deleteWindow, &ping,           &utf8String,        &netWmName,
+        &netWmIconName, &netWmIcon,    &netWmPid,       &windowType,        &windowTypeNormal,
+        &activeWindow,  &workArea,     &currentDesktop, &supportingWmCheck, &requestFrameExtents,
+        &frameExtents};
     static_assert(std::size(names) == std::size(into));
     Atom got[std::size(names)] = {};
     XInternAtoms(display, const_cast<char**>(names), static_cast<int>(std::size(names)), False, got);
@@ -138,8 +140,9 @@ gfx::Rect UsableArea(Display* display, const Atoms& atoms) {
     const std::vector<long> area = Cardinals(display, root, atoms.workArea, XA_CARDINAL, 4 * (index + 1));
     if (area.size() < static_cast<std::size_t>(4 * (index + 1))) return monitor;
     const long* a = &area[static_cast<std::size_t>(4 * index)];
-    const gfx::Rect usable = monitor.Intersect(
-        {static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[0] + a[2]), static_cast<int>(a[1] + a[3])});
+    const gfx::Rect usable =
+        monitor.Intersect({static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[0] + a[2]),
+                           static_cast<int>(a[1] + a[3])});
     return usable.Empty() ? monitor : usable;
 }
 
@@ -161,12 +164,14 @@ Extents FrameExtents(Display* display, Window window, const Atoms& atoms) {
         XSync(display, False);
         const std::vector<long> v = Cardinals(display, window, atoms.frameExtents, XA_CARDINAL, 4);
         if (v.size() == 4) {
-            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+            e = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                 static_cast<int>(v[3])};
             break;
         }
         if (Clock::now() >= deadline) break;
         // The answer wakes the connection; a short slice in case it came already.
-        WaitFor(ConnectionNumber(display), POLLIN, std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
+        WaitFor(ConnectionNumber(display), POLLIN,
+                std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
     }
     return e;
 }

@@ -13,9 +13,9 @@ namespace pm::display::x {
 
 // The atoms the window uses, interned in one round trip.
 struct Atoms {
-    Atom protocols, deleteWindow, ping, utf8String, netWmName, netWmIconName, netWmIcon, netWmPid,
-        windowType, windowTypeNormal, activeWindow, workArea, currentDesktop, supportingWmCheck,
-        requestFrameExtents, frameExtents;
+    Atom protocols, deleteWindow, ping, utf8String, netWmName, netWmIconName, netWmIcon, netWmPid, windowType,
+        windowTypeNormal, activeWindow, workArea, currentDesktop, supportingWmCheck, requestFrameExtents,
+        frameExtents;
     explicit Atoms(Display* display);
 };
 

@@ -38,7 +38,9 @@ std::string DisplayNamed() {
     return std::string("DISPLAY=\"") + (display ? display : "") + "\"";
 }
 
-std::string CannotOpen(const std::string& why) { return "cannot open the window on " + DisplayNamed() + ": " + why; }
+std::string CannotOpen(const std::string& why) {
+    return "cannot open the window on " + DisplayNamed() + ": " + why;
+}
 
 unsigned ShapeOf(int systemPointerId) {
     switch (systemPointerId) {
@@ -194,8 +196,8 @@ void XWindow::Refit(int width, int height) {
     const int screen = DefaultScreen(display_);
     x::WindowImage* raw = nullptr;
     if (!Safely([&] {
-            raw = x::WindowImage::Make(display_, DefaultVisual(display_, screen), DefaultDepth(display_, screen),
-                                       width, height)
+            raw = x::WindowImage::Make(display_, DefaultVisual(display_, screen),
+                                       DefaultDepth(display_, screen), width, height)
                       .release();
         }))
         return;
@@ -304,7 +306,8 @@ void XWindow::OnEvent(XEvent& e) {
         case FocusIn:
         case FocusOut: OnFocus(e.xfocus); break;
         case ClientMessage:
-            if (bool close = false; Safely([&] { close = x::AskedToClose(display_, e.xclient, atoms_); }) && close)
+            if (bool close = false;
+                Safely([&] { close = x::AskedToClose(display_, e.xclient, atoms_); }) && close)
                 pending_.emplace_back().kind = input::Kind::Close;
             break;
         case DestroyNotify:
