@@ -113,4 +113,22 @@ TEST_F(WindowNames, TitleIsUtf8AndLatin1AndANameTypedThereIsFoundFromTheTerminal
     EXPECT_EQ(restore.Count("WinSetSysColors("), 1);
 }
 
+// In an entry field keys go through the X input method: a dead key and the
+// Compose key each make one character of the keys typed after them, as
+// the user's locale composes them.  Outside one, a dead key types nothing.
+TEST_F(WindowNames, DeadKeysAndTheComposeKeyComposeInAnEntryField) {
+    xtest::Program run(server(), {}, {{"LANG", "C.UTF-8"}});
+    const std::string window = xtest::VarnekWindow(server());
+    ASSERT_FALSE(window.empty()) << run.Err();
+    MapSpareKeys(server().Display(), {XK_dead_acute, XK_dead_diaeresis, XK_Multi_key});
+    server().Shell("xdotool key dead_acute");
+    server().Shell("xdotool key alt+p a");
+    ASSERT_TRUE(xtest::Eventually([&] { return run.Count("WinSetWindowPos(") >= 1; })) << "Save As is up";
+    server().Shell("xdotool key dead_acute e dead_diaeresis u Multi_key o slash x Return");
+    ASSERT_TRUE(xtest::Eventually([&] {
+        return Read(server().Display(), window, "_NET_WM_NAME").bytes == "Varnek - éüøx";
+    })) << Read(server().Display(), window, "_NET_WM_NAME").bytes;
+    ExitWithF3(run);
+}
+
 }  // namespace
