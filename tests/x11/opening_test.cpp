@@ -51,7 +51,8 @@ TEST_F(Opening, CommandLineRestoreMapsNothingAndLeavesTheFocus) {
 #ifndef VARNEK_SANITIZE
     const std::string maps = ReadFile(restore.Path("maps"));
     ASSERT_FALSE(maps.empty()) << "the shim wrote the process's maps";
-    for (const char* library : {"libX11", "libxcb", "pm-window.so", "libpng", "libz.so"})
+    // Nor the maths library: the programs round and take roots themselves.
+    for (const char* library : {"libX11", "libxcb", "pm-window.so", "libpng", "libz.so", "libm.so"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " was mapped";
 #endif
     server().Shell("sleep 0.2; kill " + xev);

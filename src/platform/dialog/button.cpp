@@ -142,6 +142,10 @@ void PaintBox(gfx::Canvas& c, const RECTL& b, const ButtonState& s) {
     }
 }
 
+// The nearest whole number, halves away from zero (as lround, which would
+// bring the maths library into every program's start for this alone).
+int Nearest(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+
 // A filled circle of `radius` about the centre of `b`, one span a row.
 void Disc(gfx::Canvas& c, const RECTL& b, double radius, gfx::Rgb colour) {
     const double cx = (b.xLeft + b.xRight) / 2.0, cy = (b.yBottom + b.yTop) / 2.0;
@@ -149,8 +153,7 @@ void Disc(gfx::Canvas& c, const RECTL& b, double radius, gfx::Rgb colour) {
         const double dy = y + 0.5 - cy;
         if (dy * dy >= radius * radius) continue;
         const double half = std::sqrt(radius * radius - dy * dy);
-        c.HLine(static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), y,
-                colour);
+        c.HLine(Nearest(cx - half), Nearest(cx + half), y, colour);
     }
 }
 

@@ -167,7 +167,10 @@ void DrawShape(gfx::Canvas& c, int x, int y, gfx::Rgb fill, Inside inside) {
         }
 }
 
-bool InCircle(double px, double py, double inset) { return std::hypot(px, py) <= 15.0 - inset; }
+bool InCircle(double px, double py, double inset) {
+    const double radius = 15.0 - inset;
+    return px * px + py * py <= radius * radius;
+}
 
 bool InTriangle(double px, double py, double inset) {
     // Apex at the top, base at the bottom; sides at slope 2 (half width 15).
