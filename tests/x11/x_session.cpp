@@ -42,17 +42,17 @@ bool Missing(const std::vector<std::string>& tools, std::string* which) {
     return false;
 }
 
-XServer::XServer(bool windowManager, const std::string& screen) {
+XServer::XServer(bool windowManager, const std::string& screen, const std::vector<std::string>& options) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     const std::string fd = std::to_string(pipeFds[1]);
     // -displayfd: the server picks a free number and writes it to the pipe.
     // -noreset: as a desktop's server, it does not start over whenever its
     // last client leaves (the tools here connect and leave all the time).
-    server_ =
-        std::make_unique<support::Started>(std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0",
-                                                                    screen, "-nolisten", "tcp", "-noreset"},
-                                           OwnDeskAndDisplay());
+    std::vector<std::string> argv{"Xvfb", "-displayfd", fd,    "-screen", "0",
+                                  screen, "-nolisten",  "tcp", "-noreset"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    server_ = std::make_unique<support::Started>(argv, OwnDeskAndDisplay());
     close(pipeFds[1]);
     std::string number;
     char c = 0;

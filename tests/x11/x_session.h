@@ -20,8 +20,10 @@ bool Missing(const std::vector<std::string>& tools, std::string* which);
 
 class XServer {
 public:
-    // `screen`: Xvfb's screen, WIDTHxHEIGHTxDEPTH.
-    explicit XServer(bool windowManager, const std::string& screen = "1280x1024x24");
+    // `screen`: Xvfb's screen, WIDTHxHEIGHTxDEPTH; `options`: more of
+    // Xvfb's own ("-extension", "MIT-SHM" to run without shared memory).
+    explicit XServer(bool windowManager, const std::string& screen = "1280x1024x24",
+                     const std::vector<std::string>& options = {});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
