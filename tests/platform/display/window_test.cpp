@@ -200,5 +200,32 @@ TEST(UnreachableDisplay, IsOneLineNamingDisplayAndTheReason) {
     }
 }
 
+// The window is an X window: a Wayland session that offers no X server
+// (no XWayland, so no DISPLAY) is told so, not sent to look for one.
+TEST(UnreachableDisplay, AWaylandSessionWithoutAnXServerIsToldSo) {
+    struct Case {
+        const char* wayland;  // null: unset
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wayland-0", "this Wayland session names no X server for it (XWayland)"},
+        {nullptr, "no X display is named"},
+    };
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string keptDisplay = display ? display : "", keptWayland = wayland ? wayland : "";
+    for (const Case& c : cases) {
+        unsetenv("DISPLAY");
+        if (c.wayland) setenv("WAYLAND_DISPLAY", c.wayland, 1);
+        else unsetenv("WAYLAND_DISPLAY");
+        std::string error;
+        EXPECT_FALSE(XWindow::Open(Request(64, 48, 1), &error));
+        EXPECT_EQ(error, std::string("cannot open the window on DISPLAY=\"\": ") + c.reason);
+    }
+    if (display) setenv("DISPLAY", keptDisplay.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", keptWayland.c_str(), 1);
+    else unsetenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 }  // namespace pm::display
