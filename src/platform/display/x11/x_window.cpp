@@ -276,6 +276,16 @@ void XWindow::OnFocus(const XFocusChangeEvent& f) {
     Safely([&] { method_->SetFocus(focus.focused); });
 }
 
+void XWindow::OnConfigure(XConfigureEvent c) {
+    if (c.window != window_) return;
+    // A resize drags the window through many sizes: only the last one queued is drawn.
+    Safely([&] {
+        XEvent later;
+        while (XCheckTypedWindowEvent(display_, window_, ConfigureNotify, &later)) c = later.xconfigure;
+    });
+    if (c.width != windowWidth_ || c.height != windowHeight_) Refit(c.width, c.height);
+}
+
 void XWindow::OnEvent(XEvent& e) {
     bool filtered = false;
     if (!Safely([&] { filtered = method_->Filter(&e); }) || filtered) return;
@@ -298,11 +308,7 @@ void XWindow::OnEvent(XEvent& e) {
                     if (e.xexpose.count == 0) XFlush(display_);
                 });
             break;
-        case ConfigureNotify:
-            if (e.xconfigure.window == window_ &&
-                (e.xconfigure.width != windowWidth_ || e.xconfigure.height != windowHeight_))
-                Refit(e.xconfigure.width, e.xconfigure.height);
-            break;
+        case ConfigureNotify: OnConfigure(e.xconfigure); break;
         case FocusIn:
         case FocusOut: OnFocus(e.xfocus); break;
         case ClientMessage:

@@ -56,6 +56,7 @@ private:
     void OnEvent(XEvent& e);
     void OnKey(XKeyEvent& k);
     void OnFocus(const XFocusChangeEvent& f);
+    void OnConfigure(XConfigureEvent c);
     // Runs `body` (Xlib calls that hold nothing needing destruction) unless
     // the window is lost; false, and lost for good, when the X connection
     // went away inside it.
