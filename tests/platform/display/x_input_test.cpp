@@ -22,9 +22,11 @@ constexpr unsigned long kVolumeUp = 0x1008FF13;  // XF86AudioRaiseVolume
 // A press or release of the key named `sym`; `typed` is its symbol with the
 // modifiers applied, the same as `sym` unless given.
 XKey Down(unsigned long sym, unsigned long typed = 0, std::string text = {}) {
-    return {true, sym, typed ? typed : sym, std::move(text)};
+    return {true, sym, typed ? typed : sym, std::move(text), std::nullopt};
 }
-XKey Up(unsigned long sym, unsigned long typed = 0) { return {false, sym, typed ? typed : sym, {}}; }
+XKey Up(unsigned long sym, unsigned long typed = 0) {
+    return {false, sym, typed ? typed : sym, {}, std::nullopt};
+}
 
 // "down vk ch" or "up vk ch" with the modifier flags after them.
 std::string Describe(const input::Event& e) {
@@ -205,6 +207,37 @@ TEST(XInput, LeftAltTakesTheKeySymbolRightAltKeepsTheText) {
         {"Mode_switch",
          {Down(XK_Mode_switch), Down(XK_q, XK_at, "@"), Down(XK_e, XK_EuroSign, "\xE2\x82\xAC")},
          {Key(true, VK_ALT, 0, " +alt"), Key(true, 0, '@', " +alt"), "untypable"}},
+    };
+    for (const Case& c : cases) {
+        XInput input(Fit(640, 480, 640, 480));
+        input.SetTextInput(true);
+        EXPECT_EQ(Feed(input, c.keys), c.expected) << c.what;
+    }
+}
+
+// The modifiers the window reads off each X event stand over those the
+// modifier keys' own events told: a Shift pressed while another window had
+// the keyboard counts, and one released there no longer does.
+TEST(XInput, TheModifiersOfTheEventOutrankTheKeysSeen) {
+    const auto with = [](XKey key, unsigned modifiers) {
+        key.modifiers = modifiers;
+        return key;
+    };
+    const Case cases[] = {
+        {"Shift held from before", {with(Down(XK_a, XK_A, "A"), ShiftMask)}, {Key(true, 0, 'A', " +shift")}},
+        {"Ctrl held from before: the symbol, not its text",
+         {with(Down(XK_r, XK_r, "\x12"), ControlMask)},
+         {Key(true, 0, 'r', " +ctrl")}},
+        {"a Shift released elsewhere",
+         {Down(XK_Shift_L), with(Down(XK_a, XK_a, "a"), 0)},
+         {Key(true, VK_SHIFT, 0, " +shift"), Key(true, 0, 'a')}},
+        {"the left Alt is Mod1: the symbol",
+         {with(Down(XK_e, XK_e, "\xC3\xA9"), Mod1Mask)},
+         {Key(true, 0, 'e', " +alt")}},
+        {"AltGr is Mod5: its text", {with(Down(XK_q, XK_at, "@"), Mod5Mask)}, {Key(true, 0, '@', " +alt")}},
+        {"a modifier key's own press and release on top",
+         {with(Down(XK_Shift_L), 0), with(Up(XK_Shift_L), ShiftMask)},
+         {Key(true, VK_SHIFT, 0, " +shift"), Key(false, VK_SHIFT, 0)}},
     };
     for (const Case& c : cases) {
         XInput input(Fit(640, 480, 640, 480));

@@ -151,6 +151,12 @@ int XInput::CharOf(const XKey& key) const {
 }
 
 void XInput::Key(const XKey& key, std::deque<input::Event>* out) {
+    if (key.modifiers) {
+        shift_ = *key.modifiers & ShiftMask;
+        ctrl_ = *key.modifiers & ControlMask;
+        leftAlt_ = *key.modifiers & Mod1Mask;
+        alt_ = *key.modifiers & (Mod1Mask | Mod5Mask);
+    }
     // A keypad digit with Num Lock on is a character, not the key under it.
     const VirtualKey* virtualKey = KeypadChar(key.typed) ? nullptr : FindVirtualKey(key.sym);
     if (virtualKey) Hold(virtualKey->vk, key);

@@ -7,6 +7,7 @@
 // symbol, so each press gives exactly one KeyDown.
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "display/fit.h"
@@ -25,6 +26,11 @@ struct XKey {
     // A press's text from the input method, UTF-8; empty for a release,
     // while text input is off, or when the press made none.
     std::string text;
+    // The modifiers X says were down before the event (its state's
+    // ShiftMask, ControlMask, Mod1Mask for Alt, Mod5Mask for AltGr), when
+    // known: a modifier pressed while another window had the keyboard
+    // counts too.  Without them the modifier keys' own events are followed.
+    std::optional<unsigned> modifiers;
 };
 
 class XInput {

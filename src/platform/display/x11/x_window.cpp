@@ -250,6 +250,7 @@ void XWindow::Present(const gfx::Surface& screen, const std::vector<gfx::Rect>& 
 void XWindow::OnKey(XKeyEvent& k) {
     XKey key;
     key.down = k.type == KeyPress;
+    key.modifiers = k.state;
     char text[256];
     int length = 0;
     KeySym sym = NoSymbol, typed = NoSymbol;
