@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "gfx/deflate.h"
 #include "gfx/surface.h"
 #include "support/desk.h"
 #include "support/process.h"
@@ -147,6 +148,30 @@ TEST(WritePng, PythonsZlibReadsEveryPattern) {
         EXPECT_EQ(check.exitCode, 0) << check.Output();
         EXPECT_EQ(check.out, "ok\n");
     }
+}
+
+// The chunks' checksum, eight bytes a step, against the check value of
+// CRC-32 and against a bit at a time from its definition, at every length
+// and offset that leaves a tail of the step.
+TEST(WritePng, ChunkChecksumIsCrc32) {
+    const std::string check = "123456789";
+    EXPECT_EQ(Crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}), 0xCBF43926u);
+    const auto bitwise = [](const std::uint8_t* p, std::size_t n) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < n; ++i) {
+            crc ^= p[i];
+            for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    std::vector<std::uint8_t> bytes(64);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + 7);
+    for (std::size_t offset = 0; offset < 8; ++offset)
+        for (std::size_t n = 0; offset + n <= bytes.size(); ++n)
+            ASSERT_EQ(Crc32({bytes.data() + offset, n}), bitwise(bytes.data() + offset, n))
+                << offset << " " << n;
+    // Carried on from an earlier piece, as PNG chunks are summed.
+    EXPECT_EQ(Crc32({bytes.data() + 20, 44}, Crc32({bytes.data(), 20})), bitwise(bytes.data(), 64));
 }
 
 TEST(WritePng, MissingFolderIsAnErrorNamingThePath) {
