@@ -152,7 +152,6 @@ bool Managed(Display* display, const Atoms& atoms) {
 
 Extents FrameExtents(Display* display, Window window, const Atoms& atoms) {
     Extents e;
-    if (!Managed(display, atoms)) return e;
     XEvent ask{};
     ask.xclient.type = ClientMessage;
     ask.xclient.window = window;
@@ -181,10 +180,6 @@ bool HasFocus(Display* display, Window window) {
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
     return focus == window;
-}
-
-void FocusWithoutManager(Display* display, Window window, const Atoms& atoms) {
-    if (!Managed(display, atoms)) XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
 }
 
 void Activate(Display* display, Window window, const Atoms& atoms) {

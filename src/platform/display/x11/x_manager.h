@@ -39,9 +39,9 @@ gfx::Rect UsableArea(Display* display, const Atoms& atoms);
 // A window manager that names itself on the root window runs.
 bool Managed(Display* display, const Atoms& atoms);
 
-// What the window manager's frame adds on each side of `window`, asked of
-// it before the window is shown (_NET_REQUEST_FRAME_EXTENTS); all 0 when no
-// window manager answers within a short wait.
+// What the running window manager's frame adds on each side of `window`,
+// asked of it before the window is shown (_NET_REQUEST_FRAME_EXTENTS); all
+// 0 when it does not answer within a short wait.
 struct Extents {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -49,9 +49,6 @@ Extents FrameExtents(Display* display, Window window, const Atoms& atoms);
 
 // True when `window` has the keyboard focus now.
 bool HasFocus(Display* display, Window window);
-// With no window manager running nothing gives a new window the keyboard:
-// take it, falling back to the pointer's window when this one goes.
-void FocusWithoutManager(Display* display, Window window, const Atoms& atoms);
 
 // Brings the window forward and asks for the keyboard for it.
 void Activate(Display* display, Window window, const Atoms& atoms);

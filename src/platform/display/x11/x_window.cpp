@@ -135,7 +135,8 @@ void XWindow::Make(const WindowRequest& request) {
     // A held key repeats as presses alone, with no release between them.
     XkbSetDetectableAutoRepeat(display_, True, nullptr);
     // The frame's own size counts against the room: the title bar stays on the screen.
-    const x::Extents frame = x::FrameExtents(display_, window_, atoms_);
+    managed_ = x::Managed(display_, atoms_);
+    const x::Extents frame = managed_ ? x::FrameExtents(display_, window_, atoms_) : x::Extents{};
     size = ChooseStartSize(width_, height_, request.zoom, request.windowWidth, request.windowHeight,
                            roomWidth - frame.left - frame.right, roomHeight - frame.top - frame.bottom);
     if (size.zoomReduced)
@@ -158,7 +159,9 @@ void XWindow::Show() {
     bool focused = false;
     Safely([&] {
         XMapWindow(display_, window_);
-        x::FocusWithoutManager(display_, window_, atoms_);
+        // With no window manager nothing gives a new window the keyboard:
+        // it takes it, the focus going to the pointer's window when it goes.
+        if (!managed_) XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
         focused = x::HasFocus(display_, window_);
     });
     // Until the window manager gives it the keyboard, the frame inside is drawn inactive.

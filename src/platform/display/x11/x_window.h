@@ -72,6 +72,7 @@ private:
     ::Window window_ = 0;
     GC gc_ = nullptr;
     int windowWidth_ = 0, windowHeight_ = 0;
+    bool managed_ = false;  // a window manager ran when the window was made
     std::unique_ptr<x::WindowImage> image_;
     bool lost_ = false;  // the window or its display is gone: X is not spoken to again
     Fit fit_;
