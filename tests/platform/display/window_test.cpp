@@ -8,10 +8,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "display/backend.h"
 #include "pm_win.h"
+#include "x_session.h"
 
 // Xlib after the test framework: its macros (None, Bool) would clash.
 #include <X11/Xutil.h>
@@ -47,11 +50,27 @@ WindowRequest Request(int width, int height, int zoom) {
     return r;
 }
 
+// On an X server of the test's own: the pixels read back are the window's,
+// never those of another test's window over it.
 class WindowBackend : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (const char* display = std::getenv("DISPLAY")) kept_ = display;
+        std::string missing;
+        if (xtest::Missing({}, &missing)) GTEST_SKIP() << missing << " is not installed";
+        server_ = std::make_unique<xtest::XServer>(false);
+        ASSERT_TRUE(server_->Started());
+        // The backend opens the display DISPLAY names.
+        setenv("DISPLAY", server_->Display().c_str(), 1);
     }
+    void TearDown() override {
+        if (kept_) setenv("DISPLAY", kept_->c_str(), 1);
+        else unsetenv("DISPLAY");
+    }
+
+private:
+    std::unique_ptr<xtest::XServer> server_;
+    std::optional<std::string> kept_;
 };
 
 // A window property as bytes; empty when it is missing.
